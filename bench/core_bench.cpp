@@ -1,0 +1,113 @@
+// Speed of the rule engine and of replaying saved games.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "play/Game.h"
+
+namespace tmb {
+namespace {
+
+std::string EmptyPuzzle(int rows, int cols) {
+  char header[16];
+  std::snprintf(header, sizeof header, "%4d%4d\r\n", rows, cols);
+  std::string text = header;
+  for (int r = 0; r < rows; ++r) text += std::string(static_cast<std::size_t>(cols), '.') + "\r\n";
+  return text;
+}
+
+void LoadEmpty(Game& game, int rows, int cols) {
+  game.memoMondai.SetText(EmptyPuzzle(rows, cols));
+  game.LoadPuzzleText(false);
+}
+
+// A saved game on the 50 x 64 board whose history is full: 65535 accepted moves of
+// random play, mostly triangles.
+std::string FullSavedGame() {
+  Game game;
+  LoadEmpty(game, 50, 64);
+  std::mt19937 rng(99);
+  while (game.moveCount < kMaxMoves) {
+    const auto r = static_cast<std::int16_t>(1 + rng() % 50);
+    const auto c = static_cast<std::int16_t>(1 + rng() % 64);
+    game.ApplyMove(r, c, static_cast<std::uint8_t>(rng() % 6));
+  }
+  return game.PuzzleText(true);
+}
+
+void BM_ReplayFullSavedGame(benchmark::State& state) {
+  const std::string text = FullSavedGame();
+  Game game;
+  for (auto _ : state) {
+    game.memoMondai.SetText(text);
+    game.LoadPuzzleText(true);
+    benchmark::DoNotOptimize(game.moveCount);
+  }
+  state.counters["moves"] = game.moveCount;
+}
+BENCHMARK(BM_ReplayFullSavedGame)->Unit(benchmark::kMillisecond);
+
+// Lone triangles and dots placed and taken away again on the largest board: no chain
+// ever closes.
+void BM_ApplyMoveSingle(benchmark::State& state) {
+  Game game;
+  LoadEmpty(game, 252, 252);
+  std::mt19937 rng(5);
+  std::vector<std::pair<std::int16_t, std::int16_t>> cells;
+  for (int i = 0; i < 4096; ++i) {
+    // Every third row and column: no two marks are neighbours.
+    cells.emplace_back(static_cast<std::int16_t>(1 + 3 * (rng() % 84)),
+                       static_cast<std::int16_t>(1 + 3 * (rng() % 84)));
+  }
+  std::size_t i = 0;
+  std::uint8_t mark = FuchiLT;
+  for (auto _ : state) {
+    const auto [r, c] = cells[i];
+    const std::uint8_t current = game.board.At(r, c).mark;
+    game.ApplyMove(r, c, current == Empty ? mark : std::uint8_t{Empty});
+    if (++i == cells.size()) {
+      i = 0;
+      mark = static_cast<std::uint8_t>(mark % 5 + 1);
+    }
+    if (game.moveCount == kMaxMoves) game.moveCount = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ApplyMoveSingle);
+
+// Rectangles of a x a triangles on each edge built and torn down again; reported per
+// triangle placed or removed.
+void BM_ApplyMoveRectangles(benchmark::State& state) {
+  const int a = static_cast<int>(state.range(0));
+  Game game;
+  LoadEmpty(game, 252, 252);
+  struct P {
+    std::int16_t r, c;
+    std::uint8_t m;
+  };
+  std::vector<P> tri;
+  const int y0 = 10, x0 = 10 + a;
+  for (int k = 0; k < a; ++k)
+    tri.push_back(
+        {static_cast<std::int16_t>(y0 + k), static_cast<std::int16_t>(x0 - 1 - k), FuchiLT});
+  for (int k = 0; k < a; ++k)
+    tri.push_back(
+        {static_cast<std::int16_t>(y0 + a + k), static_cast<std::int16_t>(x0 - a + k), FuchiLB});
+  for (int k = 0; k < a; ++k)
+    tri.push_back({static_cast<std::int16_t>(y0 + 2 * a - 1 - k), static_cast<std::int16_t>(x0 + k),
+                   FuchiRB});
+  for (int k = 0; k < a; ++k)
+    tri.push_back({static_cast<std::int16_t>(y0 + a - 1 - k),
+                   static_cast<std::int16_t>(x0 + a - 1 - k), FuchiRT});
+  for (auto _ : state) {
+    for (const P& p : tri) game.ApplyMove(p.r, p.c, p.m);
+    for (const P& p : tri) game.ApplyMove(p.r, p.c, Empty);
+    if (game.moveCount > kMaxMoves - 200) game.moveCount = 0;
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tri.size()) * 2);
+}
+BENCHMARK(BM_ApplyMoveRectangles)->Arg(1)->Arg(5)->Arg(10)->Arg(20);
+
+}  // namespace
+}  // namespace tmb

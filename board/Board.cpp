@@ -1,0 +1,423 @@
+#include "board/Board.h"
+
+#include <array>
+
+#include "platform/Checked.h"
+
+namespace tmb {
+
+namespace {
+
+Host& QuietHost() {
+  static Host quiet;
+  return quiet;
+}
+
+// For each mark 1..5 and each of the eight neighbours (row-major over the offsets
+// -1..+1, centre unused), bit v set means a neighbour holding mark v forbids the mark.
+constexpr std::uint8_t kConflictTable[6][9] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0x02, 0x12, 0x10, 0x0A, 0x00, 0x6A, 0x08, 0x72, 0x7A},  // FuchiLT
+    {0x7C, 0x6C, 0x10, 0x74, 0x00, 0x14, 0x08, 0x0C, 0x04},  // FuchiRB
+    {0x02, 0x6C, 0x6E, 0x0A, 0x00, 0x6A, 0x08, 0x0C, 0x04},  // FuchiLB
+    {0x02, 0x12, 0x10, 0x74, 0x00, 0x14, 0x76, 0x72, 0x04},  // FuchiRT
+    {0x02, 0x12, 0x10, 0x0A, 0x00, 0x14, 0x08, 0x0C, 0x04},  // Dot
+};
+
+// For each triangle: (row offset, column offset, mark the neighbour must hold) for the
+// next link's first and second choice, then the previous link's first and second.
+// The first choice runs straight on along an edge, the second turns a corner.
+constexpr std::int8_t kChainStepTable[5][12] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1, -1, FuchiLT, 1, 0, FuchiLB, -1, 1, FuchiLT, 0, 1, FuchiRT},    // FuchiLT
+    {-1, 1, FuchiRB, -1, 0, FuchiRT, 1, -1, FuchiRB, 0, -1, FuchiLB},  // FuchiRB
+    {1, 1, FuchiLB, 0, 1, FuchiRB, -1, -1, FuchiLB, -1, 0, FuchiLT},   // FuchiLB
+    {-1, -1, FuchiRT, 0, -1, FuchiLT, 1, 1, FuchiRT, 1, 0, FuchiRB},   // FuchiRT
+};
+
+// The two leg-side neighbours of each triangle, in the order the clues are used.
+constexpr std::int8_t kLegSides[5][4] = {
+    {0, 0, 0, 0},  {-1, 0, 0, -1},  // FuchiLT: up, left
+    {1, 0, 0, 1},                   // FuchiRB: down, right
+    {1, 0, 0, -1},                  // FuchiLB: down, left
+    {-1, 0, 0, 1},                  // FuchiRT: up, right
+};
+
+constexpr int kSide = kLastIndex - kFirstIndex + 1;
+
+std::int16_t Offset(std::int16_t v, int d) { return RangeChecked<std::int16_t>(v + d); }
+
+}  // namespace
+
+Board::Board(Host* host)
+    : host_(host ? host : &QuietHost()),
+      cells_(static_cast<std::size_t>(kSide) * kSide),
+      insideOf_(static_cast<std::size_t>(kSide) * kSide) {}
+
+void Board::SetHost(Host* host) { host_ = host ? host : &QuietHost(); }
+
+std::size_t Board::Slot(int row, int col) {
+  if (row < kFirstIndex || row > kLastIndex || col < kFirstIndex || col > kLastIndex) {
+    throw RangeError();
+  }
+  return static_cast<std::size_t>(row - kFirstIndex) * kSide +
+         static_cast<std::size_t>(col - kFirstIndex);
+}
+
+Cell& Board::At(int row, int col) { return cells_[Slot(row, col)]; }
+const Cell& Board::At(int row, int col) const { return cells_[Slot(row, col)]; }
+
+bool Board::IsWhiteInterior(std::int64_t row, std::int64_t col) const {
+  return row >= 1 && row <= rows && col >= 1 && col <= cols && At(row, col).kind == kWhite;
+}
+
+void Board::ResetBoard() {
+  Cell border;
+  border.kind = kBorder;
+  border.mark = Wall;
+  CheckRange(rows + 1, kFirstIndex, kLastIndex);
+  for (int r = 0; r <= rows + 1; ++r) {
+    At(r, 0) = border;
+    At(r, cols + 1) = border;
+  }
+  for (int c = 0; c <= cols + 1; ++c) {
+    At(0, c) = border;
+    At(rows + 1, c) = border;
+  }
+  Cell white;
+  white.kind = kWhite;
+  white.mark = Empty;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      At(r, c) = white;
+      insideOf_[Slot(r, c)] = 0;
+    }
+  }
+}
+
+void Board::ResetPlay() {
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      Cell& cell = At(r, c);
+      if (cell.kind == kBlack) {
+        cell.remaining = cell.clue;
+      } else {
+        cell.mark = Empty;
+        cell.settled = 0;
+        cell.flagged = 0;
+        cell.regionId = 0;
+        cell.nextRow = cell.nextCol = cell.prevRow = cell.prevCol = 0;
+      }
+      insideOf_[Slot(r, c)] = 0;
+    }
+  }
+  ResetIds();
+  if (blackCount < freeBlackCount) throw RangeError();
+  unmetClueCount = static_cast<std::uint16_t>(blackCount - freeBlackCount);
+  triangleCount = 0;
+  closedTriangleCount = 0;
+}
+
+bool Board::PlaceMark(std::int16_t row, std::int16_t col, std::uint8_t newMark,
+                      std::uint8_t oldMark) {
+  CheckRange(newMark, FuchiLT, Dot);
+  const std::uint8_t* forbid = kConflictTable[newMark];
+  int position = 0;
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -1; dc <= 1; ++dc, ++position) {
+      if (dr == 0 && dc == 0) continue;
+      const std::uint8_t m = At(row + dr, col + dc).mark;
+      if (m <= 7 && (forbid[position] >> m) & 1) return true;
+    }
+  }
+  const std::int8_t* legs = kLegSides[newMark < Dot ? newMark : 0];
+  if (IsTriangle(newMark) && ClueFull(Offset(row, legs[0]), Offset(col, legs[1]),
+                                      Offset(row, legs[2]), Offset(col, legs[3]))) {
+    return true;
+  }
+  if (oldMark != Empty) RemoveMark(row, col, oldMark);
+  Cell& cell = At(row, col);
+  cell.mark = newMark;
+  if (newMark == Dot) return false;
+  UseClues(Offset(row, legs[0]), Offset(col, legs[1]), Offset(row, legs[2]), Offset(col, legs[3]));
+  AddChecked(triangleCount, 1);
+  // A triangle is settled exactly when its own chain is closed, also where it stands
+  // on a cell that an enclosing chain had marked as inside.
+  cell.settled = 0;
+  LinkChain(row, col, newMark);
+  return false;
+}
+
+void Board::RemoveMark(std::int16_t row, std::int16_t col, std::uint8_t oldMark) {
+  Cell& cell = At(row, col);
+  cell.mark = Empty;
+  if (oldMark == Dot) {
+    cell.settled = 0;
+    return;
+  }
+  AddChecked(triangleCount, -1);
+  AdjustClue(Offset(row, -1), col, 1);
+  AdjustClue(Offset(row, 1), col, 1);
+  AdjustClue(row, Offset(col, -1), 1);
+  AdjustClue(row, Offset(col, 1), 1);
+
+  const bool hasNext = cell.nextRow > 0;
+  const bool hasPrev = cell.prevRow > 0;
+  if (hasNext) {
+    Cell& next = At(cell.nextRow, cell.nextCol);
+    next.prevRow = next.prevCol = 0;
+  }
+  if (!hasNext && !hasPrev) ReleaseId(cell.regionId);
+  cell.regionId = 0;
+  if (hasNext && hasPrev) {
+    if (cell.settled == 1) {
+      UnmarkRegion(row, col);
+    } else {
+      RelabelChain(cell.nextRow, cell.nextCol, TakeId());
+    }
+  }
+  if (hasPrev) {
+    Cell& prev = At(cell.prevRow, cell.prevCol);
+    prev.nextRow = prev.nextCol = 0;
+  }
+  cell.nextRow = cell.nextCol = cell.prevRow = cell.prevCol = 0;
+}
+
+bool Board::ClueFull(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2) const {
+  const Cell& a = At(r1, c1);
+  if (a.kind == kBlack && a.remaining == 0) return true;
+  const Cell& b = At(r2, c2);
+  return b.kind == kBlack && b.remaining == 0;
+}
+
+void Board::AdjustClue(std::int16_t row, std::int16_t col, std::int8_t delta) {
+  Cell& cell = At(row, col);
+  if (cell.kind == kBlack) {
+    if (cell.remaining == 0) AddChecked(unmetClueCount, 1);
+    StepInRange(cell.remaining, delta);
+    if (cell.remaining == 0) AddChecked(unmetClueCount, -1);
+  }
+  DrawCell(row, col);
+}
+
+void Board::UseClues(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2) {
+  AdjustClue(r1, c1, -1);
+  AdjustClue(r2, c2, -1);
+}
+
+void Board::ResetIds() {
+  regionIds.highestId = 0;
+  regionIds.releasedCount = 0;
+}
+
+std::uint16_t Board::TakeId() {
+  if (regionIds.releasedCount > 0) {
+    const std::uint16_t id = regionIds.releasedIds[regionIds.releasedCount];
+    --regionIds.releasedCount;
+    return id;
+  }
+  AddChecked(regionIds.highestId, 1);
+  return regionIds.highestId;
+}
+
+void Board::ReleaseId(std::uint16_t id) {
+  if (id == 0) {
+    host_->Beep();
+    return;
+  }
+  AddChecked(regionIds.releasedCount, 1);
+  regionIds.releasedIds[regionIds.releasedCount] = id;
+}
+
+void Board::LinkChain(std::int16_t row, std::int16_t col, std::uint8_t mark) {
+  const std::int8_t* steps = kChainStepTable[mark];
+  const bool linkedNext = TryLinkNext(row, col, steps) || TryLinkNext(row, col, steps + 3);
+  const bool linkedPrev = TryLinkPrev(row, col, steps + 6) || TryLinkPrev(row, col, steps + 9);
+  Cell& cell = At(row, col);
+  if (!linkedNext && !linkedPrev) {
+    cell.regionId = TakeId();
+  } else if (linkedNext && linkedPrev) {
+    if (linkedNextId_ == linkedPrevId_) {
+      MarkRegion(row, col, cell.regionId);
+    } else {
+      const std::uint16_t released = linkedNextId_;
+      RelabelChain(cell.nextRow, cell.nextCol, linkedPrevId_);
+      ReleaseId(released);
+    }
+  }
+}
+
+bool Board::TryLinkNext(std::int16_t row, std::int16_t col, const std::int8_t* step) {
+  const std::int16_t nr = Offset(row, step[0]);
+  const std::int16_t nc = Offset(col, step[1]);
+  Cell& neighbour = At(nr, nc);
+  if (neighbour.mark != static_cast<std::uint8_t>(step[2])) return false;
+  Cell& cell = At(row, col);
+  cell.nextRow = nr;
+  cell.nextCol = nc;
+  linkedNextId_ = neighbour.regionId;
+  neighbour.prevRow = row;
+  neighbour.prevCol = col;
+  cell.regionId = linkedNextId_;
+  return true;
+}
+
+bool Board::TryLinkPrev(std::int16_t row, std::int16_t col, const std::int8_t* step) {
+  const std::int16_t nr = Offset(row, step[0]);
+  const std::int16_t nc = Offset(col, step[1]);
+  Cell& neighbour = At(nr, nc);
+  if (neighbour.mark != static_cast<std::uint8_t>(step[2])) return false;
+  Cell& cell = At(row, col);
+  cell.prevRow = nr;
+  cell.prevCol = nc;
+  linkedPrevId_ = neighbour.regionId;
+  neighbour.nextRow = row;
+  neighbour.nextCol = col;
+  cell.regionId = linkedPrevId_;
+  return true;
+}
+
+void Board::RelabelChain(std::int16_t row, std::int16_t col, std::uint16_t id) {
+  // A chain has at most one triangle per cell, so the walk ends within the board's
+  // cell count even if the links were ever damaged.
+  for (std::size_t guard = 0; row != 0 && guard < cells_.size(); ++guard) {
+    Cell& cell = At(row, col);
+    cell.regionId = id;
+    DrawCell(row, col);
+    const std::int16_t nextRow = cell.nextRow;
+    col = cell.nextCol;
+    row = nextRow;
+  }
+}
+
+void Board::MarkRegion(std::int16_t row, std::int16_t col, std::uint16_t owner) {
+  // Walk the closed chain, settling its triangles, and find its top corner: the
+  // top-most cell, left-most among those.
+  std::int16_t tr = row, tc = col;
+  std::int16_t r = row, c = col;
+  for (std::size_t guard = 0; guard < cells_.size(); ++guard) {
+    Cell& cell = At(r, c);
+    cell.settled = 1;
+    AddChecked(closedTriangleCount, 1);
+    DrawCell(r, c);
+    if (r < tr || (r == tr && c < tc)) {
+      tr = r;
+      tc = c;
+    }
+    const std::int16_t nr = cell.nextRow;
+    c = cell.nextCol;
+    r = nr;
+    if (r == 0 || (r == row && c == col)) break;
+  }
+  // The inside: down the top-left edge, then down the bottom-left edge, one run to
+  // the right from each cell reached.
+  r = Offset(tr, 1);
+  c = tc;
+  while (At(r, c).mark == Empty) {
+    FillRun(r, c, owner);
+    r = Offset(r, 1);
+    c = Offset(c, -1);
+  }
+  c = Offset(c, 1);
+  while (At(r, c).mark == Empty) {
+    FillRun(r, c, owner);
+    r = Offset(r, 1);
+    c = Offset(c, 1);
+  }
+}
+
+void Board::FillRun(std::int16_t row, std::int16_t col, std::uint16_t owner) {
+  while (At(row, col).mark == Empty) {
+    At(row, col).settled = 1;
+    insideOf_[Slot(row, col)] = owner;
+    DrawCell(row, col);
+    col = Offset(col, 1);
+  }
+}
+
+void Board::UnmarkRegion(std::int16_t row, std::int16_t col) {
+  // The chain's id, taken from a neighbour since the removed cell gave its own up.
+  const std::uint16_t owner = At(At(row, col).prevRow, At(row, col).prevCol).regionId;
+  // A closed chain crosses each row it spans in exactly two cells; the inside of the
+  // row lies between them.
+  std::array<std::int16_t, kSide> left{};
+  std::array<std::int16_t, kSide> right{};
+  std::int16_t top = row, bottom = row;
+  left[row - kFirstIndex] = right[row - kFirstIndex] = col;
+  std::int16_t r = row, c = col;
+  for (std::size_t guard = 0; guard < cells_.size(); ++guard) {
+    Cell& cell = At(r, c);
+    cell.settled = 0;
+    AddChecked(closedTriangleCount, -1);
+    DrawCell(r, c);
+    const std::int16_t nr = cell.nextRow;
+    c = cell.nextCol;
+    r = nr;
+    if (r == 0 || (r == row && c == col)) break;
+    const std::size_t i = static_cast<std::size_t>(r - kFirstIndex);
+    if (r < top || r > bottom) {
+      left[i] = right[i] = c;
+      if (r < top) top = r;
+      if (r > bottom) bottom = r;
+    } else {
+      if (c < left[i]) left[i] = c;
+      if (c > right[i]) right[i] = c;
+    }
+  }
+  for (r = static_cast<std::int16_t>(top + 1); r < bottom; ++r) {
+    const std::size_t i = static_cast<std::size_t>(r - kFirstIndex);
+    for (c = static_cast<std::int16_t>(left[i] + 1); c < right[i]; ++c) {
+      std::uint16_t& mark = insideOf_[Slot(r, c)];
+      if (mark != owner) continue;
+      mark = 0;
+      Cell& cell = At(r, c);
+      if (cell.mark == Empty || cell.mark == Dot) {
+        cell.settled = 0;
+        DrawCell(r, c);
+      }
+    }
+  }
+}
+
+bool Board::TestCorner(std::int16_t row, std::int16_t col) const {
+  auto white = [](std::uint8_t m) { return m == Empty || m == Dot; };
+  const bool up = white(At(row - 1, col).mark);
+  const bool left = white(At(row, col - 1).mark);
+  const bool upLeft = white(At(row - 1, col - 1).mark);
+  return (up && upLeft && !left) || (left && up && !upLeft) || (upLeft && left && !up);
+}
+
+CheckResult Board::Judge() const {
+  CheckResult result;
+  if (unmetClueCount > 0 || triangleCount > closedTriangleCount) return result;
+  for (std::int16_t r = 1; r <= rows; ++r) {
+    for (std::int16_t c = 1; c <= cols; ++c) {
+      if (At(r, c).settled == 1) continue;
+      if (TestCorner(r, c)) {
+        result.verdict = Verdict::Wrong;
+        result.row = r;
+        result.col = c;
+        return result;
+      }
+    }
+  }
+  result.verdict = Verdict::Solved;
+  return result;
+}
+
+void Board::DrawCell(std::int16_t row, std::int16_t col) {
+  Cell& cell = At(row, col);
+  if (cell.kind == kBlack) cell.settled = (cell.clue > 4 || cell.remaining == 0) ? 1 : 0;
+  host_->DrawCell(row, col);
+}
+
+void Board::RefreshBlackSettled() {
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      Cell& cell = At(r, c);
+      if (cell.kind == kBlack) cell.settled = (cell.clue > 4 || cell.remaining == 0) ? 1 : 0;
+    }
+  }
+}
+
+}  // namespace tmb

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/Cell.h"
+#include "board/Host.h"
+
+namespace tmb {
+
+// Indices of the cell array run from kFirstIndex to kLastIndex in both directions, so
+// a board holds at most kMaxSize rows and columns inside its border ring.
+constexpr int kFirstIndex = -2;
+constexpr int kLastIndex = 253;
+constexpr int kMaxSize = 252;
+
+// Chain ids 1..65535; released ids come back last-released-first.
+struct RegionIdPool {
+  std::uint16_t highestId = 0;
+  std::uint16_t releasedCount = 0;
+  std::vector<std::uint16_t> releasedIds = std::vector<std::uint16_t>(65536);
+};
+
+// Outcome of the whole-board check.
+enum class Verdict { Incomplete, Wrong, Solved };
+
+struct CheckResult {
+  Verdict verdict = Verdict::Incomplete;
+  std::int16_t row = 0;  // the offending cell when Wrong
+  std::int16_t col = 0;
+};
+
+// The cell board with its border ring, the rule engine's counters and the chain-id
+// pool, and the rule operations: placement tests, clue counters, the chains of
+// triangles that bound diagonal regions, and the whole-board scan. Every cell whose
+// state changes is reported to the host's DrawCell at once.
+class Board {
+ public:
+  explicit Board(Host* host = nullptr);
+
+  void SetHost(Host* host);
+
+  // Range-checked access; rows and columns run from -2 to 253.
+  Cell& At(int row, int col);
+  const Cell& At(int row, int col) const;
+
+  std::int16_t rows = 0;
+  std::int16_t cols = 0;
+  std::uint16_t blackCount = 0;
+  std::uint16_t freeBlackCount = 0;
+  std::uint16_t unmetClueCount = 0;
+  std::uint16_t triangleCount = 0;
+  std::uint16_t closedTriangleCount = 0;
+  RegionIdPool regionIds;
+
+  bool IsWhiteInterior(std::int64_t row, std::int64_t col) const;
+
+  // Border ring and white interior for the current rows and cols.
+  void ResetBoard();
+  // Clears every player mark and all rule state (the data half of starting over).
+  void ResetPlay();
+
+  // Tries newMark (1..5) on the white cell; oldMark is its current mark and differs.
+  // Returns true when the mark was refused; then nothing has changed.
+  bool PlaceMark(std::int16_t row, std::int16_t col, std::uint8_t newMark, std::uint8_t oldMark);
+  void RemoveMark(std::int16_t row, std::int16_t col, std::uint8_t oldMark);
+
+  bool ClueFull(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2) const;
+  void AdjustClue(std::int16_t row, std::int16_t col, std::int8_t delta);
+  void UseClues(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2);
+
+  void ResetIds();
+  std::uint16_t TakeId();
+  void ReleaseId(std::uint16_t id);
+
+  // Whether the 2 x 2 block whose lower-right cell is (row, col) has a concave corner.
+  bool TestCorner(std::int16_t row, std::int16_t col) const;
+  // The board scan of the final check; flags nothing and shows nothing.
+  CheckResult Judge() const;
+
+  // Asks the host to draw the cell; a black cell first stores its settled flag.
+  void DrawCell(std::int16_t row, std::int16_t col);
+  // Stores the settled flag of every black cell (what a whole redraw does).
+  void RefreshBlackSettled();
+
+ private:
+  void LinkChain(std::int16_t row, std::int16_t col, std::uint8_t mark);
+  bool TryLinkNext(std::int16_t row, std::int16_t col, const std::int8_t* step);
+  bool TryLinkPrev(std::int16_t row, std::int16_t col, const std::int8_t* step);
+  void RelabelChain(std::int16_t row, std::int16_t col, std::uint16_t id);
+  void MarkRegion(std::int16_t row, std::int16_t col, std::uint16_t owner);
+  void FillRun(std::int16_t row, std::int16_t col, std::uint16_t owner);
+  void UnmarkRegion(std::int16_t row, std::int16_t col);
+
+  static std::size_t Slot(int row, int col);
+
+  Host* host_;
+  std::vector<Cell> cells_;
+  // For each cell marked inside by the closing of a chain, the id of that chain, so
+  // that reopening the chain clears exactly what its closing marked.
+  std::vector<std::uint16_t> insideOf_;
+  std::uint16_t linkedNextId_ = 0;
+  std::uint16_t linkedPrevId_ = 0;
+};
+
+}  // namespace tmb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tmb {
+
+// One entry of the move history: the cell and its mark before and after the change.
+struct MoveRecord {
+  std::int16_t row = 0;
+  std::int16_t col = 0;
+  std::uint8_t oldMark = 0;
+  std::uint8_t newMark = 0;
+};
+
+// The history holds at most this many entries.
+constexpr int kMaxMoves = 65535;
+
+}  // namespace tmb

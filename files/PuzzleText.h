@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Move.h"
+#include "platform/LineList.h"
+
+namespace tmb {
+
+// The number at the start of text, after leading blanks (code 32 only), and where
+// reading stopped: the 1-based position of the character that ended the number, or 0
+// when the number ran to the end of the text. No digits read the value 0. Signs and
+// prefixes are not digits: "-5" reads 0 and stops at 1. Numbers too large for 64
+// bits are held at the largest value, which every caller refuses as out of range.
+struct ScanResult {
+  std::int64_t value = 0;
+  std::size_t stop = 0;
+};
+ScanResult ScanNumber(std::string_view text);
+
+// The text with its first `count` characters removed (all of it when count is larger).
+std::string_view DropFront(std::string_view text, std::size_t count);
+
+// One move of a saved game as read, before the rules see it.
+struct SavedMove {
+  int line = 0;  // line number in the text, from 1
+  std::int16_t row = 0;
+  std::int16_t col = 0;
+  std::uint8_t mark = 0;
+};
+
+// A puzzle text checked and taken apart, ready to be put on the board.
+struct ParsedPuzzle {
+  std::int16_t rows = 0;
+  std::int16_t cols = 0;
+  std::string grid;  // rows * cols characters, row by row: '0'..'5' black, '.' white
+  bool hasMoves = false;
+  std::int32_t seconds = 0;
+  std::vector<SavedMove> moves;       // only moves that name a white cell of the grid
+  std::vector<std::string> warnings;  // one per skipped move or group of missing lines
+};
+
+// Reads the grid and, with withMoves, the moves section. Raises LoadError, naming the
+// line, for a size outside 1..252, a row line that is too short, or clock seconds
+// that do not fit. Moves that name no white cell of the grid, and missing move lines,
+// are left out and described in warnings.
+ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves);
+
+// The puzzle text of the board, and with withMoves its moves section (count, seconds
+// and one line per history entry). Every line ends with CR LF.
+std::string FormatPuzzleText(const Board& board, bool withMoves, std::span<const MoveRecord> moves,
+                             std::int32_t seconds);
+
+// The puzzle shown at start-up.
+extern const char* const kSamplePuzzle;
+
+}  // namespace tmb

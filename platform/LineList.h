@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tmb {
+
+// An ordered list of text lines, read and written the way the program's text files
+// are: CR LF, a lone LF and a lone CR each end a line; a line end at the very end of
+// the text starts no extra line; a line past the last reads as empty. Lines are
+// bytes; nothing is converted.
+class LineList {
+ public:
+  LineList() = default;
+  explicit LineList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  // Replaces every line with the lines of text.
+  void SetText(std::string_view text);
+  // Every line followed by CR LF.
+  std::string Text() const;
+
+  std::size_t Count() const { return lines_.size(); }
+  // Line i, counted from 0; empty past the last line.
+  const std::string& Line(std::size_t i) const;
+  void SetLine(std::size_t i, std::string text);
+  // Inserts before line i (at the end when i equals Count()).
+  void Insert(std::size_t i, std::string text);
+  void Delete(std::size_t i);
+  void Clear() { lines_.clear(); }
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace tmb

@@ -1,0 +1,254 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/Host.h"
+#include "platform/Errors.h"
+#include "play/Game.h"
+
+namespace tmb::test {
+
+// A host that remembers what the core asked of the screen, answers questions as told
+// and keeps a settable clock.
+class RecordingHost : public Host {
+ public:
+  void DrawCell(std::int16_t row, std::int16_t col) override { drawn.emplace_back(row, col); }
+  void RedrawBoard() override { ++redraws; }
+  void DrawGrid() override { ++grids; }
+  void FitBoard() override { ++fits; }
+  void ShowMoveCount(const std::string& text) override { moveText = text; }
+  void ShowClock(const std::string& text) override { clockText = text; }
+  void SetButtonEnabled(int index, bool enabled) override {
+    if (enabled) {
+      mask = static_cast<std::uint16_t>(mask | (1u << index));
+    } else {
+      mask = static_cast<std::uint16_t>(mask & ~(1u << index));
+    }
+  }
+  void SetCaption(const std::string& text) override { caption = text; }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    if (onMessage) onMessage(text);
+  }
+  bool Confirm(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  void StartTimer() override { timer = true; }
+  void StopTimer() override { timer = false; }
+  double Now() override { return now; }
+  std::string ShortDate() override { return date; }
+  void SetHintDisplay(bool on) override { hint = on; }
+  void SetKeyPreview(bool on) override { keyPreview = on; }
+  void Beep() override { ++beeps; }
+
+  // Moves the clock on by whole seconds.
+  void Advance(double seconds) { now += seconds / 86400.0; }
+
+  std::vector<std::pair<int, int>> drawn;
+  int redraws = 0, grids = 0, fits = 0, beeps = 0;
+  std::string moveText, clockText, caption, date = "2026/12/15";
+  std::uint16_t mask = 0;
+  std::vector<std::string> messages, questions;
+  std::function<void(const std::string&)> onMessage;
+  bool answer = true, timer = false, hint = false, keyPreview = false;
+  double now = 46000.5;
+};
+
+// Puzzle text from rows of '.', '0'..'5' (header made from the rows' sizes).
+inline std::string PuzzleOf(const std::vector<std::string>& lines) {
+  char header[64];
+  std::snprintf(header, sizeof header, "%4zu%4zu", lines.size(),
+                lines.empty() ? std::size_t{0} : lines[0].size());
+  std::string text = std::string(header) + "\r\n";
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+inline std::string PuzzleOf(std::initializer_list<const char*> rows) {
+  return PuzzleOf(std::vector<std::string>(rows.begin(), rows.end()));
+}
+
+// Loads a puzzle given as rows into game.
+inline void LoadRows(Game& game, std::initializer_list<const char*> rows) {
+  game.memoMondai.SetText(PuzzleOf(rows));
+  game.LoadPuzzleText(false);
+}
+
+// An empty white board of the given size.
+inline void LoadEmpty(Game& game, int rows, int cols) {
+  std::string text;
+  char header[32];
+  std::snprintf(header, sizeof header, "%4d%4d\r\n", rows, cols);
+  text = header;
+  for (int r = 0; r < rows; ++r) text += std::string(static_cast<std::size_t>(cols), '.') + "\r\n";
+  game.memoMondai.SetText(text);
+  game.LoadPuzzleText(false);
+}
+
+}  // namespace tmb::test
+
+namespace tmb::test {
+
+// A diagonal rectangle's triangles in forward order: top corner at the top-left
+// corner of (y0, x0), a triangles on the top-left and bottom-right edges, b on the
+// other two.
+struct Placed {
+  int row, col;
+  std::uint8_t mark;
+};
+inline std::vector<Placed> RectangleTriangles(int y0, int x0, int a, int b) {
+  std::vector<Placed> out;
+  for (int k = 0; k < a; ++k) out.push_back({y0 + k, x0 - 1 - k, FuchiLT});
+  for (int k = 0; k < b; ++k) out.push_back({y0 + a + k, x0 - a + k, FuchiLB});
+  for (int k = 0; k < a; ++k) out.push_back({y0 + a + b - 1 - k, x0 - a + b + k, FuchiRB});
+  for (int k = 0; k < b; ++k) out.push_back({y0 + b - 1 - k, x0 + b - 1 - k, FuchiRT});
+  return out;
+}
+
+// Cells strictly inside the rectangle.
+inline std::vector<std::pair<int, int>> RectangleInside(int y0, int x0, int a, int b) {
+  std::vector<std::pair<int, int>> out;
+  const auto tri = RectangleTriangles(y0, x0, a, b);
+  for (int r = y0 + 1; r <= y0 + a + b - 2; ++r) {
+    int lo = 1 << 30, hi = -(1 << 30);
+    for (const auto& t : tri) {
+      if (t.row == r) {
+        lo = std::min(lo, t.col);
+        hi = std::max(hi, t.col);
+      }
+    }
+    for (int c = lo + 1; c < hi; ++c) out.emplace_back(r, c);
+  }
+  return out;
+}
+
+// Recounts everything the rule engine keeps incrementally and checks the link
+// structure. Returns an empty string when all holds, else what is wrong.
+inline std::string CheckInvariants(const Board& b) {
+  static const int kNext[5][2][3] = {{},
+                                     {{1, -1, FuchiLT}, {1, 0, FuchiLB}},
+                                     {{-1, 1, FuchiRB}, {-1, 0, FuchiRT}},
+                                     {{1, 1, FuchiLB}, {0, 1, FuchiRB}},
+                                     {{-1, -1, FuchiRT}, {0, -1, FuchiLT}}};
+  auto at = [&](int r, int c) -> const Cell& { return b.At(r, c); };
+  auto where = [](int r, int c) {
+    return "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
+  };
+  int black = 0, free = 0, unmet = 0, triangles = 0;
+  for (int r = 1; r <= b.rows; ++r) {
+    for (int c = 1; c <= b.cols; ++c) {
+      const Cell& cell = at(r, c);
+      if (cell.kind == kBlack) {
+        ++black;
+        if (cell.clue == 0 || cell.clue == kNoClue) ++free;
+        auto faces = [&](int dr, int dc, int m1, int m2) {
+          const int m = at(r + dr, c + dc).mark;
+          return m == m1 || m == m2;
+        };
+        const int facing = faces(-1, 0, FuchiRB, FuchiLB) + faces(1, 0, FuchiLT, FuchiRT) +
+                           faces(0, -1, FuchiRB, FuchiRT) + faces(0, 1, FuchiLT, FuchiLB);
+        if (cell.remaining != cell.clue - facing) return where(r, c) + "remaining";
+        if (cell.clue >= 1 && cell.clue <= 4 && cell.remaining != 0) ++unmet;
+        if (cell.mark != Wall) return where(r, c) + "black cell without Wall";
+        continue;
+      }
+      if (cell.mark > Dot) return where(r, c) + "white cell holds Wall";
+      if (!IsTriangle(cell.mark)) {
+        if (cell.regionId || cell.nextRow || cell.nextCol || cell.prevRow || cell.prevCol)
+          return where(r, c) + "links on a cell without triangle";
+        continue;
+      }
+      ++triangles;
+      if (cell.regionId == 0) return where(r, c) + "triangle without id";
+      if (cell.nextRow) {
+        const Cell& n = at(cell.nextRow, cell.nextCol);
+        if (n.prevRow != r || n.prevCol != c) return where(r, c) + "next link not mutual";
+        bool step = false;
+        for (const auto& s : kNext[cell.mark])
+          step |= cell.nextRow - r == s[0] && cell.nextCol - c == s[1] && n.mark == s[2];
+        if (!step) return where(r, c) + "next link is no chain step";
+        if (n.regionId != cell.regionId) return where(r, c) + "id differs along chain";
+      }
+      if (cell.prevRow) {
+        const Cell& p = at(cell.prevRow, cell.prevCol);
+        if (p.nextRow != r || p.nextCol != c) return where(r, c) + "prev link not mutual";
+      }
+    }
+  }
+  if (black != b.blackCount || free != b.freeBlackCount) return "black counts";
+  if (unmet != b.unmetClueCount) return "unmetClueCount";
+  if (triangles != b.triangleCount) return "triangleCount";
+
+  // Chains: walk each from its head (open) or find cycles (closed).
+  std::vector<std::vector<int>> seen(static_cast<std::size_t>(b.rows + 2),
+                                     std::vector<int>(static_cast<std::size_t>(b.cols + 2), 0));
+  std::vector<int> ids;
+  std::vector<std::vector<bool>> inside(static_cast<std::size_t>(b.rows + 2),
+                                        std::vector<bool>(static_cast<std::size_t>(b.cols + 2)));
+  int closed = 0;
+  for (int r = 1; r <= b.rows; ++r) {
+    for (int c = 1; c <= b.cols; ++c) {
+      const Cell& cell = at(r, c);
+      if (!IsTriangle(cell.mark) || seen[r][c]) continue;
+      // Find the head, or detect a cycle.
+      int hr = r, hc = c, steps = 0;
+      while (at(hr, hc).prevRow && steps <= b.rows * b.cols) {
+        const Cell& h = at(hr, hc);
+        hr = h.prevRow;
+        hc = h.prevCol;
+        ++steps;
+        if (hr == r && hc == c) break;
+      }
+      const bool cycle = at(hr, hc).prevRow != 0;
+      std::vector<std::pair<int, int>> chain;
+      int cr = hr, cc = hc;
+      do {
+        chain.emplace_back(cr, cc);
+        seen[cr][cc] = 1;
+        const Cell& x = at(cr, cc);
+        const int nr = x.nextRow;
+        cc = x.nextCol;
+        cr = nr;
+      } while (cr != 0 && !(cr == hr && cc == hc) && chain.size() <= 70000u);
+      const int id = cell.regionId;
+      for (int other : ids)
+        if (other == id) return where(r, c) + "two chains share an id";
+      ids.push_back(id);
+      for (auto [x, y] : chain) {
+        if (at(x, y).regionId != id) return where(x, y) + "id differs along chain";
+        if (at(x, y).settled != (cycle ? 1 : 0)) return where(x, y) + "triangle settled wrong";
+      }
+      if (cycle) {
+        closed += static_cast<int>(chain.size());
+        std::vector<int> lo(static_cast<std::size_t>(b.rows + 2), 1 << 20);
+        std::vector<int> hi(static_cast<std::size_t>(b.rows + 2), -1);
+        for (auto [x, y] : chain) {
+          lo[x] = std::min(lo[x], y);
+          hi[x] = std::max(hi[x], y);
+        }
+        for (int x = 1; x <= b.rows; ++x)
+          for (int y = lo[x] + 1; y < hi[x]; ++y) inside[x][y] = true;
+      }
+    }
+  }
+  for (int i = 1; i <= b.regionIds.releasedCount; ++i)
+    for (int id : ids)
+      if (b.regionIds.releasedIds[i] == id) return "id in use lies on the pool's stack";
+  if (closed != b.closedTriangleCount) return "closedTriangleCount";
+  for (int r = 1; r <= b.rows; ++r)
+    for (int c = 1; c <= b.cols; ++c) {
+      const Cell& cell = at(r, c);
+      if (cell.kind == kWhite && !IsTriangle(cell.mark) && cell.settled && !inside[r][c])
+        return where(r, c) + "settled outside every closed chain";
+    }
+  return {};
+}
+
+}  // namespace tmb::test

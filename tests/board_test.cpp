@@ -1,0 +1,268 @@
+// Placement rules, clue counters and the final check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "TestSupport.h"
+
+namespace tmb {
+namespace {
+
+using test::LoadEmpty;
+using test::LoadRows;
+using test::RecordingHost;
+
+TEST(BoardReset, SizesAndBorder) {
+  Board b;
+  b.rows = 252;
+  b.cols = 252;
+  b.ResetBoard();
+  EXPECT_EQ(b.At(253, 253).kind, kBorder);
+  EXPECT_EQ(b.At(252, 252).kind, kWhite);
+  b.rows = 253;
+  EXPECT_THROW(b.ResetBoard(), RangeError);
+
+  Board zero;
+  zero.ResetBoard();
+  for (int r = 0; r <= 1; ++r)
+    for (int c = 0; c <= 1; ++c) {
+      EXPECT_EQ(zero.At(r, c).mark, Wall);
+      EXPECT_EQ(zero.At(r, c).remaining, 5);
+    }
+  zero.ResetPlay();
+  EXPECT_THROW(zero.At(254, 0), RangeError);
+  EXPECT_THROW(zero.At(0, -3), RangeError);
+}
+
+TEST(BoardReset, ResetPlayClearsMarksAndRederivesUnmet) {
+  Game game;
+  LoadRows(game, {"1.0", "...", "5.2"});
+  EXPECT_EQ(game.board.unmetClueCount, 2);
+  game.ApplyMove(1, 2, FuchiLT);
+  game.ApplyMove(2, 2, Dot);
+  game.board.ResetPlay();
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      const Cell& cell = game.board.At(r, c);
+      if (cell.kind == kBlack) {
+        EXPECT_EQ(cell.remaining, cell.clue);
+      } else {
+        EXPECT_EQ(cell, (Cell{kWhite, Empty, 5, 5, 0, 0, 0, 0, 0, 0, 0}));
+      }
+    }
+  EXPECT_EQ(game.board.unmetClueCount, 2);
+  EXPECT_EQ(game.board.triangleCount, 0);
+}
+
+// The conflict table must be symmetric: a mark that forbids another at an offset is
+// forbidden by it at the opposite offset. Checked through PlaceMark on a fresh board.
+TEST(PlacementRules, NeighbourTestIsSymmetric) {
+  for (int a = 1; a <= 5; ++a)
+    for (int b = 1; b <= 5; ++b)
+      for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) {
+          if (dr == 0 && dc == 0) continue;
+          Game g1, g2;
+          LoadEmpty(g1, 5, 5);
+          LoadEmpty(g2, 5, 5);
+          g1.ApplyMove(3, 3, static_cast<std::uint8_t>(a));
+          g1.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
+          g2.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
+          g2.ApplyMove(3, 3, static_cast<std::uint8_t>(a));
+          EXPECT_EQ(g1.moveCount, g2.moveCount) << a << " " << b << " at " << dr << "," << dc;
+        }
+}
+
+struct PlacementCase {
+  const char* name;
+  std::vector<const char*> rows;
+  std::vector<test::Placed> before;  // moves made first
+  test::Placed tried;
+  bool accepted;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, AcceptsOrRefuses) {
+  const PlacementCase& p = GetParam();
+  Game game;
+  game.memoMondai.SetText(test::PuzzleOf(std::vector<std::string>(p.rows.begin(), p.rows.end())));
+  game.LoadPuzzleText(false);
+  for (const auto& m : p.before) game.ApplyMove(m.row, m.col, m.mark);
+  const int movesBefore = game.moveCount;
+  game.ApplyMove(p.tried.row, p.tried.col, p.tried.mark);
+  EXPECT_EQ(game.moveCount == movesBefore + 1, p.accepted);
+  EXPECT_EQ(game.board.At(p.tried.row, p.tried.col).mark == p.tried.mark, p.accepted);
+  EXPECT_EQ(test::CheckInvariants(game.board), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Placement,
+    ::testing::Values(
+        PlacementCase{"LTWhiteSideFacesBlack", {"...", ".15", "..."}, {}, {2, 1, FuchiLT}, false},
+        PlacementCase{"LTLegFacesClueAbove", {".1.", "...", "..."}, {}, {2, 2, FuchiLT}, true},
+        PlacementCase{"LegFacesClueZero", {".0.", "...", "..."}, {}, {2, 2, FuchiLT}, false},
+        PlacementCase{"LegsFaceBorder", {"...", "...", "..."}, {}, {1, 1, FuchiLT}, true},
+        PlacementCase{"ChangeStillCountsOldTriangle",
+                      {"...", "1..", "..."},
+                      {{2, 2, FuchiLT}},
+                      {2, 2, FuchiLB},
+                      false},
+        PlacementCase{"DotBelowLT", {"...", "...", "..."}, {{1, 2, FuchiLT}}, {2, 2, Dot}, false},
+        PlacementCase{"DotBelowRT", {"...", "...", "..."}, {{1, 2, FuchiRT}}, {2, 2, Dot}, false},
+        PlacementCase{"DotBelowLB", {"...", "...", "..."}, {{1, 2, FuchiLB}}, {2, 2, Dot}, true},
+        PlacementCase{"DotBelowRB", {"...", "...", "..."}, {{1, 2, FuchiRB}}, {2, 2, Dot}, true},
+        PlacementCase{
+            "TwoLTSideBySide", {"...", "...", "..."}, {{2, 1, FuchiLT}}, {2, 2, FuchiLT}, false},
+        PlacementCase{"ThirdOnClueTwo",
+                      {"...", ".2.", "..."},
+                      {{2, 1, FuchiRT}, {1, 2, FuchiLB}},
+                      {3, 2, FuchiLT},
+                      false},
+        PlacementCase{"DotBesideBlack", {"5.."}, {}, {1, 2, Dot}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlacementRules, FourTrianglesRoundAPointInAnyOrder) {
+  const test::Placed four[] = {{2, 2, FuchiLT}, {2, 3, FuchiRT}, {3, 2, FuchiLB}, {3, 3, FuchiRB}};
+  int order[] = {0, 1, 2, 3};
+  do {
+    Game game;
+    LoadEmpty(game, 4, 4);
+    for (int i : order) game.ApplyMove(four[i].row, four[i].col, four[i].mark);
+    EXPECT_EQ(game.moveCount, 4);
+    EXPECT_EQ(game.board.closedTriangleCount, 4);
+    EXPECT_EQ(test::CheckInvariants(game.board), "");
+  } while (std::next_permutation(std::begin(order), std::end(order)));
+}
+
+TEST(ClueCounters, CountDownAndBack) {
+  Game game;
+  LoadRows(game, {".....", ".....", "..2..", ".....", "....."});
+  Board& b = game.board;
+  game.ApplyMove(3, 2, FuchiRT);
+  EXPECT_EQ(b.At(3, 3).remaining, 1);
+  EXPECT_EQ(b.unmetClueCount, 1);
+  game.ApplyMove(2, 3, FuchiLB);
+  EXPECT_EQ(b.At(3, 3).remaining, 0);
+  EXPECT_EQ(b.unmetClueCount, 0);
+  EXPECT_EQ(b.At(3, 3).settled, 1);
+  game.ApplyMove(4, 3, FuchiLT);  // a third leg facing the met clue
+  EXPECT_EQ(b.At(4, 3).mark, Empty);
+  game.ApplyMove(3, 2, Empty);
+  EXPECT_EQ(b.At(3, 3).remaining, 1);
+  EXPECT_EQ(b.unmetClueCount, 1);
+  EXPECT_EQ(b.At(3, 3).settled, 0);
+  EXPECT_EQ(b.triangleCount, 1);
+}
+
+TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
+  Game game;
+  LoadRows(game, {".....", ".....", "..5..", ".....", ".....", "2....", "....."});
+  Board& b = game.board;
+  game.ApplyMove(2, 3, FuchiLB);
+  game.ApplyMove(3, 4, FuchiLT);
+  game.ApplyMove(4, 3, FuchiRT);
+  game.ApplyMove(3, 2, FuchiRB);
+  EXPECT_EQ(b.triangleCount, 4);
+  EXPECT_EQ(b.At(3, 3).remaining, 1);
+  EXPECT_EQ(b.unmetClueCount, 1);  // only the clue 2
+
+  // FuchiLT beside the clue 2 on its left, then changed to FuchiLB: 1 -> 2 -> 1.
+  game.ApplyMove(6, 2, FuchiLT);
+  EXPECT_EQ(b.At(6, 1).remaining, 1);
+  game.ApplyMove(6, 2, FuchiLB);
+  EXPECT_EQ(b.At(6, 1).remaining, 1);
+  EXPECT_EQ(b.triangleCount, 5);
+  EXPECT_EQ(b.unmetClueCount, 1);
+  game.ApplyMove(6, 2, Dot);
+  EXPECT_EQ(b.At(6, 1).remaining, 2);
+  EXPECT_EQ(b.triangleCount, 4);
+  EXPECT_EQ(test::CheckInvariants(b), "");
+}
+
+struct CheckCase {
+  const char* name;
+  std::vector<const char*> rows;
+  std::vector<test::Placed> moves;
+  const char* verdict;
+  int row, col;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class Judge : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(Judge, FindsTheFirstConcaveCorner) {
+  const CheckCase& p = GetParam();
+  Game game;
+  game.memoMondai.SetText(test::PuzzleOf(std::vector<std::string>(p.rows.begin(), p.rows.end())));
+  game.LoadPuzzleText(false);
+  for (const auto& m : p.moves) game.ApplyMove(m.row, m.col, m.mark);
+  ASSERT_EQ(game.moveCount, p.moves.size());
+  const CheckResult r = game.board.Judge();
+  const char* names[] = {"incomplete", "wrong", "solved"};
+  EXPECT_STREQ(names[static_cast<int>(r.verdict)], p.verdict);
+  if (r.verdict == Verdict::Wrong) {
+    EXPECT_EQ(r.row, p.row);
+    EXPECT_EQ(r.col, p.col);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, Judge,
+    ::testing::Values(
+        CheckCase{"UnmetClue", {"1..", "...", "..."}, {}, "incomplete", 0, 0},
+        CheckCase{
+            "OpenChain", {"....", "....", "....", "...."}, {{2, 2, FuchiLT}}, "incomplete", 0, 0},
+        CheckCase{"Blank", {"...", "..."}, {}, "solved", 0, 0},
+        CheckCase{"CentreBlack", {"...", ".5.", "..."}, {}, "wrong", 2, 3},
+        CheckCase{"TwoByThree", {".5.", "..."}, {}, "wrong", 2, 2},
+        CheckCase{"LowerRightBlackPasses", {"..", ".5"}, {}, "solved", 0, 0},
+        CheckCase{"UpperLeftBlack", {"5.", ".."}, {}, "wrong", 2, 2},
+        CheckCase{"DiamondInCorners",
+                  {"5..5", "....", "....", "5..5"},
+                  {{2, 2, FuchiLT}, {2, 3, FuchiRT}, {3, 2, FuchiLB}, {3, 3, FuchiRB}},
+                  "solved",
+                  0,
+                  0},
+        CheckCase{"DotsCountAsWhite",
+                  {"5..5", "....", "....", "5..5"},
+                  {{2, 2, FuchiLT},
+                   {2, 3, FuchiRT},
+                   {3, 2, FuchiLB},
+                   {3, 3, FuchiRB},
+                   {1, 2, Dot},
+                   {4, 3, Dot}},
+                  "solved",
+                  0,
+                  0},
+        CheckCase{"DiamondAlone",
+                  {"....", "....", "....", "...."},
+                  {{2, 2, FuchiLT}, {2, 3, FuchiRT}, {3, 2, FuchiLB}, {3, 3, FuchiRB}},
+                  "wrong",
+                  2,
+                  4},
+        CheckCase{"FirstInScanOrder", {".....", ".5...", "...5.", "....."}, {}, "wrong", 2, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckSolution, FlagsTheCellWhileTheMessageIsUp) {
+  Game game;
+  RecordingHost host;
+  game.SetHost(&host);
+  LoadRows(game, {"...", ".5.", "..."});
+  int flaggedWhileShown = -1;
+  host.onMessage = [&](const std::string&) { flaggedWhileShown = game.board.At(2, 3).flagged; };
+  host.drawn.clear();
+  game.CheckSolution();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], kWrongMessage);
+  EXPECT_EQ(flaggedWhileShown, 1);
+  EXPECT_EQ(game.board.At(2, 3).flagged, 0);
+  EXPECT_EQ(host.drawn, (std::vector<std::pair<int, int>>{{2, 3}, {2, 3}}));
+}
+
+}  // namespace
+}  // namespace tmb

@@ -1,0 +1,138 @@
+// The command-line tool, driven as a user or a script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "TestSupport.h"
+#include "cli/Commands.h"
+#include "platform/FileIO.h"
+
+namespace tmb {
+namespace {
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tmb-cli-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Put(const std::string& name, const std::string& text) {
+    const std::string path = (dir_ / name).string();
+    WriteFileReplacing(path, text);
+    return path;
+  }
+
+  // Runs the tool; returns its exit code and fills out/err.
+  int Tool(const std::string& args, std::string& out, std::string& err) {
+    const std::string errPath = (dir_ / "stderr.txt").string();
+    const std::string command = std::string(TEMBARILOX_CLI) + " " + args + " 2>" + errPath;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    out.clear();
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+      out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    err = ReadWholeFile(errPath);
+    return WEXITSTATUS(status);
+  }
+
+  std::filesystem::path dir_;
+};
+
+const std::string kDiamond = test::PuzzleOf({"5..5", "....", "....", "5..5"});
+
+TEST_F(Cli, CheckVerdictsAndExitCodes) {
+  std::string out, err;
+  const std::string solved =
+      Put("solved.txt", kDiamond +
+                            "   4 9\r\n   2   2   1\r\n   2   3   4\r\n   3   2   3\r\n"
+                            "   3   3   2\r\n");
+  EXPECT_EQ(Tool("check " + solved, out, err), 0);
+  EXPECT_EQ(out, "solved\n");
+  EXPECT_EQ(Tool("check " + Put("wrong.txt", test::PuzzleOf({"...", ".5.", "..."})), out, err), 1);
+  EXPECT_EQ(out, "wrong 2 3\n");
+  EXPECT_EQ(Tool("check " + Put("open.txt", kDiamond + "   1 0\r\n   2   2   1\r\n"), out, err), 1);
+  EXPECT_EQ(out, "incomplete\n");
+  EXPECT_EQ(Tool("check " + Put("bad.txt", " 300   3\r\n"), out, err), 2);
+  EXPECT_EQ(out, "");
+  EXPECT_NE(err.find("1 行目"), std::string::npos) << err;
+  EXPECT_EQ(Tool("check " + (dir_ / "missing.txt").string(), out, err), 2);
+  EXPECT_EQ(Tool("", out, err), 2);
+  EXPECT_EQ(Tool("--help", out, err), 0);
+  EXPECT_NE(out.find("tembarilox-cli run FILE [SCRIPT]"), std::string::npos);
+}
+
+TEST_F(Cli, RunScriptDumpAndSave) {
+  const std::string puzzle = Put("p.txt", kDiamond);
+  const std::string saved = (dir_ / "saved game.txt").string();
+  const std::string script = Put("s.txt",
+                                 "# build the diamond\n"
+                                 "move 2 2 1\n"
+                                 "move 2 3 4\n"
+                                 "move 3 2 3\n"
+                                 "\n"
+                                 "move 3 3 2\n"
+                                 "check\n"
+                                 "move 1 1 5\n"
+                                 "move 9 9 5\n"
+                                 "move 2 4 300\n"
+                                 "frobnicate\n"
+                                 "undo\n"
+                                 "save " +
+                                     saved +
+                                     "\n"
+                                     "dump\n");
+  std::string out, err;
+  EXPECT_EQ(Tool("run " + puzzle + " " + script, out, err), 0);
+  EXPECT_EQ(err,
+            "line 8: (1, 1) is not a white cell of the board\n"
+            "line 9: (9, 9) is not a white cell of the board\n"
+            "line 10: mark 300 is outside 0..255\n"
+            "line 11: unknown command\n");
+  std::istringstream lines(out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "solved");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "board 4 4");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "counters black=4 free=4 unmet=0 triangles=3 closed=0 moves=3");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "pool highest=1 released=0");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "cell 1 1 1 6 5 5 0 0 0 0 0 1");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "cell 1 2 2 0 5 5 0 0 0 0 0 0");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "cell 1 3 2 0 5 5 0 0 0 0 0 0");
+  std::getline(lines, line);
+  std::getline(lines, line);
+  std::getline(lines, line);
+  EXPECT_EQ(line, "cell 2 2 2 1 5 5 1 3 2 2 3 0");
+  EXPECT_EQ(out.substr(out.size() - 4), "end\n");
+  EXPECT_EQ(ReadWholeFile(saved),
+            kDiamond + "   3 0\r\n   2   2   1\r\n   2   3   4\r\n   3   2   3\r\n");
+}
+
+TEST_F(Cli, StartClearsAndBadFileExitsTwo) {
+  std::string out, err;
+  const std::string game = Put("g.txt", kDiamond + "   1 50\r\n   2   2   1\r\n");
+  const std::string script = Put("s.txt", "start\ndump\n");
+  EXPECT_EQ(Tool("run " + game + " " + script, out, err), 0);
+  EXPECT_NE(out.find("moves=0"), std::string::npos);
+  EXPECT_NE(out.find("cell 2 2 2 0 5 5 0 0 0 0 0 0"), std::string::npos);
+  EXPECT_EQ(Tool("run " + Put("b.txt", "   2   2\r\n.\r\n") + " " + script, out, err), 2);
+  EXPECT_EQ(out, "");
+}
+
+}  // namespace
+}  // namespace tmb

@@ -1,0 +1,148 @@
+// The single entry for mark changes, the move history and undo.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "TestSupport.h"
+
+namespace tmb {
+namespace {
+
+using test::LoadEmpty;
+using test::LoadRows;
+using test::RecordingHost;
+
+TEST(ApplyMove, RecordsOnlyRealChanges) {
+  Game game;
+  RecordingHost host;
+  game.SetHost(&host);
+  LoadEmpty(game, 4, 4);
+  ASSERT_FALSE(game.modified);
+  game.ApplyMove(1, 1, Empty);  // none on an empty cell
+  game.ApplyMove(1, 1, 9);      // the picker's cancel
+  game.ApplyMove(0, 1, Dot);    // border
+  EXPECT_EQ(game.moveCount, 0);
+  EXPECT_FALSE(game.modified);
+  game.ApplyMove(1, 1, Dot);
+  game.ApplyMove(1, 1, Dot);  // the same mark again
+  EXPECT_EQ(game.moveCount, 1);
+  EXPECT_EQ(host.moveText, "1手");
+  EXPECT_TRUE(host.mask & (1 << kButtonUndo));
+  EXPECT_TRUE(game.modified);
+  EXPECT_EQ(host.drawn.back(), (std::pair<int, int>{1, 1}));
+}
+
+TEST(ApplyMove, ChangeIsOneEntryAndUndoPutsTheFirstMarkBack) {
+  Game game;
+  RecordingHost host;
+  game.SetHost(&host);
+  LoadRows(game, {"....", "1...", "....", "...."});
+  game.ApplyMove(2, 2, FuchiLB);
+  game.ApplyMove(2, 2, Dot);
+  ASSERT_EQ(game.moveCount, 2);
+  EXPECT_EQ(game.moves[2].oldMark, FuchiLB);
+  EXPECT_EQ(game.moves[2].newMark, Dot);
+  EXPECT_EQ(game.board.At(2, 1).remaining, 1);
+  game.ButtonUndoClick();
+  EXPECT_EQ(game.board.At(2, 2).mark, FuchiLB);
+  EXPECT_EQ(game.board.At(2, 1).remaining, 0);
+  EXPECT_EQ(game.moveCount, 1);
+  game.ButtonUndoClick();
+  EXPECT_EQ(game.moveCount, 0);
+  EXPECT_EQ(host.moveText, "0手");
+  EXPECT_FALSE(host.mask & (1 << kButtonUndo));
+  EXPECT_TRUE(game.modified);
+  EXPECT_TRUE(host.keyPreview);
+  game.ButtonUndoClick();  // nothing left: harmless
+  EXPECT_EQ(game.moveCount, 0);
+}
+
+TEST(ApplyMove, FullHistoryRefusesTheMoveWhole) {
+  Game game;
+  LoadEmpty(game, 2, 2);
+  game.moveCount = kMaxMoves;  // as if 65535 moves had been made
+  game.ApplyMove(1, 1, Dot);
+  EXPECT_EQ(game.board.At(1, 1).mark, Empty);
+  EXPECT_EQ(game.moveCount, kMaxMoves);
+  game.moveCount = kMaxMoves - 1;
+  game.ApplyMove(1, 1, Dot);
+  EXPECT_EQ(game.moveCount, kMaxMoves);
+  // Undo still works on a full history.
+  game.ButtonUndoClick();
+  EXPECT_EQ(game.board.At(1, 1).mark, Empty);
+  EXPECT_EQ(game.moveCount, kMaxMoves - 1);
+}
+
+// Random play on random boards: after every move the incremental state matches a
+// recount, and undoing everything gives back the exact starting state.
+TEST(ApplyMove, RandomPlayKeepsInvariantsAndUndoesToTheStart) {
+  std::mt19937 rng(2026);
+  for (int round = 0; round < 40; ++round) {
+    const int rows = 3 + static_cast<int>(rng() % 8), cols = 3 + static_cast<int>(rng() % 8);
+    std::string text;
+    char header[16];
+    std::snprintf(header, sizeof header, "%4d%4d\r\n", rows, cols);
+    text = header;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        const unsigned roll = rng() % 10;
+        text += roll < 2 ? static_cast<char>('0' + rng() % 6) : '.';
+      }
+      text += "\r\n";
+    }
+    Game game;
+    game.memoMondai.SetText(text);
+    game.LoadPuzzleText(false);
+    std::vector<Cell> start;
+    for (int r = 0; r <= rows + 1; ++r)
+      for (int c = 0; c <= cols + 1; ++c) start.push_back(game.board.At(r, c));
+    const Board& b = game.board;
+    for (int step = 0; step < 400; ++step) {
+      const auto r = static_cast<std::int16_t>(1 + rng() % rows);
+      const auto c = static_cast<std::int16_t>(1 + rng() % cols);
+      // Favour triangles so that chains grow, join, close and split.
+      const auto mark = static_cast<std::uint8_t>(rng() % 8 < 6 ? 1 + rng() % 4 : rng() % 6);
+      game.ApplyMove(r, c, mark);
+      const std::string problem = test::CheckInvariants(b);
+      ASSERT_EQ(problem, "") << "round " << round << " step " << step;
+    }
+    while (game.moveCount > 0) {
+      game.ButtonUndoClick();
+      ASSERT_EQ(test::CheckInvariants(b), "");
+    }
+    std::size_t i = 0;
+    for (int r = 0; r <= rows + 1; ++r)
+      for (int c = 0; c <= cols + 1; ++c, ++i)
+        ASSERT_EQ(b.At(r, c), start[i]) << "round " << round << " cell " << r << "," << c;
+    EXPECT_EQ(b.triangleCount, 0);
+    EXPECT_EQ(b.closedTriangleCount, 0);
+  }
+}
+
+// Closing rectangles is the rare path random play seldom reaches; build many of them
+// in a row and tear them down again in random order.
+TEST(ApplyMove, RectanglesBuiltAndTornDownKeepInvariants) {
+  std::mt19937 rng(7);
+  Game game;
+  LoadEmpty(game, 30, 30);
+  std::vector<test::Placed> placed;
+  for (int k = 0; k < 12; ++k) {
+    const int a = 1 + static_cast<int>(rng() % 5), b = 1 + static_cast<int>(rng() % 5);
+    const int y0 = 1 + static_cast<int>(rng() % (30 - a - b + 1));
+    const int x0 = a + 1 + static_cast<int>(rng() % (30 - a - b + 1));
+    for (const auto& t : test::RectangleTriangles(y0, x0, a, b)) {
+      game.ApplyMove(t.row, t.col, t.mark);
+      placed.push_back(t);
+      ASSERT_EQ(test::CheckInvariants(game.board), "");
+    }
+  }
+  std::shuffle(placed.begin(), placed.end(), rng);
+  for (const auto& t : placed) {
+    game.ApplyMove(t.row, t.col, Empty);
+    ASSERT_EQ(test::CheckInvariants(game.board), "");
+  }
+  EXPECT_EQ(game.board.triangleCount, 0);
+}
+
+}  // namespace
+}  // namespace tmb
