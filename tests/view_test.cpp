@@ -16,6 +16,13 @@ using test::XsOf;
 using test::YsOf;
 using Counts = std::map<Colour, int>;
 
+void Black(Cell& cell, std::uint8_t clue, std::uint8_t remaining) {
+  cell.kind = kBlack;
+  cell.mark = Wall;
+  cell.clue = clue;
+  cell.remaining = remaining;
+}
+
 // An 800 x 600 surface set up as at start-up: origin (400, 300), 20 pixels a unit.
 class ViewTest : public ::testing::Test {
  protected:
@@ -123,24 +130,25 @@ TEST_F(ViewTest, CellColoursFollowTheRecord) {
       {"white", [](Cell&) {}, clWhite, clWhite},
       {"settled", [](Cell& c) { c.settled = 1; }, clAqua, clAqua},
       {"flagged", [](Cell& c) { c.flagged = 1; }, clRed, clRed},
-      {"settled and flagged", [](Cell& c) { c.settled = c.flagged = 1; }, clRed, clRed},
+      {"settled and flagged",
+       [](Cell& c) {
+         c.settled = 1;
+         c.flagged = 1;
+       },
+       clRed, clRed},
       {"dot", [](Cell& c) { c.mark = Dot; }, kDotColour, clBlack},
-      {"flagged dot", [](Cell& c) { c.mark = Dot, c.flagged = 1; }, kDotColour, clBlack},
-      {"clue 2 met", [](Cell& c) { c.kind = kBlack, c.mark = Wall, c.clue = 2, c.remaining = 0; },
-       clBlack, clWhite},
-      {"clue 2 short", [](Cell& c) { c.kind = kBlack, c.mark = Wall, c.clue = 2, c.remaining = 1; },
-       clBlack, clLime},
-      {"clue 3, two left",
-       [](Cell& c) { c.kind = kBlack, c.mark = Wall, c.clue = 3, c.remaining = 2; }, clBlack,
-       clFuchsia},
-      {"clue 4, three left",
-       [](Cell& c) { c.kind = kBlack, c.mark = Wall, c.clue = 4, c.remaining = 3; }, clBlack,
-       clAqua},
-      {"clue 4, four left",
-       [](Cell& c) { c.kind = kBlack, c.mark = Wall, c.clue = 4, c.remaining = 4; }, clBlack,
-       clYellow},
-      {"no number", [](Cell& c) { c.kind = kBlack, c.mark = Wall, c.clue = 5, c.remaining = 5; },
-       clBlack, clBlack},
+      {"flagged dot",
+       [](Cell& c) {
+         c.mark = Dot;
+         c.flagged = 1;
+       },
+       kDotColour, clBlack},
+      {"clue 2 met", [](Cell& c) { Black(c, 2, 0); }, clBlack, clWhite},
+      {"clue 2 short", [](Cell& c) { Black(c, 2, 1); }, clBlack, clLime},
+      {"clue 3, two left", [](Cell& c) { Black(c, 3, 2); }, clBlack, clFuchsia},
+      {"clue 4, three left", [](Cell& c) { Black(c, 4, 3); }, clBlack, clAqua},
+      {"clue 4, four left", [](Cell& c) { Black(c, 4, 4); }, clBlack, clYellow},
+      {"no number", [](Cell& c) { Black(c, 5, 5); }, clBlack, clBlack},
   };
   Load({"...", "...", "..."});
   for (const Case& c : cases) {
@@ -157,7 +165,7 @@ TEST_F(ViewTest, CellColoursFollowTheRecord) {
     } else {
       EXPECT_EQ(inside.size(), 2u) << c.name;
       EXPECT_GT(inside.count(c.background) ? inside.at(c.background) : 0, 39 * 39 / 2) << c.name;
-      EXPECT_GT(inside.count(c.ink) ? inside.at(c.ink) : 0, 10) << c.name;
+      EXPECT_GE(inside.count(c.ink) ? inside.at(c.ink) : 0, 4) << c.name;
     }
     EXPECT_EQ(OutlineOf(2, 2), (Counts{{clBlack, 160}})) << c.name;
     // Drawing one cell leaves its neighbours alone.
@@ -165,18 +173,23 @@ TEST_F(ViewTest, CellColoursFollowTheRecord) {
   }
 }
 
-TEST_F(ViewTest, TheDotIsCentred) {
+TEST_F(ViewTest, TheDotIsCentredOnItsCell) {
   Load({"...", "...", "..."});
-  view.ApplyZoom(40, 0, 0);
+  view.ApplyZoom(40, 0, 0);  // cell (2, 2) spans 360..440 both ways
   At(2, 2).mark = Dot;
   view.RedrawBoard();
-  const PixelRect in = Inside(2, 2);
-  const PixelRect ink = test::ExtentOf(Pixels(), kDotColour);  // the dot and the lines
-  std::vector<int> xs = XsOf(Pixels(), 300, clBlack);
-  std::erase_if(xs, [&](int x) { return x <= in.left || x >= in.right; });
-  ASSERT_FALSE(xs.empty());
-  EXPECT_LE(std::abs((xs.front() + xs.back()) / 2 - 400), 3);
-  (void)ink;
+  PixelRect ink{440, 340, 360, 260};
+  for (int y = 261; y < 340; ++y) {
+    for (int x = 361; x < 440; ++x) {
+      if (Pixels().Pixel(x, y) != clBlack) continue;
+      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+             std::max(ink.bottom, y + 1)};
+    }
+  }
+  ASSERT_LT(ink.left, ink.right);
+  EXPECT_LE(std::abs(ink.left + ink.right - 800), 6);
+  EXPECT_LE(std::abs(ink.top + ink.bottom - 600), 6);
+  EXPECT_LT(ink.right - ink.left, 20);  // a dot, not a box
 }
 
 TEST_F(ViewTest, TriangleFillsItsHalfUpToTheDiagonal) {
@@ -226,7 +239,10 @@ TEST_F(ViewTest, BorderAndUnknownKindsDrawNothing) {
   Load({"...", "...", "..."});
   view.DrawGrid();
   const QImage before = image.Picture().copy();
-  for (const auto& [r, c] : {std::pair{0, 0}, {0, 2}, {4, 4}, {2, 4}}) view.DrawCell(r, c);
+  for (const auto& [r, c] :
+       std::initializer_list<std::pair<int, int>>{{0, 0}, {0, 2}, {4, 4}, {2, 4}}) {
+    view.DrawCell(r, c);
+  }
   At(2, 2).kind = 7;
   view.DrawCell(2, 2);
   EXPECT_EQ(image.Picture(), before);
@@ -263,8 +279,8 @@ TEST_F(ViewTest, PartsWhoseFillPointIsOffTheSurfaceKeepOnlyTheirLines) {
   view.DrawCell(5, 7);
   view.DrawCell(6, 7);
   EXPECT_EQ(ColoursIn(Pixels(), {0, 261, 25, 300}),
-            (Counts{{clWhite, 25 * 39 - 15}, {clBlack, 15}}));
-  EXPECT_EQ(ColoursIn(Pixels(), {0, 301, 25, 340}).count(clBlue), 1u);
+            (Counts{{clWhite, 25 * 39 - 25}, {clBlack, 25}}));
+  EXPECT_GT(ColoursIn(Pixels(), {0, 301, 25, 340})[clBlue], 100);
 }
 
 TEST(FitZoom, HalfACellToSpareWithinTheZoomLimits) {

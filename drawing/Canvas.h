@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawing/Colour.h"
+#include "drawing/TextRaster.h"
+
+namespace tmb {
+
+// How FloodFill treats its colour argument.
+enum class FillStyle {
+  Surface,  // fill the connected area whose pixels have exactly that colour
+  Border,   // fill outward until pixels of that colour are met
+};
+
+enum class BrushStyle { Solid, Clear };
+
+struct PixelPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool operator==(const PixelPoint&) const = default;
+};
+
+// Right and bottom are exclusive.
+struct PixelRect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// A picture with a pen, a brush and a font, drawing in whole pixels without
+// anti-aliasing so that every pixel holds exactly one of the colours asked for and
+// flood fills can stop at exact colours. Anything outside the picture is clipped.
+// Needs only the GUI library's image type; text needs a running application object.
+class Canvas {
+ public:
+  Canvas(int width, int height);
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  // Changes the picture's size; what fits stays at the top-left, new area is white.
+  void Resize(int width, int height);
+  const QImage& Image() const { return image_; }
+
+  Colour PenColor() const { return penColor_; }
+  void SetPenColor(Colour colour) { penColor_ = colour; }
+  int PenWidth() const { return penWidth_; }
+  // Widths below 1 draw as 1.
+  void SetPenWidth(int width) { penWidth_ = width; }
+  PixelPoint PenPos() const { return penPos_; }
+
+  Colour BrushColor() const { return brushColor_; }
+  void SetBrushColor(Colour colour) { brushColor_ = colour; }
+  BrushStyle GetBrushStyle() const { return brushStyle_; }
+  void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int points) { fontSize_ = points; }
+  Colour FontColor() const { return fontColor_; }
+  void SetFontColor(Colour colour) { fontColor_ = colour; }
+  FontStyles FontStyle() const { return fontStyle_; }
+  void SetFontStyle(FontStyles styles) { fontStyle_ = styles; }
+
+  void MoveTo(std::int32_t x, std::int32_t y);
+  // A pen line from the pen position to (x, y), the end pixel left out, so that a
+  // chain of lines draws each joint once; the pen position moves to (x, y).
+  void LineTo(std::int32_t x, std::int32_t y);
+
+  // kInvalidColour outside the picture.
+  Colour Pixel(std::int32_t x, std::int32_t y) const;
+  // Ignored outside the picture.
+  void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
+
+  // Fills with the brush from (x, y), 4-connected; nothing happens when the point
+  // lies outside the picture or the brush is clear.
+  void FloodFill(std::int32_t x, std::int32_t y, Colour colour, FillStyle style);
+
+  // The text with its top-left corner at (x, y), in the font colour; with a solid
+  // brush its box is first filled with the brush colour.
+  void TextOut(std::int32_t x, std::int32_t y, const std::string& utf8);
+  int TextWidth(const std::string& utf8);
+  int TextHeight(const std::string& utf8);
+
+  // Fills the rectangle with the brush (nothing with a clear brush).
+  void FillRect(const PixelRect& rect);
+  // The whole picture.
+  PixelRect ClipRect() const { return {0, 0, Width(), Height()}; }
+
+ private:
+  void Plot(std::int64_t x, std::int64_t y, std::uint32_t rgb);
+  void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, std::uint32_t rgb);
+  template <class Fillable>
+  void ScanlineFill(std::int32_t x, std::int32_t y, Fillable fillable, bool markVisited);
+
+  QImage image_;
+  Colour penColor_ = clBlack;
+  int penWidth_ = 1;
+  PixelPoint penPos_;
+  Colour brushColor_ = clWhite;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  int fontSize_ = 8;
+  Colour fontColor_ = clBlack;
+  FontStyles fontStyle_ = 0;
+  TextRaster texts_;
+
+  // Per-pixel marks of the border fill, which must not visit a pixel twice once it
+  // has the brush colour; a pixel counts as visited when its mark equals the
+  // current generation, so the marks need clearing only when the counter wraps.
+  std::vector<std::uint16_t> visited_;
+  std::uint16_t generation_ = 0;
+  // Seeds of the scanline fill, kept to avoid allocating on every fill.
+  std::vector<PixelPoint> seeds_;
+};
+
+}  // namespace tmb

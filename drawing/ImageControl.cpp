@@ -1,0 +1,40 @@
+#include "drawing/ImageControl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace tmb {
+
+ImageControl::ImageControl(TMyImage2& surface, QWidget* parent)
+    : QWidget(parent), surface_(surface) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+void ImageControl::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, surface_.Picture());
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void ImageControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  emit Resized(event->size().width(), event->size().height());
+}
+
+}  // namespace tmb

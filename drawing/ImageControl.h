@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "drawing/MyImageU.h"
+
+namespace tmb {
+
+// Shows a drawing surface's picture in a window and reports the mouse on it in the
+// picture's pixels. The surface holds all drawing; this widget only puts it on the
+// screen, so the surface works the same with no window at all.
+class ImageControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ImageControl(TMyImage2& surface, QWidget* parent = nullptr);
+
+  TMyImage2& Surface() { return surface_; }
+
+ signals:
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // The widget's size changed; the owner decides how the surface follows.
+  void Resized(int width, int height);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TMyImage2& surface_;
+};
+
+}  // namespace tmb

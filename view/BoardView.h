@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/Board.h"
+#include "drawing/Colour.h"
+#include "drawing/MyImageU.h"
+
+namespace tmb {
+
+// Colour of a black cell's clue digit by its remaining count.
+inline constexpr std::array<Colour, 6> ClueColours{clWhite, clLime,   clFuchsia,
+                                                   clAqua,  clYellow, clBlack};
+
+// The light yellow of a cell holding a dot.
+inline constexpr Colour kDotColour = Rgb(255, 255, 128);
+
+// Zoom limits, in pixels per world unit.
+inline constexpr int kMinZoom = 3;
+inline constexpr int kMaxZoom = 40;
+
+// Draws the board on a drawing surface. The board lies centred on the world
+// origin, every cell 2 units square: cell (r, c) spans x from 2c − 2 − cols to
+// 2c − cols and y from 2r − 2 − rows to 2r − rows, y growing downward once SetUp
+// has flipped the matrix. Only reads the board: the core keeps each black cell's
+// settled flag current before it asks for a drawing.
+class BoardView {
+ public:
+  BoardView(TMyImage2& image, const Board& board) : image_(image), board_(board) {}
+
+  // The set-up made once after the surface is created: maroon background, 20
+  // pixels a unit (the font keeps its size), y flipped, olive bold text.
+  void SetUp();
+
+  // Clears the surface and draws the empty board: aqua inside a black frame, with
+  // the grid lines. Leaves the pen black and 1 pixel wide and the brush aqua.
+  void DrawGrid();
+  // Draws one cell from its record; border cells draw as nothing. Raises RangeError
+  // for a position outside the cell array or a black cell's remaining above 5.
+  void DrawCell(std::int16_t row, std::int16_t col);
+  // The grid, then every cell row by row.
+  void RedrawBoard();
+
+  // The zoom that fits a rows × cols board into a width × height surface with
+  // half a cell to spare on each side, within kMinZoom..kMaxZoom. Raises RangeError
+  // when either quotient exceeds 253.
+  static int FitZoom(int width, int height, int rows, int cols);
+  // Sets the zoom as a change of the zoom bar does: the scale and the font size
+  // follow it, and the world point (centreX, centreY) returns to the centre pixel.
+  void ApplyZoom(int zoom, double centreX, double centreY);
+  // Zooms to FitZoom for the surface's size and centres the board; returns the zoom.
+  int FitBoard();
+
+ private:
+  TMyImage2& image_;
+  const Board& board_;
+};
+
+}  // namespace tmb
