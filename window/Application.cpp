@@ -1,0 +1,28 @@
+#include "window/Application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+#include "platform/Errors.h"
+
+namespace tmb {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  showError = [](const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), text, QMessageBox::Ok);
+    box.exec();
+  };
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    showError(QStringLiteral("メモリが足りません"));
+  } catch (const std::exception& e) {
+    showError(QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+}  // namespace tmb
