@@ -24,6 +24,14 @@ std::int64_t Sign(std::int64_t v) { return (v > 0) - (v < 0); }
 Canvas::Canvas(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
   image_.fill(ToRgb(clWhite));
+  Touch();
+}
+
+void Canvas::Touch() {
+  bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+  stride_ = static_cast<std::size_t>(image_.bytesPerLine()) / 4;
+  width_ = image_.width();
+  height_ = image_.height();
 }
 
 void Canvas::Resize(int width, int height) {
@@ -40,27 +48,42 @@ void Canvas::Resize(int width, int height) {
   }
   image_ = std::move(next);
   visited_.clear();
-}
-
-void Canvas::Plot(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  reinterpret_cast<std::uint32_t*>(image_.scanLine(static_cast<int>(y)))[x] = rgb;
+  Touch();
 }
 
 void Canvas::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, std::uint32_t rgb) {
-  if (y < 0 || y >= Height()) return;
+  if (y < 0 || y >= height_) return;
   left = std::max<std::int64_t>(left, 0);
-  right = std::min<std::int64_t>(right, Width() - 1);
+  right = std::min<std::int64_t>(right, width_ - 1);
   if (left > right) return;
-  auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(static_cast<int>(y)));
+  std::uint32_t* line = Row(y);
   std::fill(line + left, line + right + 1, rgb);
 }
 
 void Canvas::MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y) {
+  Touch();
   const std::int64_t x0 = penPos_.x, y0 = penPos_.y;
   penPos_ = {x, y};
+  const std::uint32_t rgb = ToRgb(penColor_);
+  const int width = std::max(penWidth_, 1);
+
+  // Lines along an axis, most of what the board draws, fill a run directly.
+  if (width == 1 && y == y0) {
+    if (x > x0) FillSpan(x0, std::int64_t{x} - 1, y, rgb);
+    if (x < x0) FillSpan(std::int64_t{x} + 1, x0, y, rgb);
+    return;
+  }
+  if (width == 1 && x == x0 && x0 >= 0 && x0 < width_) {
+    const std::int64_t first =
+        std::max<std::int64_t>(std::min<std::int64_t>(y0, std::int64_t{y} + 1), 0);
+    const std::int64_t last =
+        std::min<std::int64_t>(std::max<std::int64_t>(y0, std::int64_t{y} - 1), height_ - 1);
+    for (std::int64_t row = first; row <= last; ++row) Row(row)[x0] = rgb;
+    return;
+  }
+
   const std::int64_t dx = x - x0, dy = y - y0;
   const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
   if (steps == 0) return;
@@ -72,14 +95,13 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
   const std::int64_t sa = Sign(xMajor ? dx : dy), sb = Sign(xMajor ? dy : dx);
   const std::int64_t major = steps, minor = std::abs(xMajor ? dy : dx);
 
-  const int width = std::max(penWidth_, 1);
   const std::int64_t half = width / 2;
   // A thin pen leaves the end pixel out; a wide one draws it, as a cap.
   const std::int64_t last = width == 1 ? steps - 1 : steps;
 
   // Only the steps whose major coordinate can touch the picture are walked, so a
   // line reaching far outside costs no more than one across it.
-  const std::int64_t lo = half - (width - 1), hi = (xMajor ? Width() : Height()) - 1 + half;
+  const std::int64_t lo = half - (width - 1), hi = (xMajor ? width_ : height_) - 1 + half;
   std::int64_t first = 0, stop = last;
   if (sa > 0) {
     first = std::max(first, lo - a0);
@@ -95,7 +117,6 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
   std::int64_t q = static_cast<std::int64_t>(num / den);
   std::int64_t rem = static_cast<std::int64_t>(num % den);
 
-  const std::uint32_t rgb = ToRgb(penColor_);
   for (std::int64_t i = first; i <= stop; ++i) {
     const std::int64_t a = a0 + sa * i, b = b0 + sb * q;
     const std::int64_t px = xMajor ? a : b, py = xMajor ? b : a;
@@ -115,76 +136,96 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 Colour Canvas::Pixel(std::int32_t x, std::int32_t y) const {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return kInvalidColour;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColour;
   return FromRgb(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
 }
 
-void Canvas::SetPixel(std::int32_t x, std::int32_t y, Colour colour) { Plot(x, y, ToRgb(colour)); }
+void Canvas::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
+  Touch();
+  Plot(x, y, ToRgb(colour));
+}
 
-template <class Fillable>
-void Canvas::ScanlineFill(std::int32_t x0, std::int32_t y0, Fillable fillable, bool markVisited) {
-  const std::int32_t w = Width(), h = Height();
-  const std::uint32_t rgb = ToRgb(brushColor_);
-  auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
-  const std::size_t stride = static_cast<std::size_t>(image_.bytesPerLine()) / 4;
-  std::uint16_t* marks = markVisited ? visited_.data() : nullptr;
-  auto rowOf = [&](std::int32_t y) { return bits + static_cast<std::size_t>(y) * stride; };
-  auto marksOf = [&](std::int32_t y) {
-    return marks == nullptr ? nullptr
-                            : marks + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-  };
+namespace {
 
-  seeds_.clear();
-  seeds_.push_back({x0, y0});
-  while (!seeds_.empty()) {
-    const PixelPoint seed = seeds_.back();
-    seeds_.pop_back();
-    std::uint32_t* row = rowOf(seed.y);
-    std::uint16_t* mark = marksOf(seed.y);
-    if (!fillable(row, mark, seed.x)) continue;
-    std::int32_t left = seed.x, right = seed.x;
-    while (left > 0 && fillable(row, mark, left - 1)) --left;
-    while (right < w - 1 && fillable(row, mark, right + 1)) ++right;
-    std::fill(row + left, row + right + 1, rgb);
-    if (mark != nullptr) std::fill(mark + left, mark + right + 1, generation_);
+// The area of the surface fill: pixels of one colour; painting takes them out.
+struct SurfaceArea {
+  std::uint32_t target;
+  std::uint32_t brush;
+  bool Inside(std::uint32_t* row, std::uint8_t*, std::int32_t x) const { return row[x] == target; }
+  void Paint(std::uint32_t* row, std::uint8_t*, std::int32_t x) const { row[x] = brush; }
+};
 
-    // One seed for every run of fillable pixels above and below the span.
-    for (const std::int32_t ny : {seed.y - 1, seed.y + 1}) {
-      if (ny < 0 || ny >= h) continue;
-      const std::uint32_t* next = rowOf(ny);
-      const std::uint16_t* nextMark = marksOf(ny);
-      bool inRun = false;
-      for (std::int32_t x = left; x <= right; ++x) {
-        if (fillable(next, nextMark, x)) {
-          if (!inRun) seeds_.push_back({x, ny});
-          inRun = true;
-        } else {
-          inRun = false;
-        }
-      }
+// The area of the border fill: pixels not of the border colour and not visited yet.
+struct BorderArea {
+  std::uint32_t border;  // without the opaque bits
+  std::uint32_t brush;
+  std::uint8_t generation;
+  bool Inside(std::uint32_t* row, std::uint8_t* marks, std::int32_t x) const {
+    return (row[x] & 0x00FFFFFFu) != border && marks[x] != generation;
+  }
+  void Paint(std::uint32_t* row, std::uint8_t* marks, std::int32_t x) const {
+    row[x] = brush;
+    marks[x] = generation;
+  }
+};
+
+}  // namespace
+
+// The span fill: each pending span is a run of a row to look at, with the
+// direction it was reached from; runs found inside are painted as they are walked
+// and give new spans for the rows beyond, and for the row they came from only
+// where they reach past the span that led to them. Every pixel is read a few times
+// at most.
+template <class Area>
+void Canvas::SpanFill(std::int32_t x, std::int32_t y, const Area& area) {
+  spans_.clear();
+  spans_.push_back({x, x, y, 1});
+  spans_.push_back({x, x, y - 1, -1});
+  while (!spans_.empty()) {
+    const Span s = spans_.back();
+    spans_.pop_back();
+    if (s.y < 0 || s.y >= height_) continue;
+    std::uint32_t* row = Row(s.y);
+    std::uint8_t* marks =
+        visited_.empty() ? nullptr : visited_.data() + static_cast<std::size_t>(s.y) * width_;
+    auto in = [&](std::int32_t px) {
+      return px >= 0 && px < width_ && area.Inside(row, marks, px);
+    };
+
+    std::int32_t x1 = s.left;
+    std::int32_t runStart = x1;
+    if (in(x1)) {
+      while (in(runStart - 1)) area.Paint(row, marks, --runStart);
+      if (runStart < x1) spans_.push_back({runStart, x1 - 1, s.y - s.dy, -s.dy});
+    }
+    while (x1 <= s.right) {
+      while (in(x1)) area.Paint(row, marks, x1++);
+      if (x1 > runStart) spans_.push_back({runStart, x1 - 1, s.y + s.dy, s.dy});
+      if (x1 - 1 > s.right) spans_.push_back({s.right + 1, x1 - 1, s.y - s.dy, -s.dy});
+      ++x1;
+      while (x1 < s.right && !in(x1)) ++x1;
+      runStart = x1;
     }
   }
 }
 
 void Canvas::FloodFill(std::int32_t x, std::int32_t y, Colour colour, FillStyle style) {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   if (brushStyle_ != BrushStyle::Solid) return;
-  constexpr std::uint32_t kRgbBits = 0x00FFFFFFu;
-  const std::uint32_t key = ToRgb(colour) & kRgbBits;
+  Touch();
+  const std::uint32_t brush = ToRgb(brushColor_);
 
   if (style == FillStyle::Surface) {
+    const std::uint32_t target = ToRgb(colour);
     // Filling an area with its own colour changes nothing (and would never end).
-    if ((ToRgb(brushColor_) & kRgbBits) == key) return;
-    ScanlineFill(
-        x, y,
-        [key](const std::uint32_t* row, const std::uint16_t*, std::int32_t px) {
-          return (row[px] & kRgbBits) == key;
-        },
-        false);
+    if (brush == target || Row(y)[x] != target) return;
+    SpanFill(x, y, SurfaceArea{target, brush});
     return;
   }
 
-  const std::size_t area = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
+  const std::uint32_t border = ToRgb(colour) & 0x00FFFFFFu;
+  if ((Row(y)[x] & 0x00FFFFFFu) == border) return;
+  const std::size_t area = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   if (visited_.size() != area) {
     visited_.assign(area, 0);
     generation_ = 0;
@@ -193,17 +234,12 @@ void Canvas::FloodFill(std::int32_t x, std::int32_t y, Colour colour, FillStyle 
     std::fill(visited_.begin(), visited_.end(), 0);
     generation_ = 1;
   }
-  const std::uint16_t gen = generation_;
-  ScanlineFill(
-      x, y,
-      [key, gen](const std::uint32_t* row, const std::uint16_t* mark, std::int32_t px) {
-        return (row[px] & kRgbBits) != key && mark[px] != gen;
-      },
-      true);
+  SpanFill(x, y, BorderArea{border, brush, generation_});
 }
 
 void Canvas::FillRect(const PixelRect& rect) {
   if (brushStyle_ != BrushStyle::Solid) return;
+  Touch();
   const std::uint32_t rgb = ToRgb(brushColor_);
   const std::int64_t top = std::max<std::int64_t>(rect.top, 0);
   const std::int64_t bottom = std::min<std::int64_t>(rect.bottom, Height());
@@ -213,6 +249,7 @@ void Canvas::FillRect(const PixelRect& rect) {
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const std::string& utf8) {
   const TextImage& text = texts_.Render(utf8, fontSize_, fontStyle_);
+  Touch();
   if (brushStyle_ == BrushStyle::Solid) {
     const std::uint32_t back = ToRgb(brushColor_);
     for (std::int64_t row = y; row < std::int64_t{y} + text.height; ++row) {

@@ -41,8 +41,8 @@ class Canvas {
  public:
   Canvas(int width, int height);
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // Changes the picture's size; what fits stays at the top-left, new area is white.
   void Resize(int width, int height);
   const QImage& Image() const { return image_; }
@@ -92,12 +92,30 @@ class Canvas {
   PixelRect ClipRect() const { return {0, 0, Width(), Height()}; }
 
  private:
-  void Plot(std::int64_t x, std::int64_t y, std::uint32_t rgb);
+  // One pending run of the span fill: pixels left..right of row y, reached from the
+  // row y - dy.
+  struct Span {
+    std::int32_t left, right, y, dy;
+  };
+
+  // Makes the picture's pixels writable (copying them first if a caller still
+  // shares the picture) and caches where they are; every drawing operation calls it
+  // once before it touches pixels.
+  void Touch();
+  std::uint32_t* Row(std::int64_t y) const { return bits_ + static_cast<std::size_t>(y) * stride_; }
+  void Plot(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = rgb;
+  }
   void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, std::uint32_t rgb);
-  template <class Fillable>
-  void ScanlineFill(std::int32_t x, std::int32_t y, Fillable fillable, bool markVisited);
+  template <class Area>
+  void SpanFill(std::int32_t x, std::int32_t y, const Area& area);
 
   QImage image_;
+  std::uint32_t* bits_ = nullptr;
+  std::size_t stride_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+
   Colour penColor_ = clBlack;
   int penWidth_ = 1;
   PixelPoint penPos_;
@@ -108,13 +126,14 @@ class Canvas {
   FontStyles fontStyle_ = 0;
   TextRaster texts_;
 
+  // Pending spans of the fill, kept to avoid allocating on every fill.
+  std::vector<Span> spans_;
   // Per-pixel marks of the border fill, which must not visit a pixel twice once it
-  // has the brush colour; a pixel counts as visited when its mark equals the
-  // current generation, so the marks need clearing only when the counter wraps.
-  std::vector<std::uint16_t> visited_;
-  std::uint16_t generation_ = 0;
-  // Seeds of the scanline fill, kept to avoid allocating on every fill.
-  std::vector<PixelPoint> seeds_;
+  // has painted it, whatever colour that gave; a pixel counts as visited when its
+  // mark equals the current generation, so the marks need clearing only when the
+  // counter wraps.
+  std::vector<std::uint8_t> visited_;
+  std::uint8_t generation_ = 0;
 };
 
 }  // namespace tmb
