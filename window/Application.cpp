@@ -14,6 +14,18 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   };
 }
 
+void ReportError(const QString& text) {
+  if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance())) {
+    app->showError(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), text, QMessageBox::Ok);
+  box.exec();
+}
+
+// The last net: handlers catch their own errors (TFormMain::Guard), so that no error
+// unwinds through the toolkit's code; anything else raised while an event is
+// dispatched ends here.
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);

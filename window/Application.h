@@ -18,4 +18,7 @@ class Application : public QApplication {
   std::function<void(const QString&)> showError;
 };
 
+// Shows an error in the error box of the running application.
+void ReportError(const QString& text);
+
 }  // namespace tmb

@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "platform/Rounding.h"
+#include "window/Application.h"
 
 namespace tmb {
 
@@ -186,9 +187,6 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
                                 QMessageBox::Yes | QMessageBox::Cancel,
                                 QMessageBox::Cancel) == QMessageBox::Yes;
   };
-  showError = [this](const QString& text) {
-    QMessageBox::critical(this, QStringLiteral("エラー"), text, QMessageBox::Ok);
-  };
   openDialog = [this]() {
     QFileDialog dialog(this, QStringLiteral("開く"), QStringLiteral("."));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -227,8 +225,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
   }
 
   Timer.setInterval(1000);
-  connect(&Timer, &QTimer::timeout, this, [this] { game.TimerTimer(); });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  On(&Timer, &QTimer::timeout, [this] { game.TimerTimer(); });
+  On(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
     if (now && PanelMain->isAncestorOf(now) && !(old && PanelMain->isAncestorOf(old))) {
       PanelMainEnter();
     }
@@ -240,7 +238,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
   try {
     game.LoadRecords();
   } catch (const AppError& e) {
-    QTimer::singleShot(0, this, [this, text = QString::fromUtf8(e.what())] { showError(text); });
+    QTimer::singleShot(0, this, [text = QString::fromUtf8(e.what())] { ReportError(text); });
   }
 }
 
@@ -262,7 +260,7 @@ void TFormMain::BuildBoardArea() {
     bar->setRange(0, 100);
     // The view follows a thumb when its drag ends, and every click at once.
     bar->setTracking(false);
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
+    On(bar, &QScrollBar::valueChanged, [this] {
       if (!settingBars_) ScrollBarTateScroll();
     });
   }
@@ -275,7 +273,7 @@ void TFormMain::BuildBoardArea() {
   TrackBarUnit->setTickPosition(QSlider::TicksLeft);
   TrackBarUnit->setInvertedAppearance(true);
   TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
-  connect(TrackBarUnit, &QSlider::valueChanged, this, [this] { TrackBarUnitChange(); });
+  On(TrackBarUnit, &QSlider::valueChanged, [this] { TrackBarUnitChange(); });
 
   MemoSetsumei = new QPlainTextEdit(PanelImage);
   MemoSetsumei->setGeometry(48, 3, 665, 519);
@@ -298,7 +296,7 @@ void TFormMain::BuildBoardArea() {
   RadioGroupHasira->setFont(Face(kProportionalFace, 12, false));
   SetTextColour(RadioGroupHasira, Qt::black);
   RadioGroupHasira->hide();
-  connect(RadioGroupHasira, &RadioGroup::Click, this, [this] { RadioGroupHasiraClick(); });
+  On(RadioGroupHasira, &RadioGroup::Click, [this] { RadioGroupHasiraClick(); });
 
   PanelFuchi = Panel(PanelImage, QColor(0, 255, 255));
   PanelFuchi->resize(185, 161);
@@ -324,7 +322,7 @@ void TFormMain::BuildBoardArea() {
       button->setIconSize(QSize(40, 42));
     }
     if (f.tag == Dot) button->setFont(Face(kProportionalFace, 8, false));
-    connect(button, &QPushButton::clicked, this, [this, tag = f.tag] { BitBtnFuchiLTClick(tag); });
+    On(button, &QPushButton::clicked, [this, tag = f.tag] { BitBtnFuchiLTClick(tag); });
     fuchiButtons[static_cast<std::size_t>(i)] = button;
   }
   PanelFuchi->hide();
@@ -342,7 +340,7 @@ void TFormMain::BuildCommandColumn() {
   RadioGroupMenu = new RadioGroup(
       QString(), {QStringLiteral("問題編集"), QStringLiteral("パズル実行")}, 1, PanelMain);
   RadioGroupMenu->setFixedHeight(65);
-  connect(RadioGroupMenu, &RadioGroup::Click, this, [this] { RadioGroupMenuClick(); });
+  On(RadioGroupMenu, &RadioGroup::Click, [this] { RadioGroupMenuClick(); });
 
   PanelMondai = Panel(PanelMain, kInactiveCaption);
   PanelMondai->setFixedHeight(143);
@@ -359,7 +357,7 @@ void TFormMain::BuildCommandColumn() {
   RadioGroupSize->setFixedHeight(129);
   RadioGroupSize->setFont(Face(kFixedFace, 16, false));
   RadioGroupSize->hide();
-  connect(RadioGroupSize, &RadioGroup::Click, this, [this] { RadioGroupSizeClick(); });
+  On(RadioGroupSize, &RadioGroup::Click, [this] { RadioGroupSizeClick(); });
 
   PanelPuzzle = Panel(PanelMain, kInactiveCaption);
   PanelPuzzle->setFixedHeight(328);
@@ -396,19 +394,32 @@ void TFormMain::BuildCommandColumn() {
   column->addStretch(1);
   column->addWidget(PanelClose);
 
-  connect(ButtonOpen, &QPushButton::clicked, this, [this] { ButtonOpenClick(1); });
-  connect(ButtonOpenAll, &QPushButton::clicked, this, [this] { ButtonOpenClick(2); });
-  connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(1); });
-  connect(ButtonSaveAll, &QPushButton::clicked, this, [this] { ButtonSaveClick(2); });
-  connect(ButtonNew, &QPushButton::clicked, this, [this] { ButtonNewClick(); });
-  connect(ButtonStart, &QPushButton::clicked, this, [this] {
+  On(ButtonOpen, &QPushButton::clicked, [this] { ButtonOpenClick(1); });
+  On(ButtonOpenAll, &QPushButton::clicked, [this] { ButtonOpenClick(2); });
+  On(ButtonSave, &QPushButton::clicked, [this] { ButtonSaveClick(1); });
+  On(ButtonSaveAll, &QPushButton::clicked, [this] { ButtonSaveClick(2); });
+  On(ButtonNew, &QPushButton::clicked, [this] { ButtonNewClick(); });
+  On(ButtonStart, &QPushButton::clicked, [this] {
     HideTrianglePicker();
     game.ButtonStartClick();
   });
-  connect(ButtonUndo, &QPushButton::clicked, this, [this] { game.ButtonUndoClick(); });
-  connect(ButtonPause, &QPushButton::clicked, this, [this] { game.ButtonPauseClick(); });
-  connect(ButtonContinue, &QPushButton::clicked, this, [this] { game.ButtonContinueClick(); });
-  connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
+  On(ButtonUndo, &QPushButton::clicked, [this] { game.ButtonUndoClick(); });
+  On(ButtonPause, &QPushButton::clicked, [this] { game.ButtonPauseClick(); });
+  On(ButtonContinue, &QPushButton::clicked, [this] { game.ButtonContinueClick(); });
+  On(ButtonClose, &QPushButton::clicked, [this] { ButtonCloseClick(); });
+}
+
+// ---------------------------------------------------------------------------
+// Errors
+
+void TFormMain::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::bad_alloc&) {
+    ReportError(QStringLiteral("メモリが足りません"));
+  } catch (const std::exception& e) {
+    ReportError(QString::fromUtf8(e.what()));
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -439,9 +450,16 @@ void TFormMain::FirstResize() {
   imageControl->show();
   view_ = std::make_unique<BoardView>(*image, game.board);
   view_->SetUp();
-  connect(imageControl, &ImageControl::MouseDown, this, &TFormMain::ImageMouseDown);
-  connect(imageControl, &ImageControl::MouseMove, this, &TFormMain::ImageMouseMove);
-  connect(imageControl, &ImageControl::MouseUp, this, &TFormMain::ImageMouseUp);
+  On(imageControl, &ImageControl::MouseDown,
+     [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+       ImageMouseDown(b, m, x, y);
+     });
+  On(imageControl, &ImageControl::MouseMove,
+     [this](Qt::KeyboardModifiers m, int x, int y) { ImageMouseMove(m, x, y); });
+  On(imageControl, &ImageControl::MouseUp,
+     [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+       ImageMouseUp(b, m, x, y);
+     });
   game.EnableButtons(kMaskStartUp);
   game.LoadSamplePuzzle();
 }
@@ -464,12 +482,14 @@ void TFormMain::PlaceSurfaceCentre(std::int32_t sx, std::int32_t sy) {
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PanelImage && event->type() == QEvent::Resize) {
-    LayOutBoardArea();
-    if (!image) {
-      FirstResize();
-    } else {
-      SurfaceResized();
-    }
+    Guard([this] {
+      LayOutBoardArea();
+      if (!image) {
+        FirstResize();
+      } else {
+        SurfaceResized();
+      }
+    });
     return false;
   }
   if (watched == ButtonSetsumei) {
@@ -485,12 +505,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this && isActiveWindow()) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (event->type() == QEvent::KeyPress) {
-        int code = key->key();
-        FormKeyDown(code, key->modifiers());
-      } else if (!key->isAutoRepeat()) {
-        FormKeyUp();
-      }
+      Guard([&] {
+        if (event->type() == QEvent::KeyPress) {
+          int code = key->key();
+          FormKeyDown(code, key->modifiers());
+        } else if (!key->isAutoRepeat()) {
+          FormKeyUp();
+        }
+      });
       // The window takes every key: no control receives it.
       return true;
     }

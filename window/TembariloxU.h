@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "board/Host.h"
 #include "drawing/ImageControl.h"
@@ -137,6 +138,22 @@ class TFormMain : public QWidget, public Host {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Every handler runs through here: an error abandons the handler, its text is shown
+  // in the error box, and the window goes on.
+  static void Guard(const std::function<void()>& handler);
+  template <class Sender, class Signal, class Handler>
+  void On(Sender* sender, Signal signal, Handler handler) {
+    connect(sender, signal, this, [handler](auto&&... args) {
+      Guard([&] {
+        if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>) {
+          handler(args...);
+        } else {
+          handler();
+        }
+      });
+    });
+  }
+
   void BuildBoardArea();
   void BuildCommandColumn();
   void LayOutBoardArea();
