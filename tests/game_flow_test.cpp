@@ -23,6 +23,7 @@ struct Transition {
   bool timer;
   std::uint16_t mask;
   bool hint;
+  int elapsedBase;  // -1: not looked at
 };
 
 void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
@@ -41,42 +42,67 @@ TEST_P(Transitions, ModeTimerMaskAndHint) {
   EXPECT_EQ(host.timer, t.timer);
   EXPECT_EQ(host.mask, t.mask);
   EXPECT_EQ(host.hint, t.hint);
+  if (t.elapsedBase >= 0) {
+    EXPECT_EQ(game.elapsedBase, t.elapsedBase);
+  }
 }
 
 void Playing(Game& g, RecordingHost&) { g.ButtonStartClick(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, Transitions,
-    ::testing::Values(Transition{"EditingPanel", nullptr, [](Game& g) { g.RadioGroupMenuClick(0); },
-                                 1, false, kMaskEditing, true},
-                      Transition{"PlayingPanel", nullptr, [](Game& g) { g.RadioGroupMenuClick(1); },
-                                 0, false, kMaskPlayPanel, true},
-                      Transition{"Start", nullptr, [](Game& g) { g.ButtonStartClick(); }, 2, true,
-                                 kMaskRunning, false},
-                      Transition{"Pause", Playing, [](Game& g) { g.ButtonPauseClick(); }, 0, false,
-                                 kMaskPaused, true},
-                      Transition{"ContinueWithoutMoves", Playing,
-                                 [](Game& g) {
-                                   g.ButtonPauseClick();
-                                   g.ButtonContinueClick();
-                                 },
-                                 2, true, kMaskRunning, false},
-                      Transition{"ContinueWithMoves", Playing,
-                                 [](Game& g) {
-                                   g.ApplyMove(2, 4, FuchiLT);
-                                   g.ButtonPauseClick();
-                                   g.ButtonContinueClick();
-                                 },
-                                 2, true, kMaskRunning | (1 << kButtonUndo), false},
-                      Transition{"EditingWhilePlayingKeepsTimer", Playing,
-                                 [](Game& g) { g.RadioGroupMenuClick(0); }, 1, true, kMaskEditing,
-                                 true},
-                      Transition{"PlayPanelAfterEditing", Playing,
-                                 [](Game& g) {
-                                   g.RadioGroupMenuClick(0);
-                                   g.RadioGroupMenuClick(1);
-                                 },
-                                 0, true, kMaskPlayPanel, true}),
+    ::testing::Values(
+        Transition{"EditingPanel", nullptr, [](Game& g) { g.RadioGroupMenuClick(0); }, 1, false,
+                   kMaskEditing, true, -1},
+        Transition{"PlayingPanel", nullptr, [](Game& g) { g.RadioGroupMenuClick(1); }, 0, false,
+                   kMaskPlayPanel, true, -1},
+        Transition{"Start", nullptr, [](Game& g) { g.ButtonStartClick(); }, 2, true, kMaskRunning,
+                   false, 0},
+        Transition{"Pause", Playing,
+                   [](Game& g) {
+                     g.elapsed = 42;
+                     g.ButtonPauseClick();
+                   },
+                   0, false, kMaskPaused, true, 42},
+        Transition{"ContinueWithoutMoves", Playing,
+                   [](Game& g) {
+                     g.ButtonPauseClick();
+                     g.ButtonContinueClick();
+                   },
+                   2, true, kMaskRunning, false, -1},
+        Transition{"ContinueWithMoves", Playing,
+                   [](Game& g) {
+                     g.ApplyMove(2, 4, FuchiLT);
+                     g.ButtonPauseClick();
+                     g.ButtonContinueClick();
+                   },
+                   2, true, kMaskRunning | (1 << kButtonUndo), false, -1},
+        Transition{"EditingWhilePlayingKeepsTimer", Playing,
+                   [](Game& g) { g.RadioGroupMenuClick(0); }, 1, true, kMaskEditing, true, -1},
+        Transition{"PlayPanelAfterEditing", Playing,
+                   [](Game& g) {
+                     g.RadioGroupMenuClick(0);
+                     g.RadioGroupMenuClick(1);
+                   },
+                   0, true, kMaskPlayPanel, true, -1},
+        Transition{"Solved",
+                   [](Game& g, RecordingHost&) {
+                     LoadRows(g, {"..", ".."});
+                     g.ButtonStartClick();
+                   },
+                   [](Game& g) { g.CheckSolution(); }, 0, false, kMaskSolved, true, 0},
+        Transition{"LoadWithMoves", Playing,
+                   [](Game& g) {
+                     g.memoMondai.SetText(test::PuzzleOf({"...", "..."}) + "   0 77\r\n");
+                     g.LoadPuzzleText(true);
+                   },
+                   2, true, kMaskLoadedGame, false, 77},
+        Transition{"AnyLoad", Playing,
+                   [](Game& g) {
+                     g.elapsedBase = 9;
+                     g.LoadPuzzleText(false);
+                   },
+                   2, true, kMaskRunning, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Clock, StartAsksOnlyWithMovesAndCancelKeepsEverything) {

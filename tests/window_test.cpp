@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -392,6 +393,21 @@ TEST_F(Window, ClosingAsksAboutUnsavedWork) {
   answer = true;
   QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
   EXPECT_FALSE(form->isVisible());
+}
+
+// A picture of the window at start-up for people to look at.
+TEST_F(Window, ScreenshotAtStartUp) {
+  form->setWindowState(Qt::WindowNoState);
+  form->resize(1280, 800);
+  QCoreApplication::processEvents();
+  const QImage shot = form->grab().toImage();
+  const QString path = QStringLiteral(TEMBARILOX_BUILD_DIR "/window-start.png");
+  ASSERT_TRUE(shot.save(path));
+  EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
+  QSet<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 7)
+    for (int x = 0; x < shot.width(); x += 7) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 4);
 }
 
 TEST_F(Window, RulesTextShowsWhileTheButtonIsHeld) {
