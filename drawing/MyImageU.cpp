@@ -132,24 +132,31 @@ void TMyImage2::TextAt(std::int32_t dx, std::int32_t dy, double x, double y,
   TextAligned(h, v, x, y, dx, dy, text);
 }
 
+TMyImage2::Corners TMyImage2::MapCorners(double x1, double x2, double y1, double y2) const {
+  return {WorldToScreen(x1, y1), WorldToScreen(x1, y2), WorldToScreen(x2, y2),
+          WorldToScreen(x2, y1)};
+}
+
+void TMyImage2::DrawOutline(const Corners& corners) {
+  canvas_.MoveTo(corners[0].x, corners[0].y);
+  for (int i : {1, 2, 3, 0}) canvas_.LineTo(corners[i].x, corners[i].y);
+}
+
 void TMyImage2::Outline(double x1, double x2, double y1, double y2) {
-  MoveToWorld(x1, y1);
-  LineToWorld(x1, y2);
-  LineToWorld(x2, y2);
-  LineToWorld(x2, y1);
-  LineToWorld(x1, y1);
+  DrawOutline(MapCorners(x1, x2, y1, y2));
 }
 
 void TMyImage2::Box(double x1, double x2, double y1, double y2) {
   // The outline is first drawn in a colour one step away from the pen's, so that
   // the border fill stops only there and paints over lines of the pen colour
-  // inside; then the real outline goes over it.
+  // inside; then the real outline goes over it. The corners are mapped once.
+  const Corners corners = MapCorners(x1, x2, y1, y2);
   const Colour pen = canvas_.PenColor();
   SetPenColor(pen ^ 3u);
-  Outline(x1, x2, y1, y2);
+  DrawOutline(corners);
   FloodFillAt(FillStyle::Border, (x1 + x2) / 2, (y1 + y2) / 2);
   SetPenColor(canvas_.PenColor() ^ 3u);
-  Outline(x1, x2, y1, y2);
+  DrawOutline(corners);
   SetPenColor(pen);
 }
 

@@ -111,6 +111,12 @@ class TMyImage2 {
   AffineMatrix matrix{};
 
  private:
+  // The pixels of (x1, y1), (x1, y2), (x2, y2) and (x2, y1), in the order the
+  // outline visits them.
+  using Corners = std::array<PixelPoint, 4>;
+  Corners MapCorners(double x1, double x2, double y1, double y2) const;
+  void DrawOutline(const Corners& corners);
+
   Canvas canvas_;
 };
 
