@@ -824,7 +824,9 @@ void TFormMain::RadioGroupSizeClick() {
     return;
   }
   const BoardSize& size = kSizes[i];
+  // Neither picker may act on a cell of the board that is being replaced.
   HideTrianglePicker();
+  RadioGroupHasira->hide();
   game.NewBoard(size.rows, size.cols);
   game.SetPuzzleName(std::string("Tembarilox") + size.suffix);
   saveFilterIndex = i + 1;
