@@ -85,8 +85,8 @@ TEST(RenderCommand, SizeAndFailures) {
   EXPECT_EQ(RunCli("render " + puzzle + " --out " + png + " --width 0"), 2);
   EXPECT_EQ(RunCli("render " + puzzle + " --out " + png + " --height x"), 2);
   EXPECT_EQ(RunCli("render " + puzzle + " --out " + dir + "no/such/dir.png"), 2);
-  // A quotient of the zoom rule above 253 is a range error.
-  EXPECT_EQ(RunCli("render " + puzzle + " --out " + png + " --width 3000 --height 3000"), 2);
+  // A small board on a large picture is drawn at the largest zoom.
+  EXPECT_EQ(RunCli("render " + puzzle + " --out " + png + " --width 3000 --height 3000"), 0);
 }
 
 }  // namespace

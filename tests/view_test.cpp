@@ -298,8 +298,7 @@ TEST(FitZoom, HalfACellToSpareWithinTheZoomLimits) {
     EXPECT_EQ(BoardView::FitZoom(c.width, c.height, c.rows, c.cols), c.zoom)
         << c.width << "x" << c.height << " " << c.rows << "x" << c.cols;
   }
-  EXPECT_THROW(BoardView::FitZoom(800, 5080, 9, 9), RangeError);  // 254
-  EXPECT_THROW(BoardView::FitZoom(5080, 800, 9, 9), RangeError);
+  EXPECT_EQ(BoardView::FitZoom(5080, 5080, 1, 1), kMaxZoom);  // a tiny board on a big surface
   EXPECT_THROW(BoardView::FitZoom(800, 600, -1, 5), RangeError);
 }
 

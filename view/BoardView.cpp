@@ -87,10 +87,9 @@ void BoardView::RedrawBoard() {
 int BoardView::FitZoom(int width, int height, int rows, int cols) {
   // A board has at least zero rows and columns; anything else has no fitting zoom.
   if (rows < 0 || cols < 0) throw RangeError();
+  // A small board on a large surface simply gets the largest zoom.
   const int a = height / (2 * rows + 2);
   const int b = width / (2 * cols + 2);
-  CheckRange(a, kFirstIndex, kLastIndex);
-  CheckRange(b, kFirstIndex, kLastIndex);
   return std::clamp(std::min(a, b), kMinZoom, kMaxZoom);
 }
 

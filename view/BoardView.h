@@ -43,8 +43,7 @@ class BoardView {
   void RedrawBoard();
 
   // The zoom that fits a rows × cols board into a width × height surface with
-  // half a cell to spare on each side, within kMinZoom..kMaxZoom. Raises RangeError
-  // when either quotient exceeds 253.
+  // half a cell to spare on each side, within kMinZoom..kMaxZoom.
   static int FitZoom(int width, int height, int rows, int cols);
   // Sets the zoom as a change of the zoom bar does: the scale and the font size
   // follow it, and the world point (centreX, centreY) returns to the centre pixel.

@@ -544,10 +544,6 @@ void TFormMain::DrawGrid() {
 void TFormMain::FitBoard() {
   if (!image) return;
   const int rows = game.board.rows, cols = game.board.cols;
-  // The largest fitting zoom; a tiny board on a big surface is held at the bar's top
-  // instead of failing.
-  const int a = image->Height() / (2 * rows + 2);
-  const int b = image->Width() / (2 * cols + 2);
   viewCenterX = 0;
   viewCenterY = 0;
   settingBars_ = true;
@@ -556,7 +552,7 @@ void TFormMain::FitBoard() {
   ScrollBarYoko->setRange(-cols, cols);
   ScrollBarYoko->setValue(0);
   settingBars_ = false;
-  const int zoom = std::clamp(std::min(a, b), kMinZoom, kMaxZoom);
+  const int zoom = BoardView::FitZoom(image->Width(), image->Height(), rows, cols);
   if (TrackBarUnit->value() != zoom) {
     TrackBarUnit->setValue(zoom);  // its change event applies the zoom and re-centres
   } else {
