@@ -8,13 +8,9 @@ namespace tmb {
 
 namespace {
 
-double NearestEven(double value) {
-  const double floor = std::floor(value);
-  const double diff = value - floor;
-  if (diff < 0.5) return floor;
-  if (diff > 0.5) return floor + 1.0;
-  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
+// The machine's default rounding mode is to nearest with ties to even, and the
+// program never changes it.
+double NearestEven(double value) { return std::nearbyint(value); }
 
 }  // namespace
 
