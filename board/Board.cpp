@@ -149,6 +149,7 @@ bool Board::PlaceMark(std::int16_t row, std::int16_t col, std::uint8_t newMark,
 }
 
 void Board::RemoveMark(std::int16_t row, std::int16_t col, std::uint8_t oldMark) {
+  CheckRange(oldMark, FuchiLT, Dot);
   Cell& cell = At(row, col);
   cell.mark = Empty;
   if (oldMark == Dot) {
@@ -156,10 +157,17 @@ void Board::RemoveMark(std::int16_t row, std::int16_t col, std::uint8_t oldMark)
     return;
   }
   AddChecked(triangleCount, -1);
-  AdjustClue(Offset(row, -1), col, 1);
-  AdjustClue(Offset(row, 1), col, 1);
-  AdjustClue(row, Offset(col, -1), 1);
-  AdjustClue(row, Offset(col, 1), 1);
+  // Each side gives back what the placement took: one for a side the triangle's legs
+  // covered, nothing across a white side. Placement never lets a white side face a
+  // black cell, but the editor can put one there afterwards.
+  const std::int8_t* legs = kLegSides[oldMark];
+  auto leg = [legs](int dr, int dc) -> std::int8_t {
+    return (legs[0] == dr && legs[1] == dc) || (legs[2] == dr && legs[3] == dc) ? 1 : 0;
+  };
+  AdjustClue(Offset(row, -1), col, leg(-1, 0));
+  AdjustClue(Offset(row, 1), col, leg(1, 0));
+  AdjustClue(row, Offset(col, -1), leg(0, -1));
+  AdjustClue(row, Offset(col, 1), leg(0, 1));
 
   const bool hasNext = cell.nextRow > 0;
   const bool hasPrev = cell.prevRow > 0;

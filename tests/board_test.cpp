@@ -183,6 +183,35 @@ TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
   EXPECT_EQ(test::CheckInvariants(b), "");
 }
 
+// The editor may change cells while a game is on the board; the counts and chains
+// must stay whole.
+TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
+  Game game;
+  LoadRows(game, {"......", "......", "......", "......", "......"});
+  for (const auto& t : test::RectangleTriangles(2, 3, 1, 1)) game.ApplyMove(t.row, t.col, t.mark);
+  game.ApplyMove(4, 5, FuchiLT);
+  ASSERT_EQ(game.board.closedTriangleCount, 4);
+
+  game.SetClue(2, 3, 2);  // a triangle of the closed chain becomes a clue
+  EXPECT_EQ(game.board.closedTriangleCount, 0);
+  EXPECT_EQ(game.board.At(2, 3).remaining, 2);  // no leg of its old neighbours faces it
+  game.SetClue(4, 6, 3);                        // beside the white side of the lone FuchiLT
+  EXPECT_EQ(game.board.At(4, 6).remaining, 3);
+  game.SetClue(3, 5, 1);  // above the lone FuchiLT, whose leg faces it: already met
+  EXPECT_EQ(game.board.At(3, 5).remaining, 0);
+  EXPECT_EQ(game.board.unmetClueCount, 2);
+  EXPECT_EQ(test::CheckInvariants(game.board), "");
+  game.ApplyMove(4, 5, Empty);  // gives nothing back across its white side
+  EXPECT_EQ(game.board.At(4, 6).remaining, 3);
+  EXPECT_EQ(game.board.At(3, 5).remaining, 1);
+  EXPECT_EQ(game.board.unmetClueCount, 3);
+  game.SetClue(2, 3, 6);  // white again
+  EXPECT_EQ(game.board.blackCount, 2);
+  EXPECT_EQ(test::CheckInvariants(game.board), "");
+  game.SetClue(2, 3, 9);  // not an item that changes anything
+  EXPECT_EQ(game.board.At(2, 3).kind, kWhite);
+}
+
 struct CheckCase {
   const char* name;
   std::vector<const char*> rows;
