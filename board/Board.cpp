@@ -256,32 +256,36 @@ void Board::LinkChain(std::int16_t row, std::int16_t col, std::uint8_t mark) {
 }
 
 bool Board::TryLinkNext(std::int16_t row, std::int16_t col, const std::int8_t* step) {
-  const std::int16_t nr = Offset(row, step[0]);
-  const std::int16_t nc = Offset(col, step[1]);
-  Cell& neighbour = At(nr, nc);
-  if (neighbour.mark != static_cast<std::uint8_t>(step[2])) return false;
-  Cell& cell = At(row, col);
-  cell.nextRow = nr;
-  cell.nextCol = nc;
-  linkedNextId_ = neighbour.regionId;
-  neighbour.prevRow = row;
-  neighbour.prevCol = col;
-  cell.regionId = linkedNextId_;
-  return true;
+  return TryLink(row, col, step, true);
 }
 
 bool Board::TryLinkPrev(std::int16_t row, std::int16_t col, const std::int8_t* step) {
+  return TryLink(row, col, step, false);
+}
+
+// Links the new triangle at (row, col) to the neighbour the step names, forwards (the
+// neighbour becomes its next) or backwards (its previous), when the neighbour holds
+// the mark the step expects. The new triangle takes the neighbour's id.
+bool Board::TryLink(std::int16_t row, std::int16_t col, const std::int8_t* step, bool forward) {
   const std::int16_t nr = Offset(row, step[0]);
   const std::int16_t nc = Offset(col, step[1]);
   Cell& neighbour = At(nr, nc);
   if (neighbour.mark != static_cast<std::uint8_t>(step[2])) return false;
   Cell& cell = At(row, col);
-  cell.prevRow = nr;
-  cell.prevCol = nc;
-  linkedPrevId_ = neighbour.regionId;
-  neighbour.nextRow = row;
-  neighbour.nextCol = col;
-  cell.regionId = linkedPrevId_;
+  if (forward) {
+    cell.nextRow = nr;
+    cell.nextCol = nc;
+    neighbour.prevRow = row;
+    neighbour.prevCol = col;
+    linkedNextId_ = neighbour.regionId;
+  } else {
+    cell.prevRow = nr;
+    cell.prevCol = nc;
+    neighbour.nextRow = row;
+    neighbour.nextCol = col;
+    linkedPrevId_ = neighbour.regionId;
+  }
+  cell.regionId = neighbour.regionId;
   return true;
 }
 

@@ -87,6 +87,7 @@ class Board {
   void LinkChain(std::int16_t row, std::int16_t col, std::uint8_t mark);
   bool TryLinkNext(std::int16_t row, std::int16_t col, const std::int8_t* step);
   bool TryLinkPrev(std::int16_t row, std::int16_t col, const std::int8_t* step);
+  bool TryLink(std::int16_t row, std::int16_t col, const std::int8_t* step, bool forward);
   void RelabelChain(std::int16_t row, std::int16_t col, std::uint16_t id);
   void MarkRegion(std::int16_t row, std::int16_t col, std::uint16_t owner);
   void FillRun(std::int16_t row, std::int16_t col, std::uint16_t owner);
