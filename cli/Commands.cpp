@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/Solve.h"
 #include "platform/Errors.h"
 
 namespace tmb::cli {
@@ -41,6 +42,13 @@ const char* const kUsage =
     "  cell R C kind mark clue remaining regionId nextRow nextCol prevRow prevCol settled\n"
     "  ... one line per interior cell, row by row ...\n"
     "  end\n";
+
+// The usage text with the solver's commands after the others.
+std::string Usage() {
+  std::string usage = kUsage;
+  usage.insert(usage.find("\nstate block"), kSolverUsage);
+  return usage;
+}
 
 bool ParseInt(std::string_view text, long long& value) {
   const char* first = text.data();
@@ -182,14 +190,15 @@ void RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream
 int Main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    (args.empty() ? std::cerr : std::cout) << kUsage;
+    (args.empty() ? std::cerr : std::cout) << Usage();
     return args.empty() ? 2 : 0;
   }
   if (args[0] == "check" && args.size() == 2) return Check(args[1]);
+  if (IsSolverCommand(args)) return RunSolverCommand(args);
   if (args[0] == "run" && (args.size() == 2 || args.size() == 3)) {
     return Run(args[1], args.size() == 3 ? args[2] : std::string());
   }
-  std::cerr << kUsage;
+  std::cerr << Usage();
   return 2;
 }
 

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tmb::solver {
+
+// What a cell may still become, one bit per state. States 0..4 are the mark codes of
+// a white cell (nothing, or one of the four triangles); state 5 is a black cell.
+using Domain = std::uint8_t;
+constexpr int kBlackState = 5;
+constexpr Domain kEmptyBit = 1;
+constexpr Domain kTriangleBits = 0x1E;
+constexpr Domain kWhiteBits = 0x1F;
+constexpr Domain kBlackBit = 1 << kBlackState;
+
+// A deterministic random stream whose numbers are the same on every platform (the
+// standard library's distributions are not), so that a seed always gives the same
+// puzzle.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // A number in 0..n-1 (n > 0).
+  std::uint32_t Below(std::uint32_t n) {
+    return static_cast<std::uint32_t>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// How a search ended.
+struct SearchOutcome {
+  int found = 0;          // solutions reported
+  bool complete = false;  // every branch was examined, or the limit of solutions was reached
+  std::uint64_t nodes = 0;
+};
+
+struct SearchLimits {
+  int solutions = 2;
+  std::uint64_t nodes = 0;  // 0: no limit
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+};
+
+// The constraint engine behind solving and generating. Every cell of the board and
+// of its border ring has a domain; border cells are black. Two kinds of constraint:
+//
+// - Grid points. Around each point where four cells meet, the white area shows eight
+//   wedges of 45 degrees, two from each cell. In a solution every run of white
+//   wedges round the point is 2 long (a corner of a rectangle), 4 long (a straight
+//   side) or all 8 (the inside): exactly what makes every piece of the white area a
+//   rectangle, upright or turned. Each cell's state decides its two wedges, so the
+//   constraint is kept exactly (every remaining state has a support) by one lookup
+//   in a table over the wedge pairs the four cells can still show.
+// - Clues. A numbered black cell has exactly that many triangles among its four side
+//   neighbours.
+//
+// Search branches on one state of one cell (that state, then every other), picking
+// the cell with the fewest states left, and undoes changes from a trail.
+class Engine {
+ public:
+  // Interior cells start with the given domain; the border ring is black.
+  Engine(int rows, int cols, Domain interior = kWhiteBits);
+
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
+  int Index(int row, int col) const { return row * stride_ + col; }
+  int RowOf(int index) const { return index / stride_; }
+  int ColOf(int index) const { return index % stride_; }
+
+  Domain domain(int index) const { return dom_[index]; }
+  const std::vector<Domain>& domains() const { return dom_; }
+  // Before search: narrows the cell's domain (never widens it).
+  void Restrict(int row, int col, Domain allowed);
+  // Before search: makes the cell black with clue 0..4, or 5 for none.
+  void SetBlack(int row, int col, std::uint8_t clue);
+
+  // Brings every queued constraint to a fixed point; false on a contradiction.
+  bool Propagate();
+  // Queues every constraint (after Restrict and SetBlack, before Propagate).
+  void QueueAll();
+  // Tries every state of every open cell in turn and drops the states whose
+  // propagation fails, until nothing more drops; false on a contradiction.
+  bool Probe();
+
+  // Branching order. Random makes the generator's layouts: cells row by row, states
+  // drawn with the given weights (one per state).
+  void UseRandomOrder(Random* random, const std::uint32_t* weights);
+
+  // Depth-first search for up to limits.solutions solutions, each reported to
+  // onSolution with the fixed domains. Leaves the domains as they were on entry.
+  SearchOutcome Search(const SearchLimits& limits,
+                       const std::function<void(const std::vector<Domain>&)>& onSolution);
+
+  // Whether every interior cell has exactly one state left.
+  bool Decided() const;
+
+  // Trail marks for callers that try and undo assumptions themselves.
+  std::size_t Mark() const { return trail_.size(); }
+  void Undo(std::size_t mark);
+  // Narrows a cell during search (trailed) and queues its constraints; false when
+  // nothing is left.
+  bool Narrow(int index, Domain to);
+
+ private:
+  bool ReviseVertex(int v);
+  bool ReviseClue(int cell);
+  void Touch(int cell);
+  int PickCell() const;
+  Domain PickState(int cell);
+
+  int rows_, cols_, stride_;
+  std::vector<Domain> dom_;
+  std::vector<std::int8_t> clue_;  // -1: no numbered clue at the cell
+  std::vector<std::pair<int, Domain>> trail_;
+  std::vector<int> vertexQueue_, clueQueue_;
+  std::vector<std::uint8_t> vertexQueued_, clueQueued_;
+  int last_ = -1;  // the cell of the latest branch
+  Random* random_ = nullptr;
+  const std::uint32_t* weights_ = nullptr;
+};
+
+// Whether the fixed states (one per cell, row-major with the border ring, as the
+// engine holds them) meet every grid-point constraint: the white area falls into
+// rectangles.
+bool WhiteAreaIsRectangles(int rows, int cols, const std::vector<Domain>& fixed);
+
+}  // namespace tmb::solver

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+
+namespace tmb::solver {
+
+// A puzzle as the solver sees it: per interior cell, row by row, either kWhiteCell or
+// a black cell's clue (0..4, or 5 for a black cell without a number).
+constexpr std::uint8_t kWhiteCell = 0xFF;
+
+struct Puzzle {
+  int rows = 0;
+  int cols = 0;
+  std::vector<std::uint8_t> cells;
+
+  std::uint8_t At(int row, int col) const {
+    return cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))];
+  }
+  std::uint8_t& At(int row, int col) {
+    return cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))];
+  }
+  bool operator==(const Puzzle&) const = default;
+};
+
+// The puzzle on a board (its cells and clues; the player's marks take no part).
+Puzzle PuzzleOf(const Board& board);
+
+// The puzzle text of a puzzle, as the program writes it (CR LF line ends).
+std::string PuzzleTextOf(const Puzzle& puzzle);
+
+// A solution: per interior cell, row by row, the mark it holds: Empty or one of the
+// four triangles in a white cell, Wall in a black cell.
+using Solution = std::vector<std::uint8_t>;
+
+struct SolveOptions {
+  int limit = 2;            // stop after this many solutions (at least 1)
+  std::uint64_t nodes = 0;  // give up after this many search nodes; 0: no limit
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  // Optional, one entry per interior cell: the marks still allowed there, bit m for
+  // mark m (0..4). Used to ask about solutions that hold or lack given marks.
+  std::vector<std::uint8_t> allowed;
+};
+
+// How many solutions a search proved there to be.
+enum class Count { None, Unique, Multiple, Unknown };
+
+struct SolveResult {
+  std::vector<Solution> solutions;  // in the order found, at most the limit
+  bool complete = false;            // the search ran out, or stopped because it reached the limit
+  std::uint64_t nodes = 0;
+
+  // None or Unique only when the search ran out; Unknown when it gave up first.
+  Count count() const;
+};
+
+// Finds up to options.limit solutions of the puzzle. A limit of 2 tells a unique
+// puzzle from one with several solutions.
+SolveResult Solve(const Puzzle& puzzle, const SolveOptions& options);
+SolveResult Solve(const Puzzle& puzzle, int limit);
+
+// Whether the filling keeps every rule: each numbered black cell has its number of
+// triangles beside it, and every piece of the white area is a rectangle, upright or
+// turned by 45 degrees.
+bool IsSolution(const Puzzle& puzzle, const Solution& solution);
+
+// The triangles of a solution as (row, col, mark), row by row.
+struct Placement {
+  int row = 0;
+  int col = 0;
+  std::uint8_t mark = 0;
+};
+std::vector<Placement> TrianglesOf(const Puzzle& puzzle, const Solution& solution);
+
+}  // namespace tmb::solver

@@ -1,0 +1,637 @@
+// Solving, hints and new puzzles. Solutions are held against a reading of the rules
+// of its own (plane geometry of the white area), against brute force on small boards,
+// and against the program's final check with the triangles placed through ApplyMove.
+#include "solver/Solver.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <set>
+
+#include "TestSupport.h"
+#include "files/PuzzleText.h"
+#include "platform/FileIO.h"
+#include "solver/Generator.h"
+#include "solver/Hint.h"
+
+namespace tmb {
+namespace {
+
+using solver::Count;
+using solver::Puzzle;
+using solver::Solution;
+
+Puzzle PuzzleFromRows(std::initializer_list<const char*> rows) {
+  Game game;
+  test::LoadRows(game, rows);
+  return solver::PuzzleOf(game.board);
+}
+
+std::uint8_t MarkAt(const Puzzle& p, const Solution& s, int r, int c) {
+  if (r < 1 || r > p.rows || c < 1 || c > p.cols) return Wall;
+  return s[static_cast<std::size_t>((r - 1) * p.cols + c - 1)];
+}
+
+// Whether the point (x, y) is white: x runs right and y down, cell (r, c) covers
+// [c-1, c] x [r-1, r]. A triangle covers the half of its cell named by its mark.
+bool WhiteAt(const Puzzle& p, const Solution& s, double x, double y) {
+  const int c = static_cast<int>(std::floor(x)) + 1, r = static_cast<int>(std::floor(y)) + 1;
+  const double u = x - (c - 1), v = y - (r - 1);
+  switch (MarkAt(p, s, r, c)) {
+    case Empty:
+      return true;
+    case FuchiLT:
+      return u + v > 1;
+    case FuchiRB:
+      return u + v < 1;
+    case FuchiLB:
+      return v < u;
+    case FuchiRT:
+      return v > u;
+  }
+  return false;
+}
+
+// Whether every piece of the white area is a rectangle. The board is cut along both
+// diagonals of every cell into quarters; white quarters that share a side are one
+// piece (pieces touching at a point stay apart). A piece is a rectangle exactly when
+// its area fills its bounding box, upright or turned by 45 degrees.
+bool PiecesAreRectangles(const Puzzle& p, const Solution& s) {
+  // Quarters 0 top, 1 right, 2 bottom, 3 left, with their corners in the cell.
+  static const double kCorners[4][3][2] = {{{0, 0}, {1, 0}, {.5, .5}},
+                                           {{1, 0}, {1, 1}, {.5, .5}},
+                                           {{1, 1}, {0, 1}, {.5, .5}},
+                                           {{0, 1}, {0, 0}, {.5, .5}}};
+  const int n = p.rows * p.cols * 4;
+  auto id = [&](int r, int c, int q) { return ((r - 1) * p.cols + (c - 1)) * 4 + q; };
+  std::vector<int> parent(static_cast<std::size_t>(n));
+  std::iota(parent.begin(), parent.end(), 0);
+  std::function<int(int)> find = [&](int a) {
+    return parent[a] == a ? a : parent[a] = find(parent[a]);
+  };
+  std::vector<bool> white(static_cast<std::size_t>(n));
+  for (int r = 1; r <= p.rows; ++r) {
+    for (int c = 1; c <= p.cols; ++c) {
+      for (int q = 0; q < 4; ++q) {
+        const double cx = (kCorners[q][0][0] + kCorners[q][1][0] + kCorners[q][2][0]) / 3;
+        const double cy = (kCorners[q][0][1] + kCorners[q][1][1] + kCorners[q][2][1]) / 3;
+        white[id(r, c, q)] = WhiteAt(p, s, c - 1 + cx, r - 1 + cy);
+      }
+    }
+  }
+  auto join = [&](int a, int b) {
+    if (white[a] && white[b]) parent[find(a)] = find(b);
+  };
+  for (int r = 1; r <= p.rows; ++r) {
+    for (int c = 1; c <= p.cols; ++c) {
+      for (int q = 0; q < 4; ++q) join(id(r, c, q), id(r, c, (q + 1) % 4));
+      if (r > 1) join(id(r, c, 0), id(r - 1, c, 2));
+      if (c > 1) join(id(r, c, 3), id(r, c - 1, 1));
+    }
+  }
+  struct Box {
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, u0 = 1e9, u1 = -1e9, v0 = 1e9, v1 = -1e9;
+    int quarters = 0;
+  };
+  std::map<int, Box> boxes;
+  for (int r = 1; r <= p.rows; ++r) {
+    for (int c = 1; c <= p.cols; ++c) {
+      for (int q = 0; q < 4; ++q) {
+        if (!white[id(r, c, q)]) continue;
+        Box& b = boxes[find(id(r, c, q))];
+        ++b.quarters;
+        for (const auto& corner : kCorners[q]) {
+          const double x = c - 1 + corner[0], y = r - 1 + corner[1];
+          b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
+          b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+          b.u0 = std::min(b.u0, x + y), b.u1 = std::max(b.u1, x + y);
+          b.v0 = std::min(b.v0, y - x), b.v1 = std::max(b.v1, y - x);
+        }
+      }
+    }
+  }
+  for (const auto& [root, b] : boxes) {
+    const double area = b.quarters / 4.0;
+    if (area != (b.x1 - b.x0) * (b.y1 - b.y0) && area != (b.u1 - b.u0) * (b.v1 - b.v0) / 2) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CluesMet(const Puzzle& p, const Solution& s) {
+  for (int r = 1; r <= p.rows; ++r) {
+    for (int c = 1; c <= p.cols; ++c) {
+      if (p.At(r, c) > 4) continue;
+      const int n = IsTriangle(MarkAt(p, s, r - 1, c)) + IsTriangle(MarkAt(p, s, r + 1, c)) +
+                    IsTriangle(MarkAt(p, s, r, c - 1)) + IsTriangle(MarkAt(p, s, r, c + 1));
+      if (n != p.At(r, c)) return false;
+    }
+  }
+  return true;
+}
+
+// Every filling of the board that keeps the rules, by trying them all. A grid point
+// is looked at as soon as its four cells are filled: going round it, every run of
+// white must turn by 90 degrees (a corner), 180 (a straight side) or all the way.
+// That is necessary for rectangles; whether a filling is a solution is then decided
+// by the pieces' shapes and the clues alone.
+std::set<Solution> BruteForce(const Puzzle& p) {
+  std::set<Solution> found;
+  Solution s(p.cells.size());
+  for (std::size_t k = 0; k < s.size(); ++k) s[k] = p.cells[k] == solver::kWhiteCell ? 0 : Wall;
+  auto pointAllowed = [&](int x, int y) {
+    // Points a little way out from the grid point, between each two of the eight
+    // directions in which a side or a diagonal of a cell can leave it.
+    static const auto kAround = [] {
+      std::array<std::pair<double, double>, 8> around;
+      for (int k = 0; k < 8; ++k) {
+        const double a = (22.5 + 45 * k) * 3.14159265358979 / 180;
+        around[k] = {0.25 * std::cos(a), -0.25 * std::sin(a)};
+      }
+      return around;
+    }();
+    int white = 0, runs[9] = {}, count = 0, first = -1;
+    bool w[8];
+    for (int k = 0; k < 8; ++k) {
+      w[k] = WhiteAt(p, s, x + kAround[k].first, y + kAround[k].second);
+      white += w[k];
+      if (!w[k] && first < 0) first = k;
+    }
+    if (white == 0 || white == 8) return true;
+    for (int k = 1; k <= 8; ++k) {
+      if (w[(first + k) % 8]) {
+        ++runs[count];
+      } else if (runs[count]) {
+        ++count;
+      }
+    }
+    for (int i = 0; i < count; ++i) {
+      if (runs[i] != 2 && runs[i] != 4) return false;
+    }
+    return true;
+  };
+  std::vector<std::size_t> open;
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    if (s[k] == Empty) open.push_back(k);
+  }
+  std::function<void(std::size_t)> fill = [&](std::size_t i) {
+    if (i == open.size()) {
+      if (CluesMet(p, s) && PiecesAreRectangles(p, s)) found.insert(s);
+      return;
+    }
+    const int r = static_cast<int>(open[i]) / p.cols + 1,
+              c = static_cast<int>(open[i]) % p.cols + 1;
+    for (std::uint8_t m = Empty; m <= FuchiRT; ++m) {
+      s[open[i]] = m;
+      // The points round the cell whose four cells are all filled by now.
+      bool ok = true;
+      for (int dy = 0; dy <= 1 && ok; ++dy) {
+        for (int dx = 0; dx <= 1 && ok; ++dx) {
+          const int x = c - 1 + dx, y = r - 1 + dy;
+          bool filled = true;
+          for (int cy = y; cy <= y + 1; ++cy) {
+            for (int cx = x; cx <= x + 1; ++cx) {
+              const bool inside = cy >= 1 && cy <= p.rows && cx >= 1 && cx <= p.cols;
+              if (inside && (cy - 1) * p.cols + (cx - 1) > static_cast<int>(open[i]) &&
+                  p.At(cy, cx) == solver::kWhiteCell) {
+                filled = false;
+              }
+            }
+          }
+          if (filled) ok = pointAllowed(x, y);
+        }
+      }
+      if (ok) fill(i + 1);
+    }
+    s[open[i]] = Empty;
+  };
+  fill(0);
+  return found;
+}
+
+// Puts the solution's triangles on the puzzle, in the given order, through
+// ApplyMove, and returns what the final check says; every move must be accepted.
+std::string PlaceThroughMoves(const Puzzle& p, const Solution& s, std::vector<std::size_t> order) {
+  static Game game;  // one game for all: a game is large to set up
+  game.memoMondai.SetText(solver::PuzzleTextOf(p));
+  game.LoadPuzzleText(false);
+  const auto triangles = solver::TrianglesOf(p, s);
+  for (std::size_t i : order) {
+    const auto& t = triangles[i];
+    game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
+  }
+  if (game.moveCount != triangles.size()) return "a move was refused";
+  if (const std::string broken = test::CheckInvariants(game.board); !broken.empty()) return broken;
+  return game.board.Judge().verdict == Verdict::Solved ? "solved" : "not judged solved";
+}
+
+// The check in row order and in shuffled orders.
+void ExpectAcceptedAndSolved(const Puzzle& p, const Solution& s, std::mt19937& random,
+                             int orders = 3) {
+  std::vector<std::size_t> order(solver::TrianglesOf(p, s).size());
+  std::iota(order.begin(), order.end(), 0);
+  for (int round = 0; round < orders; ++round) {
+    EXPECT_EQ(PlaceThroughMoves(p, s, order), "solved") << solver::PuzzleTextOf(p);
+    std::shuffle(order.begin(), order.end(), random);
+  }
+}
+
+std::set<Solution> SolveAll(const Puzzle& p) {
+  const solver::SolveResult result = solver::Solve(p, 1000000);
+  EXPECT_TRUE(result.complete);
+  return {result.solutions.begin(), result.solutions.end()};
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(Solver, MatchesBruteForceOnSmallBoards) {
+  std::mt19937 random(20261215);
+  int none = 0, unique = 0, several = 0;
+  for (int rows = 1; rows <= 4; ++rows) {
+    for (int cols = 1; cols <= 4; ++cols) {
+      for (int round = 0; round < 16; ++round) {
+        Puzzle p;
+        p.rows = rows;
+        p.cols = cols;
+        // The first board of each size is all white, the richest in solutions.
+        for (int k = 0; k < rows * cols; ++k) {
+          const bool black = round > 0 && random() % 4 == 0;
+          const bool number = random() % 2 == 0;
+          p.cells.push_back(!black   ? solver::kWhiteCell
+                            : number ? static_cast<std::uint8_t>(random() % 5)
+                                     : kNoClue);
+        }
+        const std::set<Solution> expected = BruteForce(p);
+        ASSERT_EQ(SolveAll(p), expected) << solver::PuzzleTextOf(p);
+        for (const Solution& s : expected) {
+          EXPECT_TRUE(solver::IsSolution(p, s));
+          ExpectAcceptedAndSolved(p, s, random, 2);
+        }
+        ++(expected.empty() ? none : expected.size() == 1 ? unique : several);
+      }
+    }
+  }
+  // The boards drawn cover every outcome well.
+  EXPECT_GE(none, 30);
+  EXPECT_GE(unique, 30);
+  EXPECT_GE(several, 20);
+}
+
+TEST(Solver, TheRulesCheckRejectsWhatThePlayersCheckMisses) {
+  // A 2 x 2 board whose lower-right cell is black: the three white cells make an L,
+  // whose concave corner the program's final check does not see.
+  const Puzzle p = PuzzleFromRows({"..", ".5"});
+  const Solution empty = {Empty, Empty, Empty, Wall};
+  EXPECT_FALSE(solver::IsSolution(p, empty));
+  EXPECT_FALSE(PiecesAreRectangles(p, empty));
+  EXPECT_EQ(solver::Solve(p, 2).count(), Count::None);
+  std::mt19937 random(1);
+  EXPECT_EQ(PlaceThroughMoves(p, empty, {}), "solved");
+}
+
+TEST(Solver, CountsKnownBoards) {
+  struct Case {
+    std::initializer_list<const char*> rows;
+    Count count;
+  };
+  const Case cases[] = {
+      {{"..", ".."}, Count::Multiple},  // nothing, or the smallest turned square
+      {{"5..5", "....", "....", "5..5"}, Count::Multiple},
+      {{"0..", "...", "..."}, Count::Unique},  // the 0 keeps the square in the far corner
+      {{"1..", "...", "..."}, Count::None},    // a lone triangle closes nothing
+      {{".0.", "...", "..."}, Count::None},
+      {{".4.", "4.4", ".4."}, Count::None},  // a clue at the edge has three neighbours
+      {{"5.5", "...", "5.5"}, Count::None},  // a plus sign is no rectangle
+  };
+  for (const Case& c : cases) {
+    const Puzzle p = PuzzleFromRows(c.rows);
+    const solver::SolveResult result = solver::Solve(p, 2);
+    EXPECT_EQ(result.count(), c.count) << solver::PuzzleTextOf(p);
+    EXPECT_EQ(SolveAll(p), BruteForce(p)) << solver::PuzzleTextOf(p);
+  }
+}
+
+TEST(Solver, SolvesTheSamplePuzzle) {
+  Game game;
+  game.LoadSamplePuzzle();
+  const Puzzle p = solver::PuzzleOf(game.board);
+  const solver::SolveResult result = solver::Solve(p, 2);
+  ASSERT_EQ(result.count(), Count::Unique);
+  EXPECT_TRUE(PiecesAreRectangles(p, result.solutions[0]));
+  EXPECT_TRUE(CluesMet(p, result.solutions[0]));
+  std::mt19937 random(7);
+  ExpectAcceptedAndSolved(p, result.solutions[0], random);
+}
+
+TEST(Solver, LimitsAndRestrictions) {
+  Puzzle p;
+  p.rows = p.cols = 4;
+  p.cells.assign(16, solver::kWhiteCell);
+  const std::set<Solution> all = SolveAll(p);
+  ASSERT_EQ(all.size(), 23u);
+  // A limit stops the search early; the count says only "several".
+  const solver::SolveResult two = solver::Solve(p, 2);
+  EXPECT_EQ(two.solutions.size(), 2u);
+  EXPECT_EQ(two.count(), Count::Multiple);
+  // A node budget too small leaves the answer open.
+  solver::SolveOptions tight;
+  tight.limit = 100;
+  tight.nodes = 3;
+  EXPECT_EQ(solver::Solve(p, tight).count(), Count::Unknown);
+  // So does a deadline that has passed.
+  solver::SolveOptions late;
+  late.deadline = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_EQ(solver::Solve(p, late).count(), Count::Unknown);
+  // Restricting a cell keeps exactly the solutions that agree.
+  solver::SolveOptions corner;
+  corner.limit = 100;
+  corner.allowed.assign(16, 0x1F);
+  corner.allowed[5] = 1 << FuchiLT;
+  const solver::SolveResult restricted = solver::Solve(p, corner);
+  const auto expected =
+      std::count_if(all.begin(), all.end(), [](const Solution& s) { return s[5] == FuchiLT; });
+  EXPECT_EQ(static_cast<long>(restricted.solutions.size()), expected);
+  for (const Solution& s : restricted.solutions) EXPECT_EQ(s[5], FuchiLT);
+}
+
+TEST(Generator, MakesUniquePuzzlesFromTheSeed) {
+  std::mt19937 random(3);
+  for (const auto& [rows, cols] : {std::pair{10, 10}, {17, 17}, {12, 31}, {3, 3}, {1, 1}}) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      solver::GenerateOptions options;
+      options.rows = rows;
+      options.cols = cols;
+      options.seed = seed;
+      const solver::GenerateResult made = solver::Generate(options);
+      ASSERT_TRUE(made.finished);
+      const Puzzle& p = made.puzzle;
+      const solver::SolveResult again = solver::Solve(p, 2);
+      ASSERT_EQ(again.count(), Count::Unique) << solver::PuzzleTextOf(p);
+      EXPECT_EQ(again.solutions[0], made.solution);
+      EXPECT_TRUE(PiecesAreRectangles(p, made.solution));
+      EXPECT_TRUE(CluesMet(p, made.solution));
+      ExpectAcceptedAndSolved(p, made.solution, random);
+      if (seed == 1) {
+        EXPECT_EQ(solver::Generate(options).puzzle, p) << "the seed decides the puzzle";
+      }
+      // The text reads back as the same puzzle.
+      static Game game;
+      game.memoMondai.SetText(solver::PuzzleTextOf(p));
+      game.LoadPuzzleText(false);
+      EXPECT_EQ(solver::PuzzleOf(game.board), p);
+    }
+  }
+  solver::GenerateOptions a, b;
+  a.seed = 1;
+  b.seed = 2;
+  EXPECT_NE(solver::Generate(a).puzzle, solver::Generate(b).puzzle);
+}
+
+TEST(Generator, LeavesFewClues) {
+  solver::GenerateOptions options;
+  options.rows = options.cols = 17;
+  int clues = 0, black = 0;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    options.seed = seed;
+    for (std::uint8_t cell : solver::Generate(options).puzzle.cells) {
+      clues += cell <= 4;
+      black += cell != solver::kWhiteCell;
+    }
+  }
+  EXPECT_LT(clues * 2, black) << "most black cells should carry no number";
+}
+
+TEST(Generator, StopsAtTheDeadline) {
+  solver::GenerateOptions options;
+  options.rows = options.cols = 50;
+  options.deadline = std::chrono::steady_clock::now();
+  EXPECT_FALSE(solver::Generate(options).finished);
+}
+
+// ---------------------------------------------------------------------------
+// Hints
+
+class Hints : public ::testing::Test {
+ protected:
+  // On the left a turned square that the 0 forces into the lower-right corner; on
+  // the right a 2 x 2 room that holds either nothing or the smallest turned square.
+  void SetUp() override { test::LoadRows(game_, {"0..5..", "...5..", "...555"}); }
+
+  std::string HintText() {
+    const solver::Hint hint = solver::FindHint(game_.board);
+    switch (hint.kind) {
+      case solver::HintKind::Wrong:
+        return "wrong " + std::to_string(hint.row) + " " + std::to_string(hint.col);
+      case solver::HintKind::Move:
+        return "move " + std::to_string(hint.row) + " " + std::to_string(hint.col) + " " +
+               std::to_string(hint.mark);
+      case solver::HintKind::None:
+        return "none";
+      case solver::HintKind::NoSolution:
+        return "no solution";
+      case solver::HintKind::Unknown:
+        return "unknown";
+    }
+    return "";
+  }
+
+  void Move(int r, int c, std::uint8_t mark) {
+    const std::uint16_t before = game_.moveCount;
+    game_.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), mark);
+    ASSERT_EQ(game_.moveCount, before + 1) << "move refused";
+  }
+
+  Game game_;
+};
+
+TEST_F(Hints, WrongMarksFirstThenTrianglesEverySolutionHas) {
+  ASSERT_EQ(solver::Solve(solver::PuzzleOf(game_.board), 2).count(), Count::Multiple);
+  EXPECT_EQ(HintText(), "move 2 2 1");
+  // A dot where every solution has a triangle, and a triangle no solution has.
+  Move(3, 3, Dot);
+  EXPECT_EQ(HintText(), "wrong 3 3");
+  Move(1, 3, FuchiRT);
+  EXPECT_EQ(HintText(), "wrong 1 3");
+  Move(1, 3, Empty);
+  // A triangle that one of the two solutions has is not wrong.
+  Move(1, 5, FuchiLT);
+  EXPECT_EQ(HintText(), "wrong 3 3");
+  Move(3, 3, Empty);
+  EXPECT_EQ(HintText(), "move 2 2 1");
+  Move(2, 2, FuchiLT);
+  Move(3, 3, FuchiRB);
+  EXPECT_EQ(HintText(), "move 2 3 4");
+  Move(2, 3, FuchiRT);
+  EXPECT_EQ(HintText(), "move 3 2 3");
+  Move(3, 2, FuchiLB);
+  // The room's other three triangles follow from the one placed, but the solution
+  // with an empty room lacks them: nothing is left that every solution has.
+  EXPECT_EQ(HintText(), "none");
+}
+
+TEST_F(Hints, FollowingTheHintsSolvesThePuzzle) {
+  // On the sample, with its one solution, placing hint after hint solves it.
+  game_.LoadSamplePuzzle();
+  const solver::Solution solution = solver::Solve(solver::PuzzleOf(game_.board), 2).solutions.at(0);
+  for (int step = 0; step < 400; ++step) {
+    const solver::Hint hint = solver::FindHint(game_.board);
+    if (hint.kind == solver::HintKind::None) break;
+    ASSERT_EQ(hint.kind, solver::HintKind::Move);
+    EXPECT_EQ(solution[static_cast<std::size_t>((hint.row - 1) * 17 + hint.col - 1)], hint.mark);
+    Move(hint.row, hint.col, hint.mark);
+  }
+  EXPECT_EQ(game_.board.Judge().verdict, Verdict::Solved);
+  Move(17, 1, Dot);  // a dot in a cell that holds nothing is no mistake
+  EXPECT_EQ(HintText(), "none");
+}
+
+TEST_F(Hints, NoSolutionAndDeadline) {
+  test::LoadRows(game_, {"1..", "...", "..."});
+  EXPECT_EQ(HintText(), "no solution");
+  test::LoadRows(game_, {"....", "....", "....", "...."});
+  EXPECT_EQ(solver::FindHint(game_.board, std::chrono::steady_clock::now()).kind,
+            solver::HintKind::Unknown);
+}
+
+// ---------------------------------------------------------------------------
+// The command-line tool
+
+class SolverCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tmb-solver-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Put(const std::string& name, const std::string& text) {
+    const std::string path = (dir_ / name).string();
+    WriteFileReplacing(path, text);
+    return path;
+  }
+  std::string Path(const std::string& name) { return (dir_ / name).string(); }
+
+  // Runs the tool; returns its exit code and fills out and err.
+  int Tool(const std::string& args) {
+    const std::string errPath = Path("stderr.txt");
+    const std::string command = std::string(TEMBARILOX_CLI) + " " + args + " 2>" + errPath;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    out.clear();
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+      out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    err = ReadWholeFile(errPath);
+    return WEXITSTATUS(status);
+  }
+
+  std::filesystem::path dir_;
+  std::string out, err;
+};
+
+TEST_F(SolverCli, SolveCountsAndWritesTheSolutionAsASavedGame) {
+  const std::string sample = Put("sample.txt", kSamplePuzzle);
+  const std::string answer = Path("answer.txt");
+  EXPECT_EQ(Tool("solve " + sample + " --out " + answer), 0);
+  EXPECT_EQ(out, "unique\n");
+  // The answer opens as a saved game, 0 seconds, judged solved.
+  EXPECT_EQ(Tool("check " + answer), 0);
+  EXPECT_EQ(out, "solved\n");
+  Game game;
+  game.LoadFile(answer, true);
+  EXPECT_EQ(game.elapsed, 0);
+  EXPECT_EQ(game.moveCount, game.board.triangleCount);
+  EXPECT_EQ(ReadWholeFile(answer).substr(0, std::string(kSamplePuzzle).size() - 2),
+            std::string(kSamplePuzzle).substr(0, std::string(kSamplePuzzle).size() - 2));
+
+  const std::string several = Put("several.txt", test::PuzzleOf({"0..5..", "...5..", "...555"}));
+  EXPECT_EQ(Tool("solve " + several + " --out " + answer), 1);
+  EXPECT_EQ(out, "multiple\n");
+  EXPECT_EQ(Tool("check " + answer), 0);
+
+  const std::string none = Put("none.txt", test::PuzzleOf({"1..", "...", "..."}));
+  const std::string nothing = Path("nothing.txt");
+  EXPECT_EQ(Tool("solve " + none + " --out " + nothing), 1);
+  EXPECT_EQ(out, "none\n");
+  EXPECT_FALSE(std::filesystem::exists(nothing));
+}
+
+TEST_F(SolverCli, HintOnASavedGame) {
+  const std::string puzzle = test::PuzzleOf({"0..5..", "...5..", "...555"});
+  EXPECT_EQ(Tool("hint " + Put("p.txt", puzzle)), 0);
+  EXPECT_EQ(out, "move 2 2 1\n");
+  EXPECT_EQ(Tool("hint " + Put("g.txt", puzzle + "   2 30\r\n   2   5   3\r\n   1   3   4\r\n")),
+            0);
+  EXPECT_EQ(out, "wrong 1 3\n");
+  const std::string done =
+      "   4 0\r\n   2   2   1\r\n   2   3   4\r\n   3   2   3\r\n   3   3   2\r\n";
+  EXPECT_EQ(Tool("hint " + Put("d.txt", puzzle + done)), 1);
+  EXPECT_EQ(out, "none\n");
+  EXPECT_EQ(Tool("hint " + Put("n.txt", test::PuzzleOf({"1..", "...", "..."}))), 1);
+  EXPECT_EQ(out, "none\n");
+  EXPECT_NE(err.find("no solution"), std::string::npos) << err;
+}
+
+TEST_F(SolverCli, GenerateIsReproducible) {
+  EXPECT_EQ(Tool("generate --size 17x17 --seed 42"), 0);
+  const std::string first = out;
+  EXPECT_EQ(first.substr(0, 10), "  17  17\r\n");
+  EXPECT_EQ(Tool("generate --seed 42 --size 17x17 --out " + Path("g.txt")), 0);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(ReadWholeFile(Path("g.txt")), first);
+  EXPECT_EQ(Tool("solve " + Path("g.txt")), 0);
+  EXPECT_EQ(out, "unique\n");
+  EXPECT_EQ(Tool("generate --size 17x17 --seed 43"), 0);
+  EXPECT_NE(out, first);
+}
+
+TEST_F(SolverCli, BadInputAndTimeouts) {
+  struct Case {
+    std::string args;
+    std::string error;
+  };
+  const std::string bad = Put("bad.txt", " 300   3\r\n");
+  const Case cases[] = {
+      {"solve " + bad, "1 行目"},
+      {"hint " + bad, "1 行目"},
+      {"solve " + Path("missing.txt"), "missing.txt"},
+      {"solve", "needs a FILE"},
+      {"solve a.txt b.txt", "unexpected argument b.txt"},
+      {"hint " + bad + " --out x", "unknown option --out"},
+      {"solve " + bad + " --timeout", "--timeout needs a value"},
+      {"solve " + bad + " --timeout 0", "--timeout wants"},
+      {"solve " + bad + " --timeout soon", "--timeout wants"},
+      {"generate", "needs --size"},
+      {"generate --size 10", "--size wants"},
+      {"generate --size 253x10", "--size wants"},
+      {"generate --size 10x10 --seed -1", "--seed wants"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Tool(c.args), 2) << c.args;
+    EXPECT_EQ(out, "") << c.args;
+    EXPECT_NE(err.find(c.error), std::string::npos) << c.args << ": " << err;
+  }
+  // A board far too big to settle in a microsecond.
+  std::vector<std::string> rows(252, std::string(252, '.'));
+  const std::string big = Put("big.txt", test::PuzzleOf(rows));
+  EXPECT_EQ(Tool("solve " + big + " --timeout 0.000001"), 3);
+  EXPECT_EQ(out, "unknown\n");
+  EXPECT_EQ(Tool("hint " + big + " --timeout 0.000001"), 3);
+  EXPECT_EQ(out, "unknown\n");
+  EXPECT_EQ(Tool("generate --size 50x64 --timeout 0.000001"), 3);
+  EXPECT_EQ(out, "unknown\n");
+}
+
+}  // namespace
+}  // namespace tmb
