@@ -378,6 +378,14 @@ TEST_F(Window, OpenAndSaveFailuresLoseNothing) {
   EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(Window, AltXPressesTheCloseButton) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_X, Qt::AltModifier);
+  QTest::qWait(300);  // the button shows itself pressed for a moment first
+  EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(Window, ClosingAsksAboutUnsavedWork) {
   Load(kDiamond);
   Choose(form->RadioGroupMenu, 1);
