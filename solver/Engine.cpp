@@ -1,5 +1,6 @@
 #include "solver/Engine.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
@@ -293,19 +294,32 @@ bool Engine::Decided() const {
 }
 
 int Engine::PickCell() const {
-  int best = -1, bestSize = 99, bestDist = 1 << 30;
-  const int lr = last_ < 0 ? 0 : RowOf(last_), lc = last_ < 0 ? 0 : ColOf(last_);
-  for (int r = 1; r <= rows_; ++r) {
-    for (int c = 1; c <= cols_; ++c) {
-      const int i = Index(r, c);
-      const int size = Size(dom_[i]);
-      if (size < 2 || size > bestSize) continue;
-      if (random_) return i;
-      const int dist = std::abs(r - lr) + std::abs(c - lc);
-      if (size == bestSize && dist >= bestDist) continue;
-      best = i;
-      bestSize = size;
-      bestDist = dist;
+  if (random_) {
+    for (int r = 1; r <= rows_; ++r) {
+      for (int c = 1; c <= cols_; ++c) {
+        if (Size(dom_[Index(r, c)]) > 1) return Index(r, c);
+      }
+    }
+    return -1;
+  }
+  // The open cell with the fewest states, nearest the latest branch: square rings
+  // round it, out to the whole board; a cell with two states ends the search.
+  const int lr = last_ < 0 ? 1 : RowOf(last_), lc = last_ < 0 ? 1 : ColOf(last_);
+  const int reach = std::max(std::max(lr - 1, rows_ - lr), std::max(lc - 1, cols_ - lc));
+  int best = -1, bestSize = 99;
+  for (int d = 0; d <= reach; ++d) {
+    for (int r = std::max(1, lr - d); r <= std::min(rows_, lr + d); ++r) {
+      const bool full = r == lr - d || r == lr + d;
+      const int step = full || d == 0 ? 1 : 2 * d;
+      for (int c = lc - d; c <= lc + d; c += step) {
+        if (c < 1 || c > cols_) continue;
+        const int i = Index(r, c);
+        const int size = Size(dom_[i]);
+        if (size < 2 || size >= bestSize) continue;
+        if (size == 2) return i;
+        best = i;
+        bestSize = size;
+      }
     }
   }
   return best;
