@@ -42,7 +42,7 @@ constexpr int PairOf(int place, int state) {
 constexpr bool AllowedPattern(int pattern) {
   if (pattern == 0 || pattern == 0xFF) return true;
   int start = 0;
-  while ((pattern >> start) & 1) ++start;  // a black wedge to start from
+  while ((pattern >> start) & 1) ++start;  // start after a wedge that is not white
   int run = 0;
   for (int k = 1; k <= 8; ++k) {
     if ((pattern >> ((start + k) % 8)) & 1) {
@@ -279,15 +279,6 @@ bool Engine::Probe() {
           changed = true;
         }
       }
-    }
-  }
-  return true;
-}
-
-bool Engine::Decided() const {
-  for (int r = 1; r <= rows_; ++r) {
-    for (int c = 1; c <= cols_; ++c) {
-      if (Size(dom_[Index(r, c)]) != 1) return false;
     }
   }
   return true;

@@ -55,16 +55,20 @@ struct SearchLimits {
 //
 // - Grid points. Around each point where four cells meet, the white area shows eight
 //   wedges of 45 degrees, two from each cell. In a solution every run of white
-//   wedges round the point is 2 long (a corner of a rectangle), 4 long (a straight
-//   side) or all 8 (the inside): exactly what makes every piece of the white area a
-//   rectangle, upright or turned. Each cell's state decides its two wedges, so the
-//   constraint is kept exactly (every remaining state has a support) by one lookup
-//   in a table over the wedge pairs the four cells can still show.
+//   wedges round a point is 2 long (a right-angled corner), 4 long (a straight side
+//   passing through) or all 8 (the inside). That is exactly the rule that every piece
+//   of the white area is a rectangle: a piece whose corners all turn by 90 degrees
+//   towards it closes after four of them, and a run of 1, 3, 5, 6 or 7 wedges would
+//   be a corner of 45, 135, 225, 270 or 315 degrees. Each cell's state decides its
+//   two wedges, so the constraint is kept exactly (every state left has a support
+//   in the other three cells) by one lookup in a table over the wedge pairs the
+//   four cells can still show.
 // - Clues. A numbered black cell has exactly that many triangles among its four side
 //   neighbours.
 //
-// Search branches on one state of one cell (that state, then every other), picking
-// the cell with the fewest states left, and undoes changes from a trail.
+// Search branches on one state of one cell (that state, then the others), picking
+// the cell with the fewest states left nearest the latest branch, so that a wrong
+// guess is found out near where it was made; changes are undone from a trail.
 class Engine {
  public:
   // Interior cells start with the given domain; the border ring is black.
@@ -77,7 +81,6 @@ class Engine {
   int ColOf(int index) const { return index % stride_; }
 
   Domain domain(int index) const { return dom_[index]; }
-  const std::vector<Domain>& domains() const { return dom_; }
   // Before search: narrows the cell's domain (never widens it).
   void Restrict(int row, int col, Domain allowed);
   // Before search: makes the cell black with clue 0..4, or 5 for none.
@@ -99,9 +102,6 @@ class Engine {
   // onSolution with the fixed domains. Leaves the domains as they were on entry.
   SearchOutcome Search(const SearchLimits& limits,
                        const std::function<void(const std::vector<Domain>&)>& onSolution);
-
-  // Whether every interior cell has exactly one state left.
-  bool Decided() const;
 
   // Trail marks for callers that try and undo assumptions themselves.
   std::size_t Mark() const { return trail_.size(); }
