@@ -19,6 +19,7 @@
 #include "TestSupport.h"
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
+#include "solver/Engine.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
 
@@ -294,7 +295,6 @@ TEST(Solver, TheRulesCheckRejectsWhatThePlayersCheckMisses) {
   EXPECT_FALSE(solver::IsSolution(p, empty));
   EXPECT_FALSE(PiecesAreRectangles(p, empty));
   EXPECT_EQ(solver::Solve(p, 2).count(), Count::None);
-  std::mt19937 random(1);
   EXPECT_EQ(PlaceThroughMoves(p, empty, {}), "solved");
 }
 
@@ -492,6 +492,40 @@ TEST_F(Hints, FollowingTheHintsSolvesThePuzzle) {
   EXPECT_EQ(game_.board.Judge().verdict, Verdict::Solved);
   Move(17, 1, Dot);  // a dot in a cell that holds nothing is no mistake
   EXPECT_EQ(HintText(), "none");
+}
+
+TEST_F(Hints, PreferAStepThatFollowsFromTheBoard) {
+  // A new puzzle whose first triangle, row by row, does not follow from the clues by
+  // propagation alone: the hint is one that does.
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    solver::GenerateOptions options;
+    options.rows = options.cols = 17;
+    options.seed = seed;
+    const solver::GenerateResult made = solver::Generate(options);
+    solver::Engine engine(17, 17);
+    for (int r = 1; r <= 17; ++r) {
+      for (int c = 1; c <= 17; ++c) {
+        if (made.puzzle.At(r, c) != solver::kWhiteCell) engine.SetBlack(r, c, made.puzzle.At(r, c));
+      }
+    }
+    engine.QueueAll();
+    ASSERT_TRUE(engine.Propagate());
+    auto follows = [&](int r, int c) {
+      return engine.domain(engine.Index(r, c)) ==
+             solver::Domain(1 << made.solution[static_cast<std::size_t>((r - 1) * 17 + c - 1)]);
+    };
+    const solver::Placement first = solver::TrianglesOf(made.puzzle, made.solution).at(0);
+    if (follows(first.row, first.col)) continue;
+    game_.memoMondai.SetText(solver::PuzzleTextOf(made.puzzle));
+    game_.LoadPuzzleText(false);
+    const solver::Hint hint = solver::FindHint(game_.board);
+    ASSERT_EQ(hint.kind, solver::HintKind::Move);
+    EXPECT_TRUE(follows(hint.row, hint.col));
+    EXPECT_EQ(made.solution[static_cast<std::size_t>((hint.row - 1) * 17 + hint.col - 1)],
+              hint.mark);
+    return;
+  }
+  FAIL() << "no puzzle needed more than propagation";
 }
 
 TEST_F(Hints, NoSolutionAndDeadline) {
