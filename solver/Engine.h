@@ -66,6 +66,9 @@ struct SearchLimits {
 // - Clues. A numbered black cell has exactly that many triangles among its four side
 //   neighbours.
 //
+// The placement rules' table of neighbours needs no constraint of its own here:
+// every pair of marks it refuses already breaks a grid-point constraint.
+//
 // Search branches on one state of one cell (that state, then the others), picking
 // the cell with the fewest states left nearest the latest branch, so that a wrong
 // guess is found out near where it was made; changes are undone from a trail.

@@ -298,6 +298,46 @@ TEST(Solver, TheRulesCheckRejectsWhatThePlayersCheckMisses) {
   EXPECT_EQ(PlaceThroughMoves(p, empty, {}), "solved");
 }
 
+TEST(Solver, PropagationRefutesEveryPairThePlacementRulesRefuse) {
+  // For each triangle and each neighbour holding a triangle or black, ask the
+  // program's placement rules; every pair they refuse is refuted by the grid-point
+  // constraints alone, before any search.
+  int refused = 0;
+  for (std::uint8_t mark = FuchiLT; mark <= FuchiRT; ++mark) {
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        for (std::uint8_t other : {FuchiLT, FuchiRB, FuchiLB, FuchiRT, Wall}) {
+          if (dr == 0 && dc == 0) continue;
+          static Game game;
+          test::LoadEmpty(game, 5, 5);
+          if (other == Wall) {
+            game.SetClue(static_cast<std::int16_t>(3 + dr), static_cast<std::int16_t>(3 + dc),
+                         kNoClue);
+          } else {
+            game.ApplyMove(static_cast<std::int16_t>(3 + dr), static_cast<std::int16_t>(3 + dc),
+                           other);
+          }
+          const std::uint16_t before = game.moveCount;
+          game.ApplyMove(3, 3, mark);
+          if (game.moveCount != before) continue;
+          ++refused;
+          solver::Engine engine(5, 5);
+          engine.Restrict(3, 3, solver::Domain(1 << mark));
+          if (other == Wall) {
+            engine.SetBlack(3 + dr, 3 + dc, kNoClue);
+          } else {
+            engine.Restrict(3 + dr, 3 + dc, solver::Domain(1 << other));
+          }
+          engine.QueueAll();
+          EXPECT_FALSE(engine.Propagate())
+              << int(mark) << " beside " << int(other) << " at (" << dr << ", " << dc << ")";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(refused, 68);
+}
+
 TEST(Solver, CountsKnownBoards) {
   struct Case {
     std::initializer_list<const char*> rows;
