@@ -125,7 +125,7 @@ Engine::Engine(int rows, int cols, Domain interior)
       cols_(cols),
       stride_(cols + 2),
       dom_(static_cast<std::size_t>((rows + 2) * (cols + 2)), kBlackBit),
-      clue_(dom_.size(), -1),
+      counts_(dom_.size(), 0),
       vertexQueued_(dom_.size(), 0),
       clueQueued_(dom_.size(), 0) {
   GetTables();
@@ -139,8 +139,14 @@ void Engine::Restrict(int row, int col, Domain allowed) { dom_[Index(row, col)] 
 void Engine::SetBlack(int row, int col, std::uint8_t clue) {
   const int i = Index(row, col);
   dom_[i] = kBlackBit;
-  clue_[i] = clue <= 4 ? static_cast<std::int8_t>(clue) : std::int8_t{-1};
+  counts_[i] = clue <= 4 ? static_cast<std::uint8_t>(1 << clue) : std::uint8_t{0};
 }
+
+void Engine::AllowCounts(int row, int col, std::uint8_t counts) {
+  counts_[Index(row, col)] = counts;
+}
+
+void Engine::StartNear(int row, int col) { last_ = Index(row, col); }
 
 void Engine::UseRandomOrder(Random* random, const std::uint32_t* weights) {
   random_ = random;
@@ -158,7 +164,7 @@ void Engine::Touch(int cell) {
   }
   const int sides[4] = {cell - stride_, cell + stride_, cell - 1, cell + 1};
   for (int b : sides) {
-    if (clue_[b] >= 0 && !clueQueued_[b]) {
+    if (counts_[b] && !clueQueued_[b]) {
       clueQueued_[b] = 1;
       clueQueue_.push_back(b);
     }
@@ -173,7 +179,7 @@ void Engine::QueueAll() {
         vertexQueued_[v] = 1;
         vertexQueue_.push_back(v);
       }
-      if (clue_[v] >= 0 && !clueQueued_[v]) {
+      if (counts_[v] && !clueQueued_[v]) {
         clueQueued_[v] = 1;
         clueQueue_.push_back(v);
       }
@@ -216,7 +222,6 @@ bool Engine::ReviseVertex(int v) {
 }
 
 bool Engine::ReviseClue(int b) {
-  const int clue = clue_[b];
   const int sides[4] = {b - stride_, b + stride_, b - 1, b + 1};
   int must = 0, can = 0;
   for (int j : sides) {
@@ -225,10 +230,18 @@ bool Engine::ReviseClue(int b) {
     if (!(d & kEmptyBit)) ++must;
     if (d & kTriangleBits) ++can;
   }
-  if (must > clue || can < clue) return false;
-  if (must < clue && can > clue) return true;
-  // Met from below: the rest hold nothing. Met from above: the rest are triangles.
-  const Domain keep = must == clue ? kEmptyBit : kTriangleBits;
+  // The counts still allowed between the triangles there must be and can be.
+  const int reachable = counts_[b] & ((2 << can) - 1) & ~((1 << must) - 1);
+  if (reachable == 0) return false;
+  // Only the least: the rest hold nothing. Only the most: the rest are triangles.
+  Domain keep;
+  if (reachable == 1 << must) {
+    keep = kEmptyBit;
+  } else if (reachable == 1 << can) {
+    keep = kTriangleBits;
+  } else {
+    return true;
+  }
   for (int j : sides) {
     const Domain d = dom_[j];
     if ((d & kBlackBit) || !(d & kEmptyBit) || !(d & kTriangleBits)) continue;
@@ -343,7 +356,6 @@ SearchOutcome Engine::Search(const SearchLimits& limits,
   };
   std::vector<Frame> stack;
   const std::size_t base = trail_.size();
-  QueueAll();
   bool ok = Propagate();
   for (;;) {
     if (ok) {

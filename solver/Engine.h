@@ -88,11 +88,19 @@ class Engine {
   void Restrict(int row, int col, Domain allowed);
   // Before search: makes the cell black with clue 0..4, or 5 for none.
   void SetBlack(int row, int col, std::uint8_t clue);
+  // Before search, for a black cell: the numbers of triangles allowed beside it, bit
+  // n for n triangles (a clue n allows only n).
+  void AllowCounts(int row, int col, std::uint8_t counts);
+  // Search branches first near this cell.
+  void StartNear(int row, int col);
 
   // Brings every queued constraint to a fixed point; false on a contradiction.
   bool Propagate();
   // Queues every constraint (after Restrict and SetBlack, before Propagate).
   void QueueAll();
+  // Queues the constraints that touch the cell: the grid points at its corners and
+  // the clues beside it.
+  void QueueAround(int row, int col) { Touch(Index(row, col)); }
   // Tries every state of every open cell in turn and drops the states whose
   // propagation fails, until nothing more drops; false on a contradiction.
   bool Probe();
@@ -102,7 +110,9 @@ class Engine {
   void UseRandomOrder(Random* random, const std::uint32_t* weights);
 
   // Depth-first search for up to limits.solutions solutions, each reported to
-  // onSolution with the fixed domains. Leaves the domains as they were on entry.
+  // onSolution with the fixed domains. It starts by propagating what is queued
+  // (QueueAll, or QueueAround where only part of the board is open). Leaves the
+  // domains as they were on entry.
   SearchOutcome Search(const SearchLimits& limits,
                        const std::function<void(const std::vector<Domain>&)>& onSolution);
 
@@ -122,7 +132,9 @@ class Engine {
 
   int rows_, cols_, stride_;
   std::vector<Domain> dom_;
-  std::vector<std::int8_t> clue_;  // -1: no numbered clue at the cell
+  // Per black cell, the numbers of triangles beside it that are allowed, bit n for
+  // n triangles; 0 where nothing is counted.
+  std::vector<std::uint8_t> counts_;
   std::vector<std::pair<int, Domain>> trail_;
   std::vector<int> vertexQueue_, clueQueue_;
   std::vector<std::uint8_t> vertexQueued_, clueQueued_;

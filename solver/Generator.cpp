@@ -139,6 +139,134 @@ Puzzle CluesOf(int rows, int cols, const std::vector<Domain>& layout) {
   return puzzle;
 }
 
+// How far round a cell that propagation leaves open the search for a second
+// solution of the layout's clues looks.
+constexpr int kLocalRadius = 8;
+
+// Looks for a solution of the puzzle in which the white cell (r0, c0) holds another
+// state than in the layout, changing only cells within kLocalRadius of it: two rings
+// of cells beyond that distance keep the layout's states, so every constraint that
+// reaches into the searched square sees the real board, and whatever is found is a
+// solution of the whole puzzle. Returns the cells where it differs from the layout,
+// or nothing.
+std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Domain>& layout, int r0,
+                                    int c0, std::uint64_t nodes) {
+  const int reach = kLocalRadius + 2;
+  const int top = std::max(1, r0 - reach), bottom = std::min(puzzle.rows, r0 + reach);
+  const int left = std::max(1, c0 - reach), right = std::min(puzzle.cols, c0 + reach);
+  const int stride = puzzle.cols + 2;
+  Engine e(bottom - top + 1, right - left + 1);
+  std::vector<std::pair<int, int>> open;  // (index in e, index in layout)
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) {
+      const int distance = std::max(std::abs(r - r0), std::abs(c - c0));
+      const int sr = r - top + 1, sc = c - left + 1;
+      const std::uint8_t cell = puzzle.At(r, c);
+      if (cell != kWhiteCell) {
+        // A clue in the outer ring would count cells beyond the square.
+        e.SetBlack(sr, sc, distance <= kLocalRadius + 1 ? cell : kNoClue);
+      } else if (distance <= kLocalRadius) {
+        open.emplace_back(e.Index(sr, sc), r * stride + c);
+        e.QueueAround(sr, sc);
+      } else {
+        e.Restrict(sr, sc, layout[static_cast<std::size_t>(r * stride + c)]);
+      }
+    }
+  }
+  e.Restrict(r0 - top + 1, c0 - left + 1,
+             static_cast<Domain>(kWhiteBits & ~layout[static_cast<std::size_t>(r0 * stride + c0)]));
+  std::vector<int> differ;
+  SearchLimits limits;
+  limits.solutions = 1;
+  limits.nodes = nodes;
+  e.Search(limits, [&](const std::vector<Domain>& dom) {
+    for (const auto& [i, k] : open) {
+      if (dom[static_cast<std::size_t>(i)] != layout[static_cast<std::size_t>(k)]) {
+        differ.push_back(k);
+      }
+    }
+  });
+  return differ;
+}
+
+// Whether the puzzle needs its clue at k, which is n: whether it has a solution with
+// another number of triangles there. The search starts round the clue, so where
+// every other number fails nearby it ends there, without going over the rest of the
+// board. A search that runs out of nodes counts as needing the clue.
+bool ClueNeeded(const Puzzle& puzzle, std::size_t k, std::uint8_t n, std::uint64_t nodes) {
+  Engine e(puzzle.rows, puzzle.cols);
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      if (puzzle.At(r, c) != kWhiteCell) e.SetBlack(r, c, puzzle.At(r, c));
+    }
+  }
+  const int r = static_cast<int>(k) / puzzle.cols + 1, c = static_cast<int>(k) % puzzle.cols + 1;
+  e.AllowCounts(r, c, static_cast<std::uint8_t>(0x1F & ~(1 << n)));
+  e.StartNear(r, c);
+  e.QueueAll();
+  SearchLimits limits;
+  limits.solutions = 1;
+  limits.nodes = nodes;
+  const SearchOutcome outcome = e.Search(limits, [](const std::vector<Domain>&) {});
+  return outcome.found > 0 || !outcome.complete;
+}
+
+// One of the cells where a second solution differs from the layout becomes black and
+// the layout round it is redone; cells that hold nothing first, as the change stays
+// local there. Returns the new layout, or nothing.
+std::vector<Domain> Separate(int rows, int cols, const std::vector<Domain>& layout,
+                             std::vector<int> differ, Random& random) {
+  std::vector<int> empty;
+  for (int k : differ) {
+    if (layout[static_cast<std::size_t>(k)] == kEmptyBit) empty.push_back(k);
+  }
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    std::vector<int>& from = empty.empty() ? differ : empty;
+    if (from.empty()) break;
+    const std::size_t pick = random.Below(static_cast<std::uint32_t>(from.size()));
+    const int cell = from[pick];
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(pick));
+    for (int radius = 1; radius <= 3; ++radius) {
+      std::vector<Domain> next = Relayout(rows, cols, layout, cell, radius, random);
+      if (!next.empty()) return next;
+    }
+  }
+  return {};
+}
+
+// Second solutions of the full set of clues that stay near a cell which
+// propagation leaves open are found by searching round that cell alone, and
+// separated; quicker than finding them one by one on the whole board.
+void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Random& random,
+                    std::uint64_t nodes) {
+  Puzzle puzzle = CluesOf(rows, cols, layout);
+  Engine e(rows, cols);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      if (puzzle.At(r, c) != kWhiteCell) e.SetBlack(r, c, puzzle.At(r, c));
+    }
+  }
+  e.QueueAll();
+  if (!e.Propagate()) return;
+  std::vector<int> open;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      const Domain d = e.domain(e.Index(r, c));
+      if (d & (d - 1)) open.push_back(e.Index(r, c));
+    }
+  }
+  for (int i : open) {
+    // A cell made black by an earlier separation has nothing left to decide.
+    if (layout[static_cast<std::size_t>(i)] == kBlackBit) continue;
+    std::vector<int> differ = SecondSolutionNear(puzzle, layout, e.RowOf(i), e.ColOf(i), nodes);
+    if (differ.empty()) continue;
+    std::vector<Domain> next = Separate(rows, cols, layout, std::move(differ), random);
+    if (next.empty()) continue;
+    layout = std::move(next);
+    puzzle = CluesOf(rows, cols, layout);
+  }
+}
+
 }  // namespace
 
 GenerateResult Generate(const GenerateOptions& options) {
@@ -164,6 +292,7 @@ GenerateResult Generate(const GenerateOptions& options) {
   while (solution.empty()) {
     if (late()) return result;
     layout = NewLayout(rows, cols, random);
+    if (!layout.empty()) SeparateNearby(rows, cols, layout, random, check.nodes);
     for (int repair = 0; !layout.empty() && repair <= repairs; ++repair) {
       if (late()) return result;
       puzzle = CluesOf(rows, cols, layout);
@@ -173,32 +302,22 @@ GenerateResult Generate(const GenerateOptions& options) {
         break;
       }
       if (solved.count() != Count::Multiple) break;
-      // A white cell on which the two solutions differ becomes black; cells that hold
-      // nothing in the layout first, as the change stays local there.
-      std::vector<int> differ, differEmpty;
+      std::vector<int> differ;
       for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
           const std::size_t k = static_cast<std::size_t>((r - 1) * cols + c - 1);
-          if (solved.solutions[0][k] == solved.solutions[1][k]) continue;
-          (solved.solutions[0][k] == Empty ? differEmpty : differ).push_back(r * (cols + 2) + c);
+          if (solved.solutions[0][k] != solved.solutions[1][k])
+            differ.push_back(r * (cols + 2) + c);
         }
       }
-      std::vector<Domain> next;
-      for (int attempt = 0; attempt < 4 && next.empty(); ++attempt) {
-        std::vector<int>& from = differEmpty.empty() ? differ : differEmpty;
-        if (from.empty()) break;
-        const std::size_t pick = random.Below(static_cast<std::uint32_t>(from.size()));
-        const int cell = from[pick];
-        from.erase(from.begin() + static_cast<std::ptrdiff_t>(pick));
-        for (int radius = 1; radius <= 3 && next.empty(); ++radius) {
-          next = Relayout(rows, cols, layout, cell, radius, random);
-        }
-      }
+      std::vector<Domain> next = Separate(rows, cols, layout, std::move(differ), random);
       layout = std::move(next);
     }
   }
 
-  // Fewer clues, in random order, as long as the proof stays within budget.
+  // Fewer clues, in random order. A clue can go when no solution has another number
+  // of triangles beside it: the puzzle has one solution with the clue, and so still
+  // only that one without it.
   std::vector<std::size_t> clues;
   for (std::size_t k = 0; k < puzzle.cells.size(); ++k) {
     if (puzzle.cells[k] <= 4) clues.push_back(k);
@@ -209,9 +328,9 @@ GenerateResult Generate(const GenerateOptions& options) {
   for (std::size_t k : clues) {
     const std::uint8_t clue = puzzle.cells[k];
     puzzle.cells[k] = kNoClue;
-    const Count count = Solve(puzzle, check).count();
+    const bool stays = ClueNeeded(puzzle, k, clue, check.nodes);
     if (late()) return result;
-    if (count != Count::Unique) puzzle.cells[k] = clue;
+    if (stays) puzzle.cells[k] = clue;
   }
   result.finished = true;
   result.puzzle = std::move(puzzle);

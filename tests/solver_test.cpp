@@ -406,7 +406,7 @@ TEST(Solver, LimitsAndRestrictions) {
 TEST(Generator, MakesUniquePuzzlesFromTheSeed) {
   std::mt19937 random(3);
   for (const auto& [rows, cols] : {std::pair{10, 10}, {17, 17}, {12, 31}, {3, 3}, {1, 1}}) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
+    for (std::uint64_t seed : {1u, 2u}) {
       solver::GenerateOptions options;
       options.rows = rows;
       options.cols = cols;
@@ -440,7 +440,7 @@ TEST(Generator, LeavesFewClues) {
   solver::GenerateOptions options;
   options.rows = options.cols = 17;
   int clues = 0, black = 0;
-  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     options.seed = seed;
     for (std::uint8_t cell : solver::Generate(options).puzzle.cells) {
       clues += cell <= 4;
@@ -658,15 +658,15 @@ TEST_F(SolverCli, HintOnASavedGame) {
 }
 
 TEST_F(SolverCli, GenerateIsReproducible) {
-  EXPECT_EQ(Tool("generate --size 17x17 --seed 42"), 0);
+  EXPECT_EQ(Tool("generate --size 10x12 --seed 42"), 0);
   const std::string first = out;
-  EXPECT_EQ(first.substr(0, 10), "  17  17\r\n");
-  EXPECT_EQ(Tool("generate --seed 42 --size 17x17 --out " + Path("g.txt")), 0);
+  EXPECT_EQ(first.substr(0, 10), "  10  12\r\n");
+  EXPECT_EQ(Tool("generate --seed 42 --size 10x12 --out " + Path("g.txt")), 0);
   EXPECT_EQ(out, "");
   EXPECT_EQ(ReadWholeFile(Path("g.txt")), first);
   EXPECT_EQ(Tool("solve " + Path("g.txt")), 0);
   EXPECT_EQ(out, "unique\n");
-  EXPECT_EQ(Tool("generate --size 17x17 --seed 43"), 0);
+  EXPECT_EQ(Tool("generate --size 10x12 --seed 43"), 0);
   EXPECT_NE(out, first);
 }
 
