@@ -1,5 +1,6 @@
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 
@@ -57,7 +58,7 @@ std::string PuzzleTextOf(const Puzzle& puzzle) {
   for (int r = 1; r <= puzzle.rows; ++r) {
     for (int c = 1; c <= puzzle.cols; ++c) {
       const std::uint8_t cell = puzzle.At(r, c);
-      text += cell == kWhiteCell ? '.' : static_cast<char>('0' + cell);
+      text += cell == kWhiteCell ? '.' : static_cast<char>('0' + std::min<int>(cell, kNoClue));
     }
     text += "\r\n";
   }
