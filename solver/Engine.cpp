@@ -274,29 +274,6 @@ bool Engine::Propagate() {
   return false;
 }
 
-bool Engine::Probe() {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int r = 1; r <= rows_; ++r) {
-      for (int c = 1; c <= cols_; ++c) {
-        const int i = Index(r, c);
-        for (Domain rest = dom_[i]; Size(dom_[i]) > 1 && rest;) {
-          const Domain state = static_cast<Domain>(rest & -rest);
-          rest = static_cast<Domain>(rest & ~state);
-          if (!(dom_[i] & state)) continue;
-          const std::size_t mark = trail_.size();
-          const bool ok = Narrow(i, state) && Propagate();
-          Undo(mark);
-          if (ok) continue;
-          if (!Narrow(i, static_cast<Domain>(dom_[i] & ~state)) || !Propagate()) return false;
-          changed = true;
-        }
-      }
-    }
-  }
-  return true;
-}
-
 int Engine::PickCell() const {
   if (random_) {
     for (int r = 1; r <= rows_; ++r) {

@@ -101,9 +101,6 @@ class Engine {
   // Queues the constraints that touch the cell: the grid points at its corners and
   // the clues beside it.
   void QueueAround(int row, int col) { Touch(Index(row, col)); }
-  // Tries every state of every open cell in turn and drops the states whose
-  // propagation fails, until nothing more drops; false on a contradiction.
-  bool Probe();
 
   // Branching order. Random makes the generator's layouts: cells row by row, states
   // drawn with the given weights (one per state).
