@@ -1,13 +1,9 @@
 // The command-line tool, driven as a user or a script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <sstream>
 
+#include "ScratchFolder.h"
 #include "TestSupport.h"
 #include "cli/Commands.h"
 #include "platform/FileIO.h"
@@ -17,35 +13,20 @@ namespace {
 
 class Cli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tmb-cli-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Put(const std::string& name, const std::string& text) {
-    const std::string path = (dir_ / name).string();
-    WriteFileReplacing(path, text);
-    return path;
+    WriteFileReplacing(folder_ / name, text);
+    return folder_ / name;
   }
 
   // Runs the tool; returns its exit code and fills out/err.
   int Tool(const std::string& args, std::string& out, std::string& err) {
-    const std::string errPath = (dir_ / "stderr.txt").string();
-    const std::string command = std::string(TEMBARILOX_CLI) + " " + args + " 2>" + errPath;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    out.clear();
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-      out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    err = ReadWholeFile(errPath);
-    return WEXITSTATUS(status);
+    test::ToolRun run = test::RunTool(std::string(TEMBARILOX_CLI) + " " + args, folder_);
+    out = std::move(run.out);
+    err = std::move(run.err);
+    return run.exitCode;
   }
 
-  std::filesystem::path dir_;
+  test::ScratchFolder folder_{"tmb-cli"};
 };
 
 const std::string kDiamond = test::PuzzleOf({"5..5", "....", "....", "5..5"});
@@ -65,7 +46,7 @@ TEST_F(Cli, CheckVerdictsAndExitCodes) {
   EXPECT_EQ(Tool("check " + Put("bad.txt", " 300   3\r\n"), out, err), 2);
   EXPECT_EQ(out, "");
   EXPECT_NE(err.find("1 行目"), std::string::npos) << err;
-  EXPECT_EQ(Tool("check " + (dir_ / "missing.txt").string(), out, err), 2);
+  EXPECT_EQ(Tool("check " + (folder_ / "missing.txt"), out, err), 2);
   EXPECT_EQ(Tool("", out, err), 2);
   EXPECT_EQ(Tool("--help", out, err), 0);
   EXPECT_NE(out.find("tembarilox-cli run FILE [SCRIPT]"), std::string::npos);
@@ -73,7 +54,7 @@ TEST_F(Cli, CheckVerdictsAndExitCodes) {
 
 TEST_F(Cli, RunScriptDumpAndSave) {
   const std::string puzzle = Put("p.txt", kDiamond);
-  const std::string saved = (dir_ / "saved game.txt").string();
+  const std::string saved = (folder_ / "saved game.txt");
   const std::string script = Put("s.txt",
                                  "# build the diamond\n"
                                  "move 2 2 1\n"

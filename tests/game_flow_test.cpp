@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ScratchFolder.h"
 #include "TestSupport.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
@@ -203,20 +204,7 @@ std::string RecordLineOf(const char* name, int seconds, const char* date = nullp
 // Records live in the current folder; each test runs in a fresh one.
 class Records : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tmb-records-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-    game.SetHost(&host);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { game.SetHost(&host); }
   void WriteRecords(const std::string& text) { WriteFileReplacing("RecTembarilox.txt", text); }
   std::string RecordsText() { return ReadWholeFile("RecTembarilox.txt"); }
 
@@ -230,7 +218,7 @@ class Records : public ::testing::Test {
     game.CheckSolution();
   }
 
-  std::filesystem::path old_, dir_;
+  test::ScratchFolder folder_{"tmb-records", true};
   Game game;
   RecordingHost host;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "ScratchFolder.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
@@ -72,17 +73,8 @@ TEST(LineList, ReadingRules) {
 
 class FileWriting : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tmb-files-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
+  test::ScratchFolder folder_{"tmb-files"};
+  const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(FileWriting, ReplacesWholeAndLeavesNoTemporaryFile) {

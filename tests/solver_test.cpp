@@ -16,6 +16,7 @@
 #include <random>
 #include <set>
 
+#include "ScratchFolder.h"
 #include "TestSupport.h"
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
@@ -581,36 +582,21 @@ TEST_F(Hints, NoSolutionAndDeadline) {
 
 class SolverCli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tmb-solver-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Put(const std::string& name, const std::string& text) {
-    const std::string path = (dir_ / name).string();
-    WriteFileReplacing(path, text);
-    return path;
+    WriteFileReplacing(folder_ / name, text);
+    return folder_ / name;
   }
-  std::string Path(const std::string& name) { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) { return folder_ / name; }
 
   // Runs the tool; returns its exit code and fills out and err.
   int Tool(const std::string& args) {
-    const std::string errPath = Path("stderr.txt");
-    const std::string command = std::string(TEMBARILOX_CLI) + " " + args + " 2>" + errPath;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    out.clear();
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-      out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    err = ReadWholeFile(errPath);
-    return WEXITSTATUS(status);
+    test::ToolRun run = test::RunTool(std::string(TEMBARILOX_CLI) + " " + args, folder_);
+    out = std::move(run.out);
+    err = std::move(run.err);
+    return run.exitCode;
   }
 
-  std::filesystem::path dir_;
+  test::ScratchFolder folder_{"tmb-solver"};
   std::string out, err;
 };
 

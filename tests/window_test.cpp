@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ScratchFolder.h"
 #include "platform/FileIO.h"
 #include "window/Application.h"
 #include "window/TembariloxU.h"
@@ -23,13 +24,6 @@ namespace {
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tmb-window-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
     form = std::make_unique<TFormMain>();
     form->showMessage = [this](const QString& text) { messages << text; };
     form->confirm = [this](const QString& text) {
@@ -49,8 +43,6 @@ class Window : public ::testing::Test {
   void TearDown() override {
     form->game.modified = false;
     form.reset();
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
   }
 
   // Gives the drawing surface exactly w x h pixels.
@@ -101,7 +93,7 @@ class Window : public ::testing::Test {
     return form->image->Picture().pixel(p.x, p.y) & 0xFFFFFF;
   }
 
-  std::filesystem::path old_, dir_;
+  test::ScratchFolder folder_{"tmb-window", true};
   std::unique_ptr<TFormMain> form;
   QStringList messages, questions, presets, errors;
   bool answer = true;
@@ -327,7 +319,7 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
   EXPECT_EQ(form->game.board.blackCount, 2);
   EXPECT_EQ(form->game.board.freeBlackCount, 1);
 
-  savePath = QString::fromStdString((dir_ / "TembariloxG001.txt").string());
+  savePath = QString::fromStdString((folder_ / "TembariloxG001.txt"));
   QTest::mouseClick(form->ButtonSave, Qt::LeftButton);
   EXPECT_EQ(presets, QStringList{QStringLiteral("TembariloxG")});
   EXPECT_FALSE(form->game.modified);
