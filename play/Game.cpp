@@ -422,15 +422,19 @@ void Game::LoadSamplePuzzle() {
   modified = false;
 }
 
-std::vector<std::string> Game::LoadFile(const std::string& path, bool withMoves) {
+std::vector<std::string> Game::LoadText(std::string_view text, bool withMoves) {
   LineList previous = std::move(memoMondai);
-  memoMondai.SetText(ReadWholeFile(path));
+  memoMondai.SetText(text);
   try {
     return LoadPuzzleText(withMoves);
   } catch (...) {
     memoMondai = std::move(previous);
     throw;
   }
+}
+
+std::vector<std::string> Game::LoadFile(const std::string& path, bool withMoves) {
+  return LoadText(ReadWholeFile(path), withMoves);
 }
 
 }  // namespace tmb

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/Board.h"
@@ -131,7 +132,10 @@ class Game {
   std::string PuzzleText(bool withMoves) const;
   void SavePuzzleText(const std::string& fileName, bool withMoves);
   void LoadSamplePuzzle();
-  // Reads a file into the puzzle text list and loads it (no records, no name).
+  // Puts text into the puzzle text list and loads it (no records, no name); on an
+  // error the list keeps its old text as well.
+  std::vector<std::string> LoadText(std::string_view text, bool withMoves);
+  // The same for the text of a file.
   std::vector<std::string> LoadFile(const std::string& path, bool withMoves);
 
  private:

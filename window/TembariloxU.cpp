@@ -773,21 +773,14 @@ void TFormMain::ButtonOpenClick(int tag) {
   const std::string file = path.toStdString();
   const std::string text = ReadWholeFile(file);
   game.LoadRecords();
-  LineList previous = game.memoMondai;
-  game.memoMondai.SetText(text);
-  std::vector<std::string> notes;
-  try {
-    notes = game.LoadPuzzleText(tag == 2);
-  } catch (...) {
-    game.memoMondai = std::move(previous);
-    throw;
-  }
+  const std::vector<std::string> notes = game.LoadText(text, tag == 2);
   RadioGroupHasira->hide();
   HideTrianglePicker();
   if (!notes.empty()) {
-    QString text2 = QStringLiteral("読み込めなかった手があります:\n");
-    for (const std::string& note : notes) text2 += QString::fromStdString(note) + QLatin1Char('\n');
-    showMessage(text2);
+    QString message = QStringLiteral("読み込めなかった手があります:\n");
+    for (const std::string& note : notes)
+      message += QString::fromStdString(note) + QLatin1Char('\n');
+    showMessage(message);
   }
   game.SetPuzzleName(file);
   game.modified = false;
