@@ -378,6 +378,16 @@ TEST_F(Window, AltXPressesTheCloseButton) {
   EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(Window, SkippedMovesAreListedInOneMessageAfterTheLoad) {
+  Load(kDiamond + "   3 20\r\n   1   1   5\r\n   2   1   5\r\n   9   9   5\r\n");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("7 行目")));
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("9 行目")));
+  EXPECT_EQ(form->game.moveCount, 1);
+  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   0分20秒"));
+  EXPECT_FALSE(form->game.modified);
+}
+
 TEST_F(Window, ClosingAsksAboutUnsavedWork) {
   Load(kDiamond);
   Choose(form->RadioGroupMenu, 1);
