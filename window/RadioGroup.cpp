@@ -1,6 +1,7 @@
 #include "window/RadioGroup.h"
 
 #include <QRadioButton>
+#include <algorithm>
 
 namespace tmb {
 
@@ -48,16 +49,14 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 // space inside the frame evenly.
 void RadioGroup::Arrange() {
   if (buttons_.empty()) return;
-  const QRect inside = contentsRect();
-  const int top = title().isEmpty() ? inside.top() + 4 : inside.top() + fontMetrics().height();
+  const int top = title().isEmpty() ? 4 : fontMetrics().height() + 2;
   const int perColumn = (Count() + columns_ - 1) / columns_;
-  const int columnWidth = inside.width() / columns_;
-  const int rowHeight = perColumn > 0 ? (inside.bottom() - top - 2) / perColumn : 0;
+  const int columnWidth = (width() - 8) / columns_;
+  const int rowHeight = std::max(1, (height() - top - 4) / perColumn);
   for (int i = 0; i < Count(); ++i) {
     const int column = i / perColumn, row = i % perColumn;
-    buttons_[static_cast<std::size_t>(i)]->setGeometry(inside.left() + 6 + column * columnWidth,
-                                                       top + row * rowHeight, columnWidth - 8,
-                                                       rowHeight);
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(
+        6 + column * columnWidth, top + row * rowHeight, columnWidth - 4, rowHeight);
   }
 }
 
