@@ -11,18 +11,6 @@
 
 namespace tmb {
 
-// A division whose divisor is zero: a surface with scale 0 or a singular matrix.
-class ZeroDivideError : public AppError {
- public:
-  ZeroDivideError() : AppError("0 による除算") {}
-};
-
-// A floating-point operation without a defined result, such as 0 / 0.
-class InvalidOpError : public AppError {
- public:
-  InvalidOpError() : AppError("無効な浮動小数点演算") {}
-};
-
 struct WorldPoint {
   double x = 0;
   double y = 0;

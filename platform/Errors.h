@@ -24,6 +24,18 @@ class OverflowError : public AppError {
   OverflowError() : AppError("整数のオーバーフロー") {}
 };
 
+// A division whose divisor is zero.
+class ZeroDivideError : public AppError {
+ public:
+  ZeroDivideError() : AppError("0 による除算") {}
+};
+
+// A floating-point operation without a defined result, such as 0 / 0.
+class InvalidOpError : public AppError {
+ public:
+  InvalidOpError() : AppError("無効な浮動小数点演算") {}
+};
+
 // Text that should have held a number but did not.
 class ConvertError : public AppError {
  public:
