@@ -213,7 +213,6 @@ void Game::ButtonStartClick() {
   RedrawBoard();
   mode = kPlaying;
   intervalStart = host_->Now();
-  timerRunning = true;
   host_->StartTimer();
   EnableButtons(kMaskRunning);
   host_->SetHintDisplay(false);
@@ -221,7 +220,6 @@ void Game::ButtonStartClick() {
 
 void Game::ButtonPauseClick() {
   mode = kIdle;
-  timerRunning = false;
   host_->StopTimer();
   elapsedBase = elapsed;
   EnableButtons(kMaskPaused);
@@ -231,7 +229,6 @@ void Game::ButtonPauseClick() {
 void Game::ButtonContinueClick() {
   mode = kPlaying;
   intervalStart = host_->Now();
-  timerRunning = true;
   host_->StartTimer();
   EnableButtons(kMaskRunning);
   host_->SetKeyPreview(true);
@@ -338,12 +335,10 @@ std::string Game::RecordLine(std::int32_t seconds, const std::string& date) cons
 void Game::ShowCaption() {
   char time[64];
   std::snprintf(time, sizeof time, "%10d分%2d秒", bestTime / 60, bestTime % 60);
-  caption = std::string(kCaptionPrefix) + puzzleName + time;
-  host_->SetCaption(caption);
+  host_->SetCaption(std::string(kCaptionPrefix) + puzzleName + time);
 }
 
 void Game::SolvedOutcome() {
-  timerRunning = false;
   host_->StopTimer();
   host_->ShowMessage(kSolvedMessage);
   EnableButtons(kMaskSolved);

@@ -74,7 +74,6 @@ class Game {
   bool modified = false;
 
   std::uint8_t mode = kIdle;
-  bool timerRunning = false;
   double intervalStart = 0.0;
   std::int32_t elapsedBase = 0;
   std::int32_t elapsed = 0;
@@ -89,7 +88,6 @@ class Game {
   bool recordValid = false;
   std::int32_t bestTime = 0;
   std::string puzzleName = "Tembarilox000";
-  std::string caption;
 
   // Every change of a player's mark. The cell must be a white cell of the board;
   // anything else, a mark above 5, a refused mark or a full history changes nothing.

@@ -820,7 +820,7 @@ void TFormMain::RadioGroupSizeClick() {
   game.SetPuzzleName(std::string("Tembarilox") + size.suffix);
   saveFilterIndex = i + 1;
   RadioGroupSize->hide();
-  showHint = false;
+  SetHintDisplay(false);
 }
 
 void TFormMain::RadioGroupHasiraClick() {
