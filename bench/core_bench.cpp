@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "play/Game.h"
+#include "play/Session.h"
 
 namespace tmb {
 namespace {
@@ -17,18 +17,17 @@ std::string EmptyPuzzle(int rows, int cols) {
   return text;
 }
 
-void LoadEmpty(Game& game, int rows, int cols) {
-  game.memoMondai.SetText(EmptyPuzzle(rows, cols));
-  game.LoadPuzzleText(false);
+void LoadEmpty(Session& game, int rows, int cols) {
+  game.LoadText(EmptyPuzzle(rows, cols), false);
 }
 
 // A saved game on the 50 x 64 board whose history is full: 65535 accepted moves of
 // random play, mostly triangles.
 std::string FullSavedGame() {
-  Game game;
+  Session game;
   LoadEmpty(game, 50, 64);
   std::mt19937 rng(99);
-  while (game.moveCount < kMaxMoves) {
+  while (game.history().Count() < kMaxMoves) {
     const auto r = static_cast<std::int16_t>(1 + rng() % 50);
     const auto c = static_cast<std::int16_t>(1 + rng() % 64);
     game.ApplyMove(r, c, static_cast<std::uint8_t>(rng() % 6));
@@ -38,21 +37,21 @@ std::string FullSavedGame() {
 
 void BM_ReplayFullSavedGame(benchmark::State& state) {
   const std::string text = FullSavedGame();
-  Game game;
+  Session game;
   for (auto _ : state) {
-    game.memoMondai.SetText(text);
-    game.LoadPuzzleText(true);
-    benchmark::DoNotOptimize(game.moveCount);
+    game.LoadText(text, true);
+    benchmark::DoNotOptimize(game.history().Count());
   }
-  state.counters["moves"] = game.moveCount;
+  state.counters["moves"] = game.history().Count();
 }
 BENCHMARK(BM_ReplayFullSavedGame)->Unit(benchmark::kMillisecond);
 
 // Lone triangles and dots placed and taken away again on the largest board: no chain
 // ever closes.
 void BM_ApplyMoveSingle(benchmark::State& state) {
-  Game game;
-  LoadEmpty(game, 252, 252);
+  Board board;
+  board.LoadPuzzle(Puzzle(252, 252));
+  MoveHistory history;
   std::mt19937 rng(5);
   std::vector<std::pair<std::int16_t, std::int16_t>> cells;
   for (int i = 0; i < 4096; ++i) {
@@ -64,13 +63,13 @@ void BM_ApplyMoveSingle(benchmark::State& state) {
   std::uint8_t mark = FuchiLT;
   for (auto _ : state) {
     const auto [r, c] = cells[i];
-    const std::uint8_t current = game.board.At(r, c).mark;
-    game.ApplyMove(r, c, current == Empty ? mark : std::uint8_t{Empty});
+    const std::uint8_t current = board.At(r, c).mark;
+    history.Apply(board, r, c, current == Empty ? mark : std::uint8_t{Empty});
     if (++i == cells.size()) {
       i = 0;
       mark = static_cast<std::uint8_t>(mark % 5 + 1);
     }
-    if (game.moveCount == kMaxMoves) game.moveCount = 0;
+    if (history.Full()) history.Clear();
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -80,8 +79,9 @@ BENCHMARK(BM_ApplyMoveSingle);
 // triangle placed or removed.
 void BM_ApplyMoveRectangles(benchmark::State& state) {
   const int a = static_cast<int>(state.range(0));
-  Game game;
-  LoadEmpty(game, 252, 252);
+  Board board;
+  board.LoadPuzzle(Puzzle(252, 252));
+  MoveHistory history;
   struct P {
     std::int16_t r, c;
     std::uint8_t m;
@@ -101,9 +101,9 @@ void BM_ApplyMoveRectangles(benchmark::State& state) {
     tri.push_back({static_cast<std::int16_t>(y0 + a - 1 - k),
                    static_cast<std::int16_t>(x0 + a - 1 - k), FuchiRT});
   for (auto _ : state) {
-    for (const P& p : tri) game.ApplyMove(p.r, p.c, p.m);
-    for (const P& p : tri) game.ApplyMove(p.r, p.c, Empty);
-    if (game.moveCount > kMaxMoves - 200) game.moveCount = 0;
+    for (const P& p : tri) history.Apply(board, p.r, p.c, p.m);
+    for (const P& p : tri) history.Apply(board, p.r, p.c, Empty);
+    if (history.Count() > kMaxMoves - 200) history.Clear();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tri.size()) * 2);
 }

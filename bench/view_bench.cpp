@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "drawing/MyImageU.h"
-#include "play/Game.h"
+#include "board/Board.h"
 #include "view/BoardView.h"
 
 namespace tmb {
@@ -17,8 +17,8 @@ constexpr int kWidth = 1920, kHeight = 1080;
 
 // A busy 50 x 64 board; marks are set straight into the cells, which is all the
 // view reads.
-void FillBoard(Game& game) {
-  game.NewBoard(50, 64);
+void FillBoard(Board& board) {
+  board.LoadPuzzle(Puzzle(50, 64));
   std::uint32_t seed = 12345;
   auto next = [&seed] {
     seed = seed * 1103515245u + 12345u;
@@ -26,7 +26,7 @@ void FillBoard(Game& game) {
   };
   for (int r = 1; r <= 50; ++r) {
     for (int c = 1; c <= 64; ++c) {
-      Cell& cell = game.board.At(r, c);
+      Cell& cell = board.At(r, c);
       const std::uint32_t roll = next();
       if (roll < 80) {
         cell.kind = kBlack;
@@ -47,19 +47,19 @@ class ViewBench : public benchmark::Fixture {
  public:
   void SetUp(const benchmark::State&) override {
     image = std::make_unique<TMyImage>(kWidth, kHeight);
-    game = std::make_unique<Game>();
-    FillBoard(*game);
-    view = std::make_unique<BoardView>(*image, game->board);
+    board = std::make_unique<Board>();
+    FillBoard(*board);
+    view = std::make_unique<BoardView>(*image, *board);
     view->SetUp();
   }
   void TearDown(const benchmark::State&) override {
     view.reset();
-    game.reset();
+    board.reset();
     image.reset();
   }
 
   std::unique_ptr<TMyImage> image;
-  std::unique_ptr<Game> game;
+  std::unique_ptr<Board> board;
   std::unique_ptr<BoardView> view;
 };
 

@@ -8,8 +8,8 @@ namespace tmb {
 
 namespace {
 
-Host& QuietHost() {
-  static Host quiet;
+BoardObserver& QuietObserver() {
+  static BoardObserver quiet;
   return quiet;
 }
 
@@ -49,12 +49,14 @@ std::int16_t Offset(std::int16_t v, int d) { return RangeChecked<std::int16_t>(v
 
 }  // namespace
 
-Board::Board(Host* host)
-    : host_(host ? host : &QuietHost()),
+Board::Board(BoardObserver* observer)
+    : observer_(observer ? observer : &QuietObserver()),
       cells_(static_cast<std::size_t>(kSide) * kSide),
       insideOf_(static_cast<std::size_t>(kSide) * kSide) {}
 
-void Board::SetHost(Host* host) { host_ = host ? host : &QuietHost(); }
+void Board::SetObserver(BoardObserver* observer) {
+  observer_ = observer ? observer : &QuietObserver();
+}
 
 std::size_t Board::Slot(int row, int col) {
   if (row < kFirstIndex || row > kLastIndex || col < kFirstIndex || col > kLastIndex) {
@@ -229,10 +231,8 @@ std::uint16_t Board::TakeId() {
 }
 
 void Board::ReleaseId(std::uint16_t id) {
-  if (id == 0) {
-    host_->Beep();
-    return;
-  }
+  // Chain id 0 means "none": there is nothing to give back.
+  if (id == 0) return;
   AddChecked(regionIds.releasedCount, 1);
   regionIds.releasedIds[regionIds.releasedCount] = id;
 }
@@ -420,7 +420,7 @@ CheckResult Board::Judge() const {
 void Board::DrawCell(std::int16_t row, std::int16_t col) {
   Cell& cell = At(row, col);
   if (cell.kind == kBlack) cell.settled = (cell.clue > 4 || cell.remaining == 0) ? 1 : 0;
-  host_->DrawCell(row, col);
+  observer_->DrawCell(row, col);
 }
 
 void Board::RefreshBlackSettled() {

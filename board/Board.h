@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "board/Cell.h"
-#include "board/Host.h"
+#include "board/BoardObserver.h"
+#include "board/Puzzle.h"
 
 namespace tmb {
 
@@ -33,12 +34,12 @@ struct CheckResult {
 // The cell board with its border ring, the rule engine's counters and the chain-id
 // pool, and the rule operations: placement tests, clue counters, the chains of
 // triangles that bound diagonal regions, and the whole-board scan. Every cell whose
-// state changes is reported to the host's DrawCell at once.
+// state changes is reported to the observer's DrawCell at once.
 class Board {
  public:
-  explicit Board(Host* host = nullptr);
+  explicit Board(BoardObserver* observer = nullptr);
 
-  void SetHost(Host* host);
+  void SetObserver(BoardObserver* observer);
 
   // Range-checked access; rows and columns run from -2 to 253.
   Cell& At(int row, int col);
@@ -78,7 +79,17 @@ class Board {
   // The board scan of the final check; flags nothing and shows nothing.
   CheckResult Judge() const;
 
-  // Asks the host to draw the cell; a black cell first stores its settled flag.
+  // The puzzle on the board: its size, black cells and clues, all white cells empty.
+  // The rule state is cleared; the observer is told nothing (a whole redraw follows).
+  void LoadPuzzle(const Puzzle& puzzle);
+  // The puzzle of the board (the player's marks take no part).
+  Puzzle ToPuzzle() const;
+  // Editor: makes (row, col) black with clue v (0..4), black without number (5) or
+  // white (6); other values do nothing. A player's mark on the cell is taken off
+  // through the rules first, so chains and clue counts stay whole.
+  void SetClue(std::int16_t row, std::int16_t col, std::uint8_t v);
+
+  // Asks the observer to draw the cell; a black cell first stores its settled flag.
   void DrawCell(std::int16_t row, std::int16_t col);
   // Stores the settled flag of every black cell (what a whole redraw does).
   void RefreshBlackSettled();
@@ -95,7 +106,7 @@ class Board {
 
   static std::size_t Slot(int row, int col);
 
-  Host* host_;
+  BoardObserver* observer_;
   std::vector<Cell> cells_;
   // For each cell marked inside by the closing of a chain, the id of that chain, so
   // that reopening the chain clears exactly what its closing marked.

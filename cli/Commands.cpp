@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 
-#include <charconv>
+#include <limits>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -50,11 +50,9 @@ std::string Usage() {
   return usage;
 }
 
-bool ParseInt(std::string_view text, long long& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  const auto [ptr, ec] = std::from_chars(first, last, value);
-  return ec == std::errc() && ptr == last;
+bool ParseInt(const std::string& text, long long& value) {
+  return ParseWhole(text, std::numeric_limits<long long>::min(),
+                    std::numeric_limits<long long>::max(), value);
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -65,18 +63,18 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 int Check(const std::string& path) {
-  Game game;
-  if (!LoadForPlay(game, path, std::cerr)) return 2;
-  const std::string line = VerdictLine(game.board);
+  Session session;
+  if (!LoadForPlay(session, path, std::cerr)) return 2;
+  const std::string line = VerdictLine(session.board());
   std::cout << line << '\n';
   return line == "solved" ? 0 : 1;
 }
 
 int Run(const std::string& path, const std::string& scriptPath) {
-  Game game;
-  if (!LoadForPlay(game, path, std::cerr)) return 2;
+  Session session;
+  if (!LoadForPlay(session, path, std::cerr)) return 2;
   if (scriptPath.empty() || scriptPath == "-") {
-    RunScript(game, std::cin, std::cout, std::cerr);
+    RunScript(session, std::cin, std::cout, std::cerr);
     return 0;
   }
   std::ifstream script(scriptPath, std::ios::binary);
@@ -84,7 +82,7 @@ int Run(const std::string& path, const std::string& scriptPath) {
     std::cerr << "スクリプトを開けません: " << scriptPath << '\n';
     return 2;
   }
-  RunScript(game, script, std::cout, std::cerr);
+  RunScript(session, script, std::cout, std::cerr);
   return 0;
 }
 
@@ -103,8 +101,8 @@ std::string VerdictLine(const Board& board) {
   return "incomplete";
 }
 
-void DumpState(const Game& game, std::ostream& out) {
-  const Board& b = game.board;
+void DumpState(const Session& session, std::ostream& out) {
+  const Board& b = session.board();
   std::string text;
   text.reserve(static_cast<std::size_t>(b.rows) * b.cols * 40 + 200);
   text += "board " + std::to_string(b.rows) + " " + std::to_string(b.cols) + "\n";
@@ -113,7 +111,7 @@ void DumpState(const Game& game, std::ostream& out) {
           " unmet=" + std::to_string(b.unmetClueCount) +
           " triangles=" + std::to_string(b.triangleCount) +
           " closed=" + std::to_string(b.closedTriangleCount) +
-          " moves=" + std::to_string(game.moveCount) + "\n";
+          " moves=" + std::to_string(session.history().Count()) + "\n";
   text += "pool highest=" + std::to_string(b.regionIds.highestId) +
           " released=" + std::to_string(b.regionIds.releasedCount) + "\n";
   char line[128];
@@ -130,9 +128,9 @@ void DumpState(const Game& game, std::ostream& out) {
   out << text;
 }
 
-bool LoadForPlay(Game& game, const std::string& path, std::ostream& err) {
+bool LoadForPlay(Session& session, const std::string& path, std::ostream& err) {
   try {
-    for (const std::string& note : game.LoadFile(path, true)) err << path << ": " << note << '\n';
+    for (const std::string& note : session.LoadFile(path, true)) err << path << ": " << note << '\n';
     return true;
   } catch (const AppError& e) {
     err << path << ": " << e.what() << '\n';
@@ -140,7 +138,7 @@ bool LoadForPlay(Game& game, const std::string& path, std::ostream& err) {
   }
 }
 
-void RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream& err) {
+void RunScript(Session& session, std::istream& script, std::ostream& out, std::ostream& err) {
   int lineNo = 0;
   for (std::string line; std::getline(script, line);) {
     ++lineNo;
@@ -155,28 +153,28 @@ void RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream
         if (words.size() != 4 || !ParseInt(words[1], r) || !ParseInt(words[2], c) ||
             !ParseInt(words[3], m)) {
           err << where << "usage: move R C M\n";
-        } else if (!game.board.IsWhiteInterior(r, c)) {
+        } else if (!session.board().IsWhiteInterior(r, c)) {
           err << where << "(" << words[1] << ", " << words[2]
               << ") is not a white cell of the board\n";
         } else if (m < 0 || m > 255) {
           err << where << "mark " << words[3] << " is outside 0..255\n";
         } else {
-          game.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
+          session.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
                          static_cast<std::uint8_t>(m));
         }
       } else if (command == "undo" && words.size() == 1) {
-        game.ButtonUndoClick();
+        session.Undo();
       } else if (command == "start" && words.size() == 1) {
-        game.ButtonStartClick();
+        session.Start();
       } else if (command == "check" && words.size() == 1) {
-        out << VerdictLine(game.board) << '\n';
+        out << VerdictLine(session.board()) << '\n';
       } else if (command == "dump" && words.size() == 1) {
-        DumpState(game, out);
+        DumpState(session, out);
       } else if (command == "save" && words.size() >= 2) {
         // The path is the rest of the line, so it may hold blanks.
         const std::size_t at = line.find("save") + 4;
         const std::size_t from = line.find_first_not_of(" \t", at);
-        game.SavePuzzleText(line.substr(from), true);
+        session.Save(line.substr(from), true);
       } else {
         err << where << "unknown command\n";
       }
@@ -193,10 +191,19 @@ int Main(int argc, char** argv) {
     (args.empty() ? std::cerr : std::cout) << Usage();
     return args.empty() ? 2 : 0;
   }
-  if (args[0] == "check" && args.size() == 2) return Check(args[1]);
-  if (IsSolverCommand(args)) return RunSolverCommand(args);
-  if (args[0] == "run" && (args.size() == 2 || args.size() == 3)) {
-    return Run(args[1], args.size() == 3 ? args[2] : std::string());
+  try {
+    if (args[0] == "check") {
+      const CommandLine line = ParseCommandLine(args, CommandShape{1, 1, {}, {}});
+      return Check(line.arguments[0]);
+    }
+    if (args[0] == "run") {
+      const CommandLine line = ParseCommandLine(args, CommandShape{1, 2, {}, {}});
+      return Run(line.arguments[0], line.arguments.size() == 2 ? line.arguments[1] : std::string());
+    }
+    if (IsSolverCommand(args)) return RunSolverCommand(args);
+  } catch (const UsageError& e) {
+    std::cerr << e.message << '\n' << Usage();
+    return 2;
   }
   std::cerr << Usage();
   return 2;

@@ -3,7 +3,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "play/Game.h"
+#include "cli/Options.h"
+#include "play/Session.h"
 
 namespace tmb::cli {
 
@@ -11,15 +12,15 @@ namespace tmb::cli {
 std::string VerdictLine(const Board& board);
 
 // The state block printed by `dump`: sizes, counters, id pool and every interior cell.
-void DumpState(const Game& game, std::ostream& out);
+void DumpState(const Session& session, std::ostream& out);
 
 // Loads a puzzle or saved game as the playing panel's Open does (moves replayed),
 // printing notes about skipped moves to err. Returns false, with the message on err,
 // when the file can't be read or is not a puzzle.
-bool LoadForPlay(Game& game, const std::string& path, std::ostream& err);
+bool LoadForPlay(Session& session, const std::string& path, std::ostream& err);
 
 // Runs script commands (move, undo, start, check, dump, save, comments) against game.
-void RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream& err);
+void RunScript(Session& session, std::istream& script, std::ostream& out, std::ostream& err);
 
 int Main(int argc, char** argv);
 

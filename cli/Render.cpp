@@ -3,14 +3,15 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
-#include <charconv>
+#include <vector>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "drawing/MyImageU.h"
-#include "play/Game.h"
+#include "play/Session.h"
 #include "view/BoardView.h"
 
 namespace tmb::cli {
@@ -36,16 +37,6 @@ class RenderHost : public Host {
   BoardView& view_;
 };
 
-bool ParseSide(std::string_view text, int& side) {
-  long long value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size() || value < 1 || value > kMaxSide) {
-    return false;
-  }
-  side = static_cast<int>(value);
-  return true;
-}
-
 struct RenderArgs {
   std::string file;
   std::string out;
@@ -54,22 +45,26 @@ struct RenderArgs {
 };
 
 bool ParseArgs(int argc, char** argv, RenderArgs& args) {
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--out" && hasValue) {
-      args.out = argv[++i];
-    } else if (arg == "--width" && hasValue) {
-      if (!ParseSide(argv[++i], args.width)) return false;
-    } else if (arg == "--height" && hasValue) {
-      if (!ParseSide(argv[++i], args.height)) return false;
-    } else if (args.file.empty() && !arg.starts_with("--")) {
-      args.file = arg;
-    } else {
-      return false;
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  try {
+    const CommandLine line =
+        ParseCommandLine(words, CommandShape{1, 1, {"--out", "--width", "--height"}, {"--out"}});
+    args.file = line.arguments[0];
+    args.out = *line.Option("--out");
+    long long side = 0;
+    if (const auto w = line.Option("--width")) {
+      if (!ParseWhole(*w, 1, kMaxSide, side)) return false;
+      args.width = static_cast<int>(side);
     }
+    if (const auto h = line.Option("--height")) {
+      if (!ParseWhole(*h, 1, kMaxSide, side)) return false;
+      args.height = static_cast<int>(side);
+    }
+  } catch (const UsageError& e) {
+    std::cerr << e.message << '\n';
+    return false;
   }
-  return !args.file.empty() && !args.out.empty();
+  return true;
 }
 
 }  // namespace
@@ -89,13 +84,13 @@ int RunRender(int argc, char** argv) {
 
   try {
     TMyImage image(args.width, args.height);
-    Game game;
-    BoardView view(image, game.board);
+    Session session;
+    BoardView view(image, session.board());
     view.SetUp();
     RenderHost host(view);
-    game.SetHost(&host);
-    if (!LoadForPlay(game, args.file, std::cerr)) return 2;
-    game.RedrawBoard();
+    session.SetHost(&host);
+    if (!LoadForPlay(session, args.file, std::cerr)) return 2;
+    session.RedrawBoard();
     if (!image.Picture().save(QString::fromStdString(args.out), "PNG")) {
       std::cerr << args.out << ": 画像を書き込めません\n";
       return 2;

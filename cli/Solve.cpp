@@ -1,17 +1,16 @@
 #include "cli/Solve.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 
 #include "cli/Commands.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
-#include "play/Game.h"
+#include "files/PuzzleText.h"
+#include "play/Session.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
 #include "solver/Solver.h"
@@ -38,46 +37,18 @@ const char* const kSolverUsage =
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-struct Arguments {
-  std::string command;
-  std::string file;
-  std::map<std::string, std::string> options;
-};
-
-// Splits args into the command, at most one file and --name value pairs, keeping only
-// the options the command knows. Returns an error text, empty when all is well.
-std::string Parse(const std::vector<std::string>& args, Arguments& out) {
-  out.command = args[0];
-  const bool wantsFile = out.command != "generate";
-  std::vector<std::string> known = {"--timeout"};
-  if (out.command != "hint") known.push_back("--out");
-  if (out.command == "generate") {
-    known.push_back("--size");
-    known.push_back("--seed");
-  }
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.rfind("--", 0) == 0) {
-      if (std::find(known.begin(), known.end(), a) == known.end()) {
-        return "unknown option " + a + " for " + out.command;
-      }
-      if (i + 1 == args.size()) return a + " needs a value";
-      if (out.options.count(a)) return a + " given twice";
-      out.options[a] = args[++i];
-    } else if (wantsFile && out.file.empty()) {
-      out.file = a;
-    } else {
-      return "unexpected argument " + a;
-    }
-  }
-  if (wantsFile && out.file.empty()) return out.command + " needs a FILE";
-  if (!wantsFile && !out.options.count("--size")) return "generate needs --size ROWSxCOLS";
-  return {};
+// The options each solver command takes.
+CommandShape ShapeOf(const std::string& command) {
+  if (command == "generate") return CommandShape{0, 0, {"--timeout", "--out", "--size", "--seed"}, {"--size"}};
+  if (command == "hint") return CommandShape{1, 1, {"--timeout"}, {}};
+  return CommandShape{1, 1, {"--timeout", "--out"}, {}};
 }
 
-bool ParseDeadline(const Arguments& args, Clock::time_point& deadline, std::string& error) {
+using Arguments = CommandLine;
+
+bool ParseDeadline(const Arguments& args, SteadyClock::time_point& deadline, std::string& error) {
   double seconds = 60;
   const auto it = args.options.find("--timeout");
   if (it != args.options.end()) {
@@ -90,49 +61,36 @@ bool ParseDeadline(const Arguments& args, Clock::time_point& deadline, std::stri
       return false;
     }
   }
-  deadline = Clock::now() +
-             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  deadline = SteadyClock::now() +
+             std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
   return true;
-}
-
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-bool ParseSize(const std::string& text, int& rows, int& cols) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string::npos) return false;
-  return ParseWhole(std::string_view(text).substr(0, x), rows) &&
-         ParseWhole(std::string_view(text).substr(x + 1), cols) && rows >= 1 && rows <= kMaxSize &&
-         cols >= 1 && cols <= kMaxSize;
 }
 
 // The game with the solution's triangles put on through ApplyMove, as a saved game at
 // 0 seconds. The final check must judge it solved.
-std::string SolvedGameText(Game& game, const solver::Puzzle& puzzle,
+std::string SolvedGameText(Session& session, const Puzzle& puzzle,
                            const solver::Solution& solution) {
   const std::vector<solver::Placement> triangles = solver::TrianglesOf(puzzle, solution);
   for (const solver::Placement& t : triangles) {
-    game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
+    session.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
   }
-  if (game.moveCount != triangles.size() || game.board.Judge().verdict != Verdict::Solved) {
+  if (session.history().Count() != triangles.size() ||
+      session.board().Judge().verdict != Verdict::Solved) {
     throw AppError("internal error: the solution found is not accepted by the board");
   }
-  game.elapsed = 0;
-  return game.PuzzleText(true);
+  return session.PuzzleText(true);
 }
 
-int Solve(const Arguments& args, Clock::time_point deadline) {
-  Game game;
+int Solve(const Arguments& args, SteadyClock::time_point deadline) {
+  Session session;
+  const std::string& file = args.arguments[0];
   try {
-    game.LoadFile(args.file, false);
+    session.LoadFile(file, false);
   } catch (const AppError& e) {
-    std::cerr << args.file << ": " << e.what() << '\n';
+    std::cerr << file << ": " << e.what() << '\n';
     return 2;
   }
-  const solver::Puzzle puzzle = solver::PuzzleOf(game.board);
+  const Puzzle puzzle = session.board().ToPuzzle();
   solver::SolveOptions options;
   options.limit = 2;
   options.deadline = deadline;
@@ -141,7 +99,7 @@ int Solve(const Arguments& args, Clock::time_point deadline) {
   const auto out = args.options.find("--out");
   if (out != args.options.end() && !result.solutions.empty()) {
     try {
-      WriteFileReplacing(out->second, SolvedGameText(game, puzzle, result.solutions[0]));
+      WriteFileReplacing(out->second, SolvedGameText(session, puzzle, result.solutions[0]));
     } catch (const AppError& e) {
       std::cerr << out->second << ": " << e.what() << '\n';
       return 2;
@@ -164,10 +122,11 @@ int Solve(const Arguments& args, Clock::time_point deadline) {
   return 3;
 }
 
-int Hint(const Arguments& args, Clock::time_point deadline) {
-  Game game;
-  if (!LoadForPlay(game, args.file, std::cerr)) return 2;
-  const solver::Hint hint = solver::FindHint(game.board, deadline);
+int Hint(const Arguments& args, SteadyClock::time_point deadline) {
+  Session session;
+  const std::string& file = args.arguments[0];
+  if (!LoadForPlay(session, file, std::cerr)) return 2;
+  const solver::Hint hint = solver::FindHint(session.board(), deadline);
   switch (hint.kind) {
     case solver::HintKind::Wrong:
       std::cout << "wrong " << hint.row << ' ' << hint.col << '\n';
@@ -176,7 +135,7 @@ int Hint(const Arguments& args, Clock::time_point deadline) {
       std::cout << "move " << hint.row << ' ' << hint.col << ' ' << int(hint.mark) << '\n';
       return 0;
     case solver::HintKind::NoSolution:
-      std::cerr << args.file << ": the puzzle has no solution\n";
+      std::cerr << file << ": the puzzle has no solution\n";
       std::cout << "none\n";
       return 1;
     case solver::HintKind::None:
@@ -189,15 +148,15 @@ int Hint(const Arguments& args, Clock::time_point deadline) {
   return 3;
 }
 
-int Generate(const Arguments& args, Clock::time_point deadline) {
+int Generate(const Arguments& args, SteadyClock::time_point deadline) {
   solver::GenerateOptions options;
-  if (!ParseSize(args.options.at("--size"), options.rows, options.cols)) {
+  if (!ParseSize(args.options.at("--size"), kMaxSize, options.rows, options.cols)) {
     std::cerr << "--size wants ROWSxCOLS, each from 1 to " << kMaxSize << ", not '"
               << args.options.at("--size") << "'\n";
     return 2;
   }
   const auto seed = args.options.find("--seed");
-  if (seed != args.options.end() && !ParseWhole(seed->second, options.seed)) {
+  if (seed != args.options.end() && !ParseUnsigned(seed->second, options.seed)) {
     std::cerr << "--seed wants a whole number from 0 to 18446744073709551615, not '" << seed->second
               << "'\n";
     return 2;
@@ -208,7 +167,7 @@ int Generate(const Arguments& args, Clock::time_point deadline) {
     std::cout << "unknown\n";
     return 3;
   }
-  const std::string text = solver::PuzzleTextOf(result.puzzle);
+  const std::string text = FormatPuzzleText(result.puzzle);
   const auto out = args.options.find("--out");
   if (out == args.options.end()) {
     std::cout << text;
@@ -231,8 +190,13 @@ bool IsSolverCommand(const std::vector<std::string>& args) {
 
 int RunSolverCommand(const std::vector<std::string>& args) {
   Arguments parsed;
-  std::string error = Parse(args, parsed);
-  Clock::time_point deadline;
+  std::string error;
+  try {
+    parsed = ParseCommandLine(args, ShapeOf(args[0]));
+  } catch (const UsageError& e) {
+    error = e.message;
+  }
+  SteadyClock::time_point deadline;
   if (error.empty()) ParseDeadline(parsed, deadline, error);
   if (!error.empty()) {
     std::cerr << error << "\nusage:\n" << kSolverUsage;

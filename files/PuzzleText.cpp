@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "board/Cell.h"
+#include "board/Board.h"
 #include "platform/Errors.h"
 
 namespace tmb {
@@ -72,9 +74,7 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
                            (rows > 99999 ? std::string("…") : std::to_string(rows)) + " × " +
                            (cols > 99999 ? std::string("…") : std::to_string(cols)) + ")");
   }
-  parsed.rows = static_cast<std::int16_t>(rows);
-  parsed.cols = static_cast<std::int16_t>(cols);
-  parsed.grid.reserve(static_cast<std::size_t>(rows * cols));
+  parsed.puzzle = Puzzle(static_cast<int>(rows), static_cast<int>(cols));
   for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r) {
     const std::string& line = lines.Line(r);
     if (line.size() < static_cast<std::size_t>(cols)) {
@@ -85,7 +85,10 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
                                                    : "盤の行がありません");
     }
     for (std::size_t c = 0; c < static_cast<std::size_t>(cols); ++c) {
-      parsed.grid.push_back(IsClueDigit(line[c]) ? line[c] : '.');
+      if (IsClueDigit(line[c])) {
+        parsed.puzzle.At(static_cast<int>(r), static_cast<int>(c + 1)) =
+            static_cast<std::uint8_t>(line[c] - '0');
+      }
     }
   }
 
@@ -112,9 +115,9 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
     const ScanResult col = ScanNumber(text);
     text = DropFront(text, col.stop);
     const ScanResult mark = ScanNumber(text);
-    const bool white =
-        row.value >= 1 && row.value <= rows && col.value >= 1 && col.value <= cols &&
-        parsed.grid[static_cast<std::size_t>((row.value - 1) * cols + (col.value - 1))] == '.';
+    const bool white = row.value >= 1 && row.value <= rows && col.value >= 1 &&
+                       col.value <= cols &&
+                       parsed.puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value));
     if (!white) {
       parsed.warnings.push_back(std::to_string(lineNo) +
                                 " 行目: 白いマスを指していない手を飛ばしました");
@@ -133,20 +136,20 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
   return parsed;
 }
 
-std::string FormatPuzzleText(const Board& board, bool withMoves, std::span<const MoveRecord> moves,
+std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves, std::span<const MoveRecord> moves,
                              std::int32_t seconds) {
-  std::string out = Format("%4ld%4ld\r\n", board.rows, board.cols);
-  out.reserve(out.size() + static_cast<std::size_t>(board.rows) * (board.cols + 2) +
+  std::string out = Format("%4ld%4ld\r\n", puzzle.rows, puzzle.cols);
+  out.reserve(out.size() + static_cast<std::size_t>(puzzle.rows) * (puzzle.cols + 2) +
               (withMoves ? moves.size() * 14 + 16 : 0));
-  for (int r = 1; r <= board.rows; ++r) {
-    for (int c = 1; c <= board.cols; ++c) {
-      const Cell& cell = board.At(r, c);
-      out += cell.kind == kBlack ? static_cast<char>('0' + cell.clue) : '.';
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      const std::uint8_t cell = puzzle.At(r, c);
+      out += cell == kWhiteCell ? '.' : static_cast<char>('0' + (cell < kNoClue ? cell : kNoClue));
     }
     out += "\r\n";
   }
   if (withMoves) {
-    out += Format("%4ld %ld\r\n", static_cast<long>(moves.size()), seconds);
+    out += Format("%4ld %ld\r\n", static_cast<long>(moves.size()), static_cast<long>(seconds));
     char buffer[48];
     for (const MoveRecord& move : moves) {
       std::snprintf(buffer, sizeof buffer, "%4d%4d%4d\r\n", move.row, move.col, move.newMark);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Board.h"
 #include "board/Move.h"
+#include "board/Puzzle.h"
 #include "platform/LineList.h"
 
 namespace tmb {
@@ -36,9 +36,7 @@ struct SavedMove {
 
 // A puzzle text checked and taken apart, ready to be put on the board.
 struct ParsedPuzzle {
-  std::int16_t rows = 0;
-  std::int16_t cols = 0;
-  std::string grid;  // rows * cols characters, row by row: '0'..'5' black, '.' white
+  Puzzle puzzle;
   bool hasMoves = false;
   std::int32_t seconds = 0;
   std::vector<SavedMove> moves;       // only moves that name a white cell of the grid
@@ -51,10 +49,10 @@ struct ParsedPuzzle {
 // are left out and described in warnings.
 ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves);
 
-// The puzzle text of the board, and with withMoves its moves section (count, seconds
-// and one line per history entry). Every line ends with CR LF.
-std::string FormatPuzzleText(const Board& board, bool withMoves, std::span<const MoveRecord> moves,
-                             std::int32_t seconds);
+// The one writer of puzzle text: the grid of the puzzle, and with withMoves the moves
+// section (count, seconds and one line per history entry). Every line ends with CR LF.
+std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves = false,
+                             std::span<const MoveRecord> moves = {}, std::int32_t seconds = 0);
 
 // The puzzle shown at start-up.
 extern const char* const kSamplePuzzle;

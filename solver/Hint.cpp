@@ -10,7 +10,7 @@
 namespace tmb::solver {
 
 Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline) {
-  const Puzzle puzzle = PuzzleOf(board);
+  const Puzzle puzzle = board.ToPuzzle();
   const int rows = puzzle.rows, cols = puzzle.cols;
   auto slot = [&](int r, int c) { return static_cast<std::size_t>((r - 1) * cols + (c - 1)); };
   Hint hint;

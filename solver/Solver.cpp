@@ -37,34 +37,6 @@ std::vector<Domain> FixedStates(const Puzzle& puzzle, const Solution& solution) 
 
 }  // namespace
 
-Puzzle PuzzleOf(const Board& board) {
-  Puzzle puzzle;
-  puzzle.rows = board.rows;
-  puzzle.cols = board.cols;
-  puzzle.cells.reserve(static_cast<std::size_t>(board.rows * board.cols));
-  for (int r = 1; r <= board.rows; ++r) {
-    for (int c = 1; c <= board.cols; ++c) {
-      const Cell& cell = board.At(r, c);
-      puzzle.cells.push_back(cell.kind == kBlack ? cell.clue : kWhiteCell);
-    }
-  }
-  return puzzle;
-}
-
-std::string PuzzleTextOf(const Puzzle& puzzle) {
-  char header[32];
-  std::snprintf(header, sizeof header, "%4d%4d\r\n", puzzle.rows, puzzle.cols);
-  std::string text = header;
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      const std::uint8_t cell = puzzle.At(r, c);
-      text += cell == kWhiteCell ? '.' : static_cast<char>('0' + std::min<int>(cell, kNoClue));
-    }
-    text += "\r\n";
-  }
-  return text;
-}
-
 Count SolveResult::count() const {
   if (solutions.size() >= 2) return Count::Multiple;
   if (!complete) return Count::Unknown;

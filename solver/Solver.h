@@ -6,32 +6,13 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/Puzzle.h"
 
 namespace tmb::solver {
 
-// A puzzle as the solver sees it: per interior cell, row by row, either kWhiteCell or
-// a black cell's clue (0..4, or 5 for a black cell without a number).
-constexpr std::uint8_t kWhiteCell = 0xFF;
-
-struct Puzzle {
-  int rows = 0;
-  int cols = 0;
-  std::vector<std::uint8_t> cells;
-
-  std::uint8_t At(int row, int col) const {
-    return cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))];
-  }
-  std::uint8_t& At(int row, int col) {
-    return cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))];
-  }
-  bool operator==(const Puzzle&) const = default;
-};
-
-// The puzzle on a board (its cells and clues; the player's marks take no part).
-Puzzle PuzzleOf(const Board& board);
-
-// The puzzle text of a puzzle, as the program writes it (CR LF line ends).
-std::string PuzzleTextOf(const Puzzle& puzzle);
+// The solver works on the puzzle value the board and the files share.
+using tmb::kWhiteCell;
+using tmb::Puzzle;
 
 // A solution: per interior cell, row by row, the mark it holds: Empty or one of the
 // four triangles in a white cell, Wall in a black cell.

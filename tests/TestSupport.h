@@ -9,30 +9,29 @@
 #include <utility>
 #include <vector>
 
-#include "board/Host.h"
 #include "platform/Errors.h"
-#include "play/Game.h"
+#include "play/Session.h"
 
 namespace tmb::test {
 
-// A host that remembers what the core asked of the screen, answers questions as told
-// and keeps a settable clock.
+// A host that remembers what the session asked of the screen, answers questions as
+// told and keeps a settable clock. When it watches a session, every state change
+// copies the texts the window would show.
 class RecordingHost : public Host {
  public:
+  void Watch(const Session* session) { session_ = session; }
+
   void DrawCell(std::int16_t row, std::int16_t col) override { drawn.emplace_back(row, col); }
   void RedrawBoard() override { ++redraws; }
   void DrawGrid() override { ++grids; }
   void FitBoard() override { ++fits; }
-  void ShowMoveCount(const std::string& text) override { moveText = text; }
-  void ShowClock(const std::string& text) override { clockText = text; }
-  void SetButtonEnabled(int index, bool enabled) override {
-    if (enabled) {
-      mask = static_cast<std::uint16_t>(mask | (1u << index));
-    } else {
-      mask = static_cast<std::uint16_t>(mask & ~(1u << index));
-    }
+  void StateChanged() override {
+    ++changes;
+    if (!session_) return;
+    moveText = std::to_string(session_->history().Count()) + "手";
+    clockText = ClockText(session_->clock().Elapsed());
+    timer = session_->clock().Running();
   }
-  void SetCaption(const std::string& text) override { caption = text; }
   void ShowMessage(const std::string& text) override {
     messages.push_back(text);
     if (onMessage) onMessage(text);
@@ -41,25 +40,29 @@ class RecordingHost : public Host {
     questions.push_back(text);
     return answer;
   }
-  void StartTimer() override { timer = true; }
-  void StopTimer() override { timer = false; }
   double Now() override { return now; }
   std::string ShortDate() override { return date; }
-  void SetHintDisplay(bool on) override { hint = on; }
-  void SetKeyPreview(bool on) override { keyPreview = on; }
-  void Beep() override { ++beeps; }
 
   // Moves the clock on by whole seconds.
   void Advance(double seconds) { now += seconds / 86400.0; }
 
   std::vector<std::pair<int, int>> drawn;
-  int redraws = 0, grids = 0, fits = 0, beeps = 0;
-  std::string moveText, clockText, caption, date = "2026/12/15";
-  std::uint16_t mask = 0;
+  int redraws = 0, grids = 0, fits = 0, changes = 0;
+  std::string moveText, clockText, date = "2026/12/15";
   std::vector<std::string> messages, questions;
   std::function<void(const std::string&)> onMessage;
-  bool answer = true, timer = false, hint = false, keyPreview = false;
+  bool answer = true, timer = false;
   double now = 46000.5;
+
+ private:
+  const Session* session_ = nullptr;
+};
+
+// A session shown through a recording host.
+struct Watched {
+  RecordingHost host;
+  Session session{&host};
+  Watched() { host.Watch(&session); }
 };
 
 // Puzzle text from rows of '.', '0'..'5' (header made from the rows' sizes).
@@ -75,21 +78,31 @@ inline std::string PuzzleOf(std::initializer_list<const char*> rows) {
   return PuzzleOf(std::vector<std::string>(rows.begin(), rows.end()));
 }
 
+// The puzzle value of rows of '.', '0'..'5'.
+inline Puzzle PuzzleFromRows(std::initializer_list<const char*> rows) {
+  const std::vector<std::string> lines(rows.begin(), rows.end());
+  Puzzle puzzle(static_cast<int>(lines.size()), lines.empty() ? 0 : static_cast<int>(lines[0].size()));
+  for (int r = 1; r <= puzzle.rows; ++r)
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      const char ch = lines[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      if (ch >= '0' && ch <= '5') puzzle.At(r, c) = static_cast<std::uint8_t>(ch - '0');
+    }
+  return puzzle;
+}
+
 // Loads a puzzle given as rows into game.
-inline void LoadRows(Game& game, std::initializer_list<const char*> rows) {
-  game.memoMondai.SetText(PuzzleOf(rows));
-  game.LoadPuzzleText(false);
+inline void LoadRows(Session& game, std::initializer_list<const char*> rows) {
+  game.LoadText(PuzzleOf(rows), false);
 }
 
 // An empty white board of the given size.
-inline void LoadEmpty(Game& game, int rows, int cols) {
+inline void LoadEmpty(Session& game, int rows, int cols) {
   std::string text;
   char header[32];
   std::snprintf(header, sizeof header, "%4d%4d\r\n", rows, cols);
   text = header;
   for (int r = 0; r < rows; ++r) text += std::string(static_cast<std::size_t>(cols), '.') + "\r\n";
-  game.memoMondai.SetText(text);
-  game.LoadPuzzleText(false);
+  game.LoadText(text, false);
 }
 
 }  // namespace tmb::test

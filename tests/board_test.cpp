@@ -36,23 +36,24 @@ TEST(BoardReset, SizesAndBorder) {
 }
 
 TEST(BoardReset, ResetPlayClearsMarksAndRederivesUnmet) {
-  Game game;
+  Session game;
   LoadRows(game, {"1.0", "...", "5.2"});
-  EXPECT_EQ(game.board.unmetClueCount, 2);
+  EXPECT_EQ(game.board().unmetClueCount, 2);
   game.ApplyMove(1, 2, FuchiLT);
   game.ApplyMove(2, 2, Dot);
-  game.board.ResetPlay();
+  Board board = game.board();
+  board.ResetPlay();
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c) {
-      const Cell& cell = game.board.At(r, c);
+      const Cell& cell = board.At(r, c);
       if (cell.kind == kBlack) {
         EXPECT_EQ(cell.remaining, cell.clue);
       } else {
         EXPECT_EQ(cell, (Cell{kWhite, Empty, 5, 5, 0, 0, 0, 0, 0, 0, 0}));
       }
     }
-  EXPECT_EQ(game.board.unmetClueCount, 2);
-  EXPECT_EQ(game.board.triangleCount, 0);
+  EXPECT_EQ(board.unmetClueCount, 2);
+  EXPECT_EQ(board.triangleCount, 0);
 }
 
 // The conflict table must be symmetric: a mark that forbids another at an offset is
@@ -63,14 +64,14 @@ TEST(PlacementRules, NeighbourTestIsSymmetric) {
       for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc) {
           if (dr == 0 && dc == 0) continue;
-          Game g1, g2;
+          Session g1, g2;
           LoadEmpty(g1, 5, 5);
           LoadEmpty(g2, 5, 5);
           g1.ApplyMove(3, 3, static_cast<std::uint8_t>(a));
           g1.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
           g2.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
           g2.ApplyMove(3, 3, static_cast<std::uint8_t>(a));
-          EXPECT_EQ(g1.moveCount, g2.moveCount) << a << " " << b << " at " << dr << "," << dc;
+          EXPECT_EQ(g1.history().Count(), g2.history().Count()) << a << " " << b << " at " << dr << "," << dc;
         }
 }
 
@@ -88,15 +89,14 @@ class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, AcceptsOrRefuses) {
   const PlacementCase& p = GetParam();
-  Game game;
-  game.memoMondai.SetText(test::PuzzleOf(std::vector<std::string>(p.rows.begin(), p.rows.end())));
-  game.LoadPuzzleText(false);
+  Session game;
+  game.LoadText(test::PuzzleOf(std::vector<std::string>(p.rows.begin(), p.rows.end())), false);
   for (const auto& m : p.before) game.ApplyMove(m.row, m.col, m.mark);
-  const int movesBefore = game.moveCount;
+  const int movesBefore = game.history().Count();
   game.ApplyMove(p.tried.row, p.tried.col, p.tried.mark);
-  EXPECT_EQ(game.moveCount == movesBefore + 1, p.accepted);
-  EXPECT_EQ(game.board.At(p.tried.row, p.tried.col).mark == p.tried.mark, p.accepted);
-  EXPECT_EQ(test::CheckInvariants(game.board), "");
+  EXPECT_EQ(game.history().Count() == movesBefore + 1, p.accepted);
+  EXPECT_EQ(game.board().At(p.tried.row, p.tried.col).mark == p.tried.mark, p.accepted);
+  EXPECT_EQ(test::CheckInvariants(game.board()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,19 +129,19 @@ TEST(PlacementRules, FourTrianglesRoundAPointInAnyOrder) {
   const test::Placed four[] = {{2, 2, FuchiLT}, {2, 3, FuchiRT}, {3, 2, FuchiLB}, {3, 3, FuchiRB}};
   int order[] = {0, 1, 2, 3};
   do {
-    Game game;
+    Session game;
     LoadEmpty(game, 4, 4);
     for (int i : order) game.ApplyMove(four[i].row, four[i].col, four[i].mark);
-    EXPECT_EQ(game.moveCount, 4);
-    EXPECT_EQ(game.board.closedTriangleCount, 4);
-    EXPECT_EQ(test::CheckInvariants(game.board), "");
+    EXPECT_EQ(game.history().Count(), 4);
+    EXPECT_EQ(game.board().closedTriangleCount, 4);
+    EXPECT_EQ(test::CheckInvariants(game.board()), "");
   } while (std::next_permutation(std::begin(order), std::end(order)));
 }
 
 TEST(ClueCounters, CountDownAndBack) {
-  Game game;
+  Session game;
   LoadRows(game, {".....", ".....", "..2..", ".....", "....."});
-  Board& b = game.board;
+  const Board& b = game.board();
   game.ApplyMove(3, 2, FuchiRT);
   EXPECT_EQ(b.At(3, 3).remaining, 1);
   EXPECT_EQ(b.unmetClueCount, 1);
@@ -159,9 +159,9 @@ TEST(ClueCounters, CountDownAndBack) {
 }
 
 TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
-  Game game;
+  Session game;
   LoadRows(game, {".....", ".....", "..5..", ".....", ".....", "2....", "....."});
-  Board& b = game.board;
+  const Board& b = game.board();
   game.ApplyMove(2, 3, FuchiLB);
   game.ApplyMove(3, 4, FuchiLT);
   game.ApplyMove(4, 3, FuchiRT);
@@ -186,30 +186,30 @@ TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
 // The editor may change cells while a game is on the board; the counts and chains
 // must stay whole.
 TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
-  Game game;
+  Session game;
   LoadRows(game, {"......", "......", "......", "......", "......"});
   for (const auto& t : test::RectangleTriangles(2, 3, 1, 1)) game.ApplyMove(t.row, t.col, t.mark);
   game.ApplyMove(4, 5, FuchiLT);
-  ASSERT_EQ(game.board.closedTriangleCount, 4);
+  ASSERT_EQ(game.board().closedTriangleCount, 4);
 
   game.SetClue(2, 3, 2);  // a triangle of the closed chain becomes a clue
-  EXPECT_EQ(game.board.closedTriangleCount, 0);
-  EXPECT_EQ(game.board.At(2, 3).remaining, 2);  // no leg of its old neighbours faces it
+  EXPECT_EQ(game.board().closedTriangleCount, 0);
+  EXPECT_EQ(game.board().At(2, 3).remaining, 2);  // no leg of its old neighbours faces it
   game.SetClue(4, 6, 3);                        // beside the white side of the lone FuchiLT
-  EXPECT_EQ(game.board.At(4, 6).remaining, 3);
+  EXPECT_EQ(game.board().At(4, 6).remaining, 3);
   game.SetClue(3, 5, 1);  // above the lone FuchiLT, whose leg faces it: already met
-  EXPECT_EQ(game.board.At(3, 5).remaining, 0);
-  EXPECT_EQ(game.board.unmetClueCount, 2);
-  EXPECT_EQ(test::CheckInvariants(game.board), "");
+  EXPECT_EQ(game.board().At(3, 5).remaining, 0);
+  EXPECT_EQ(game.board().unmetClueCount, 2);
+  EXPECT_EQ(test::CheckInvariants(game.board()), "");
   game.ApplyMove(4, 5, Empty);  // gives nothing back across its white side
-  EXPECT_EQ(game.board.At(4, 6).remaining, 3);
-  EXPECT_EQ(game.board.At(3, 5).remaining, 1);
-  EXPECT_EQ(game.board.unmetClueCount, 3);
+  EXPECT_EQ(game.board().At(4, 6).remaining, 3);
+  EXPECT_EQ(game.board().At(3, 5).remaining, 1);
+  EXPECT_EQ(game.board().unmetClueCount, 3);
   game.SetClue(2, 3, 6);  // white again
-  EXPECT_EQ(game.board.blackCount, 2);
-  EXPECT_EQ(test::CheckInvariants(game.board), "");
+  EXPECT_EQ(game.board().blackCount, 2);
+  EXPECT_EQ(test::CheckInvariants(game.board()), "");
   game.SetClue(2, 3, 9);  // not an item that changes anything
-  EXPECT_EQ(game.board.At(2, 3).kind, kWhite);
+  EXPECT_EQ(game.board().At(2, 3).kind, kWhite);
 }
 
 struct CheckCase {
@@ -226,12 +226,11 @@ class Judge : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(Judge, FindsTheFirstConcaveCorner) {
   const CheckCase& p = GetParam();
-  Game game;
-  game.memoMondai.SetText(test::PuzzleOf(std::vector<std::string>(p.rows.begin(), p.rows.end())));
-  game.LoadPuzzleText(false);
+  Session game;
+  game.LoadText(test::PuzzleOf(std::vector<std::string>(p.rows.begin(), p.rows.end())), false);
   for (const auto& m : p.moves) game.ApplyMove(m.row, m.col, m.mark);
-  ASSERT_EQ(game.moveCount, p.moves.size());
-  const CheckResult r = game.board.Judge();
+  ASSERT_EQ(game.history().Count(), p.moves.size());
+  const CheckResult r = game.board().Judge();
   const char* names[] = {"incomplete", "wrong", "solved"};
   EXPECT_STREQ(names[static_cast<int>(r.verdict)], p.verdict);
   if (r.verdict == Verdict::Wrong) {
@@ -278,18 +277,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckSolution, FlagsTheCellWhileTheMessageIsUp) {
-  Game game;
+  Session game;
   RecordingHost host;
   game.SetHost(&host);
   LoadRows(game, {"...", ".5.", "..."});
   int flaggedWhileShown = -1;
-  host.onMessage = [&](const std::string&) { flaggedWhileShown = game.board.At(2, 3).flagged; };
+  host.onMessage = [&](const std::string&) { flaggedWhileShown = game.board().At(2, 3).flagged; };
   host.drawn.clear();
   game.CheckSolution();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0], kWrongMessage);
   EXPECT_EQ(flaggedWhileShown, 1);
-  EXPECT_EQ(game.board.At(2, 3).flagged, 0);
+  EXPECT_EQ(game.board().At(2, 3).flagged, 0);
   EXPECT_EQ(host.drawn, (std::vector<std::pair<int, int>>{{2, 3}, {2, 3}}));
 }
 

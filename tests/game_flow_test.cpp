@@ -18,158 +18,172 @@ using test::RecordingHost;
 
 struct Transition {
   const char* name;
-  std::function<void(Game&, RecordingHost&)> setup;
-  std::function<void(Game&)> event;
-  int mode;
-  bool timer;
-  std::uint16_t mask;
-  bool hint;
-  int elapsedBase;  // -1: not looked at
+  std::function<void(Session&, RecordingHost&)> setup;
+  std::function<void(Session&, RecordingHost&)> event;
+  Mode mode;
+  bool clockRunning;
+  Phase phase;
+  bool canUndo;
+  int elapsed;  // -1: not looked at
 };
 
 void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
 
 class Transitions : public ::testing::TestWithParam<Transition> {};
 
-TEST_P(Transitions, ModeTimerMaskAndHint) {
+TEST_P(Transitions, ModeClockPhaseAndUndo) {
   const Transition& t = GetParam();
-  Game game;
-  RecordingHost host;
-  game.SetHost(&host);
+  test::Watched w;
+  Session& game = w.session;
   game.LoadSamplePuzzle();
-  if (t.setup) t.setup(game, host);
-  t.event(game);
-  EXPECT_EQ(game.mode, t.mode);
-  EXPECT_EQ(host.timer, t.timer);
-  EXPECT_EQ(host.mask, t.mask);
-  EXPECT_EQ(host.hint, t.hint);
-  if (t.elapsedBase >= 0) {
-    EXPECT_EQ(game.elapsedBase, t.elapsedBase);
+  if (t.setup) t.setup(game, w.host);
+  t.event(game, w.host);
+  EXPECT_EQ(game.mode(), t.mode);
+  EXPECT_EQ(game.clock().Running(), t.clockRunning);
+  EXPECT_EQ(w.host.timer, t.clockRunning);
+  EXPECT_EQ(game.phase(), t.phase);
+  EXPECT_EQ(game.canUndo(), t.canUndo);
+  if (t.elapsed >= 0) {
+    EXPECT_EQ(game.clock().Elapsed(), t.elapsed);
   }
 }
 
-void Playing(Game& g, RecordingHost&) { g.ButtonStartClick(); }
+void Playing(Session& g, RecordingHost&) { g.Start(); }
+// A game two minutes in with one move on the board.
+void PlayingTwoMinutes(Session& g, RecordingHost& host) {
+  g.Start();
+  g.ApplyMove(2, 4, FuchiLT);
+  host.Advance(124);
+  g.Tick();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Events, Transitions,
     ::testing::Values(
-        Transition{"EditingPanel", nullptr, [](Game& g) { g.RadioGroupMenuClick(0); }, 1, false,
-                   kMaskEditing, true, -1},
-        Transition{"PlayingPanel", nullptr, [](Game& g) { g.RadioGroupMenuClick(1); }, 0, false,
-                   kMaskPlayPanel, true, -1},
-        Transition{"Start", nullptr, [](Game& g) { g.ButtonStartClick(); }, 2, true, kMaskRunning,
-                   false, 0},
-        Transition{"Pause", Playing,
-                   [](Game& g) {
-                     g.elapsed = 42;
-                     g.ButtonPauseClick();
-                   },
-                   0, false, kMaskPaused, true, 42},
+        Transition{"EditingPanel", nullptr, [](Session& g, RecordingHost&) { g.ChoosePanel(0); },
+                   kEditing, false, Phase::Editing, false, -1},
+        Transition{"PlayingPanel", nullptr, [](Session& g, RecordingHost&) { g.ChoosePanel(1); },
+                   kIdle, false, Phase::PlayPanel, false, -1},
+        Transition{"Start", nullptr, [](Session& g, RecordingHost&) { g.Start(); }, kPlaying, true,
+                   Phase::Running, false, 0},
+        Transition{"MoveOffersUndo", Playing,
+                   [](Session& g, RecordingHost&) { g.ApplyMove(2, 4, FuchiLT); }, kPlaying, true,
+                   Phase::Running, true, -1},
+        Transition{"Pause", PlayingTwoMinutes, [](Session& g, RecordingHost&) { g.Pause(); },
+                   kIdle, false, Phase::Paused, false, 124},
         Transition{"ContinueWithoutMoves", Playing,
-                   [](Game& g) {
-                     g.ButtonPauseClick();
-                     g.ButtonContinueClick();
+                   [](Session& g, RecordingHost&) {
+                     g.Pause();
+                     g.Continue();
                    },
-                   2, true, kMaskRunning, false, -1},
+                   kPlaying, true, Phase::Running, false, -1},
         Transition{"ContinueWithMoves", Playing,
-                   [](Game& g) {
+                   [](Session& g, RecordingHost&) {
                      g.ApplyMove(2, 4, FuchiLT);
-                     g.ButtonPauseClick();
-                     g.ButtonContinueClick();
+                     g.Pause();
+                     g.Continue();
                    },
-                   2, true, kMaskRunning | (1 << kButtonUndo), false, -1},
-        Transition{"EditingWhilePlayingKeepsTimer", Playing,
-                   [](Game& g) { g.RadioGroupMenuClick(0); }, 1, true, kMaskEditing, true, -1},
+                   kPlaying, true, Phase::Running, true, -1},
+        Transition{"EditingWhilePlayingKeepsTheClock", Playing,
+                   [](Session& g, RecordingHost&) { g.ChoosePanel(0); }, kEditing, true,
+                   Phase::Editing, false, -1},
         Transition{"PlayPanelAfterEditing", Playing,
-                   [](Game& g) {
-                     g.RadioGroupMenuClick(0);
-                     g.RadioGroupMenuClick(1);
+                   [](Session& g, RecordingHost&) {
+                     g.ChoosePanel(0);
+                     g.ChoosePanel(1);
                    },
-                   0, true, kMaskPlayPanel, true, -1},
+                   kIdle, true, Phase::PlayPanel, false, -1},
         Transition{"Solved",
-                   [](Game& g, RecordingHost&) {
+                   [](Session& g, RecordingHost&) {
                      LoadRows(g, {"..", ".."});
-                     g.ButtonStartClick();
+                     g.Start();
                    },
-                   [](Game& g) { g.CheckSolution(); }, 0, false, kMaskSolved, true, 0},
-        Transition{"LoadWithMoves", Playing,
-                   [](Game& g) {
-                     g.memoMondai.SetText(test::PuzzleOf({"...", "..."}) + "   0 77\r\n");
-                     g.LoadPuzzleText(true);
+                   [](Session& g, RecordingHost&) { g.CheckSolution(); }, kIdle, false,
+                   Phase::Solved, false, 0},
+        // A load ends the game going on: the clock stops at the loaded game's time.
+        Transition{"LoadWithMoves", PlayingTwoMinutes,
+                   [](Session& g, RecordingHost&) {
+                     g.LoadText(test::PuzzleOf({"...", "..."}) + "   0 77\r\n", true);
                    },
-                   2, true, kMaskLoadedGame, false, 77},
-        Transition{"AnyLoad", Playing,
-                   [](Game& g) {
-                     g.elapsedBase = 9;
-                     g.LoadPuzzleText(false);
+                   kPlaying, false, Phase::GameLoaded, false, 77},
+        Transition{"LoadWithoutMoves", PlayingTwoMinutes,
+                   [](Session& g, RecordingHost&) {
+                     g.LoadText(test::PuzzleOf({"...", "..."}), false);
                    },
-                   2, true, kMaskRunning, false, 0}),
+                   kPlaying, false, Phase::Running, false, 0},
+        // A new game starts from 0, whatever the game before had on its clock.
+        Transition{"StartAfterAPausedGame", PlayingTwoMinutes,
+                   [](Session& g, RecordingHost&) {
+                     g.Pause();
+                     g.Start();
+                   },
+                   kPlaying, true, Phase::Running, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Clock, StartAsksOnlyWithMovesAndCancelKeepsEverything) {
-  Game game;
-  RecordingHost host;
-  game.SetHost(&host);
+  test::Watched w;
+  Session& game = w.session;
+  RecordingHost& host = w.host;
   game.LoadSamplePuzzle();
-  game.ButtonStartClick();
+  game.Start();
   EXPECT_TRUE(host.questions.empty());
   game.ApplyMove(2, 4, FuchiLT);
   host.Advance(30);
-  game.TimerTimer();
+  game.Tick();
   host.answer = false;
-  game.ButtonStartClick();
+  game.Start();
   ASSERT_EQ(host.questions.size(), 1u);
   EXPECT_EQ(host.questions[0], "途中ですが，最初からやり直しますか ? ");
-  EXPECT_EQ(game.moveCount, 1);
-  EXPECT_EQ(game.board.At(2, 4).mark, FuchiLT);
-  EXPECT_EQ(game.elapsed, 30);
+  EXPECT_EQ(game.history().Count(), 1);
+  EXPECT_EQ(game.board().At(2, 4).mark, FuchiLT);
+  EXPECT_EQ(game.clock().Elapsed(), 30);
   host.answer = true;
-  game.ButtonStartClick();
-  EXPECT_EQ(game.moveCount, 0);
-  EXPECT_EQ(game.board.At(2, 4).mark, Empty);
+  game.Start();
+  EXPECT_EQ(game.history().Count(), 0);
+  EXPECT_EQ(game.board().At(2, 4).mark, Empty);
   EXPECT_EQ(host.clockText, "   0分 0秒");
   EXPECT_EQ(host.moveText, "0手");
 }
 
 TEST(Clock, PauseContinueAndRestart) {
-  Game game;
-  RecordingHost host;
-  game.SetHost(&host);
+  test::Watched w;
+  Session& game = w.session;
+  RecordingHost& host = w.host;
   game.LoadSamplePuzzle();
-  game.ButtonStartClick();
+  game.Start();
   host.Advance(65);
-  game.TimerTimer();
+  game.Tick();
   EXPECT_EQ(host.clockText, "   1分 5秒");
   host.Advance(55.4);
-  game.TimerTimer();
-  EXPECT_EQ(game.elapsed, 120);
-  game.ButtonPauseClick();
+  game.Tick();
+  EXPECT_EQ(game.clock().Elapsed(), 120);
+  game.Pause();
   host.Advance(1000);  // paused time does not count
-  game.ButtonContinueClick();
+  game.Continue();
   host.Advance(2.4);
-  game.TimerTimer();
-  EXPECT_EQ(game.elapsed, 122);
-  game.ButtonPauseClick();
-  game.ButtonStartClick();
+  game.Tick();
+  EXPECT_EQ(game.clock().Elapsed(), 122);
+  game.Pause();
+  game.Start();
   host.Advance(1);
-  game.TimerTimer();
+  game.Tick();
   EXPECT_EQ(host.clockText, "   0分 1秒");
 }
 
 TEST(Clock, ClockGoingBackNeverShowsLessAndCountsOn) {
-  Game game;
+  Session game;
   RecordingHost host;
   game.SetHost(&host);
   game.LoadSamplePuzzle();
-  game.ButtonStartClick();
+  game.Start();
   host.Advance(100);
-  game.TimerTimer();
+  game.Tick();
   host.Advance(-3600);
-  game.TimerTimer();
-  EXPECT_EQ(game.elapsed, 100);
+  game.Tick();
+  EXPECT_EQ(game.clock().Elapsed(), 100);
   host.Advance(5);
-  game.TimerTimer();
-  EXPECT_EQ(game.elapsed, 105);
+  game.Tick();
+  EXPECT_EQ(game.clock().Elapsed(), 105);
 }
 
 TEST(Clock, Texts) {
@@ -179,16 +193,16 @@ TEST(Clock, Texts) {
 }
 
 TEST(Clock, LoadedGameContinuesFromTheSavedSeconds) {
-  Game game;
+  Session game;
   RecordingHost host;
   game.SetHost(&host);
-  game.memoMondai.SetText(test::PuzzleOf({"...", "...", "..."}) + "   1 200\r\n   1   1   5\r\n");
-  game.LoadPuzzleText(true);
-  EXPECT_EQ(host.mask & kMaskLoadedGame, kMaskLoadedGame);
-  game.ButtonContinueClick();
+  game.LoadText(test::PuzzleOf({"...", "...", "..."}) + "   1 200\r\n   1   1   5\r\n", true);
+  EXPECT_EQ(game.phase(), Phase::GameLoaded);
+  EXPECT_FALSE(game.clock().Running());
+  game.Continue();
   host.Advance(3);
-  game.TimerTimer();
-  EXPECT_EQ(game.elapsed, 203);
+  game.Tick();
+  EXPECT_EQ(game.clock().Elapsed(), 203);
 }
 
 std::string RecordLineOf(const char* name, int seconds, const char* date = nullptr) {
@@ -202,9 +216,9 @@ std::string RecordLineOf(const char* name, int seconds, const char* date = nullp
 }
 
 // Records live in the current folder; each test runs in a fresh one.
-class Records : public ::testing::Test {
+class RecordsFile : public ::testing::Test {
  protected:
-  void SetUp() override { game.SetHost(&host); }
+  RecordsFile() { host.Watch(&game); }
   void WriteRecords(const std::string& text) { WriteFileReplacing("RecTembarilox.txt", text); }
   std::string RecordsText() { return ReadWholeFile("RecTembarilox.txt"); }
 
@@ -212,18 +226,18 @@ class Records : public ::testing::Test {
   // clock run, then check.
   void SolveIn(int seconds) {
     LoadRows(game, {"..", ".."});
-    game.ButtonStartClick();
+    game.Start();
     host.Advance(seconds);
-    game.TimerTimer();
+    game.Tick();
     game.CheckSolution();
   }
 
   test::ScratchFolder folder_{"tmb-records", true};
-  Game game;
   RecordingHost host;
+  Session game{&host};
 };
 
-TEST_F(Records, NamesFromPaths) {
+TEST_F(RecordsFile, NamesFromPaths) {
   const std::pair<const char*, const char*> cases[] = {
       {"Tembarilox012.txt", "Tembarilox012"},
       {"Tembarilox012_.txt", "Tembarilox012"},
@@ -231,25 +245,31 @@ TEST_F(Records, NamesFromPaths) {
       {"C:\\a\\b\\P1.txt", "P1"},
       {"/home/x/my.puzzle_v2.txt", "my"},
   };
-  for (auto [path, name] : cases) EXPECT_EQ(Game::ShortName(path), name) << path;
-  EXPECT_THROW(Game::ShortName(std::string(300, 'a') + "_x"), RangeError);
+  for (auto [path, name] : cases) EXPECT_EQ(Records::ShortName(path), name) << path;
+  EXPECT_THROW(Records::ShortName(std::string(300, 'a') + "_x"), RangeError);
 }
 
-TEST_F(Records, LookupInsertsInByteOrderAndCaptionShowsTheTime) {
+TEST_F(RecordsFile, LookupInsertsInByteOrderAndCaptionShowsTheTime) {
   WriteRecords(RecordLineOf("Alpha", 100, "2026/01/01") + RecordLineOf("Zulu", kNoTime));
   game.LoadRecords();
   game.SetPuzzleName("Mike.txt");
-  EXPECT_EQ(game.memoRecord.Line(1) + "\r\n", RecordLineOf("Mike", kNoTime));
-  EXPECT_EQ(game.recordIndex, 1);
-  EXPECT_EQ(host.caption, "Vantoroパズル　Tembarilox　　　Mike     60000分 0秒");
+  EXPECT_EQ(game.records().BestTime(), kNoTime);
+  EXPECT_EQ(game.captionName(), "Mike");
+  EXPECT_EQ(game.captionBestTime(), kNoTime);
   game.SetPuzzleName("Alpha_.txt");
-  EXPECT_EQ(game.bestTime, 100);
-  EXPECT_EQ(game.recordIndex, 0);
-  EXPECT_EQ(host.caption, "Vantoroパズル　Tembarilox　　　Alpha         1分40秒");
+  EXPECT_EQ(game.records().BestTime(), 100);
+  EXPECT_EQ(game.captionName(), "Alpha");
+  EXPECT_EQ(game.captionBestTime(), 100);
   EXPECT_EQ(RecordsText().find("Mike"), std::string::npos);  // not written by a lookup
+  // Its first best time goes in at its byte-order place.
+  game.SetPuzzleName("Mike.txt");
+  SolveIn(7);
+  EXPECT_EQ(RecordsText(), RecordLineOf("Alpha", 100, "2026/01/01") +
+                               RecordLineOf("Mike", 7, "2026/12/15") +
+                               RecordLineOf("Zulu", kNoTime));
 }
 
-TEST_F(Records, NewBestRewritesRecordsAndWritesTheAnswer) {
+TEST_F(RecordsFile, NewBestRewritesRecordsAndWritesTheAnswer) {
   game.LoadRecords();  // no file yet: none is created by reading
   EXPECT_FALSE(FileExists("RecTembarilox.txt"));
   game.SetPuzzleName("Tembarilox00.txt");
@@ -257,12 +277,12 @@ TEST_F(Records, NewBestRewritesRecordsAndWritesTheAnswer) {
   SolveIn(42);
   ASSERT_EQ(host.messages, (std::vector<std::string>{"　　お　め　で　と　う　　"}));
   EXPECT_FALSE(host.timer);
-  EXPECT_EQ(host.mask, kMaskSolved);
-  EXPECT_EQ(game.mode, kIdle);
-  EXPECT_EQ(RecordsText(), RecordLineOf("Tembarilox00", kNoTime) +
-                               RecordLineOf("Tembarilox000", 42, "2026/12/15"));
+  EXPECT_EQ(game.phase(), Phase::Solved);
+  EXPECT_EQ(game.mode(), kIdle);
+  // Only the solved puzzle's line is written: a name merely looked up adds nothing.
+  EXPECT_EQ(RecordsText(), RecordLineOf("Tembarilox000", 42, "2026/12/15"));
   EXPECT_EQ(ReadWholeFile("Tembarilox000_Kotae.txt"), "   2   2\r\n..\r\n..\r\n   0 42\r\n");
-  EXPECT_FALSE(game.modified);
+  EXPECT_FALSE(game.modified());
 
   // The same time again is no new best: nothing is written.
   std::filesystem::remove("Tembarilox000_Kotae.txt");
@@ -270,29 +290,29 @@ TEST_F(Records, NewBestRewritesRecordsAndWritesTheAnswer) {
   EXPECT_FALSE(FileExists("Tembarilox000_Kotae.txt"));
 }
 
-TEST_F(Records, LongNamesKeepTheirOwnLine) {
+TEST_F(RecordsFile, LongNamesKeepTheirOwnLine) {
   const std::string longName = "AVeryLongPuzzleNameIndeed";  // 25 characters
   WriteRecords(RecordLineOf("AVeryLongPuzzleNameI", 50));    // a 20-character name
   game.LoadRecords();
   game.SetPuzzleName(longName + ".txt");
-  EXPECT_EQ(game.bestTime, kNoTime);
+  EXPECT_EQ(game.records().BestTime(), kNoTime);
   SolveIn(30);
   game.LoadRecords();
   game.SetPuzzleName(longName + ".txt");
-  EXPECT_EQ(game.bestTime, 30);
+  EXPECT_EQ(game.records().BestTime(), 30);
   game.SetPuzzleName("AVeryLongPuzzleNameI.txt");
-  EXPECT_EQ(game.bestTime, 50);
+  EXPECT_EQ(game.records().BestTime(), 50);
 }
 
-TEST_F(Records, BrokenTimeIsReportedAndNeverOverwritten) {
+TEST_F(RecordsFile, BrokenTimeIsReportedAndNeverOverwritten) {
   const std::string broken =
       std::string("Broken") + std::string(14, ' ') + "notanumber\r\n" + RecordLineOf("Other", 10);
   WriteRecords(broken);
   game.LoadRecords();
   game.SetPuzzleName("Other.txt");
   EXPECT_THROW(game.SetPuzzleName("Broken.txt"), ConvertError);
-  EXPECT_EQ(game.puzzleName, "Broken");
-  EXPECT_EQ(game.bestTime, kNoTime);
+  EXPECT_EQ(game.puzzleName(), "Broken");
+  EXPECT_EQ(game.records().BestTime(), kNoTime);
   SolveIn(5);
   EXPECT_EQ(RecordsText(), broken);
 }

@@ -13,64 +13,66 @@ using test::LoadRows;
 using test::RecordingHost;
 
 TEST(ApplyMove, RecordsOnlyRealChanges) {
-  Game game;
-  RecordingHost host;
-  game.SetHost(&host);
+  test::Watched w;
+  Session& game = w.session;
+  RecordingHost& host = w.host;
   LoadEmpty(game, 4, 4);
-  ASSERT_FALSE(game.modified);
+  ASSERT_FALSE(game.modified());
   game.ApplyMove(1, 1, Empty);  // none on an empty cell
   game.ApplyMove(1, 1, 9);      // the picker's cancel
   game.ApplyMove(0, 1, Dot);    // border
-  EXPECT_EQ(game.moveCount, 0);
-  EXPECT_FALSE(game.modified);
+  EXPECT_EQ(game.history().Count(), 0);
+  EXPECT_FALSE(game.modified());
   game.ApplyMove(1, 1, Dot);
   game.ApplyMove(1, 1, Dot);  // the same mark again
-  EXPECT_EQ(game.moveCount, 1);
+  EXPECT_EQ(game.history().Count(), 1);
   EXPECT_EQ(host.moveText, "1手");
-  EXPECT_TRUE(host.mask & (1 << kButtonUndo));
-  EXPECT_TRUE(game.modified);
+  EXPECT_TRUE(game.canUndo());
+  EXPECT_TRUE(game.modified());
   EXPECT_EQ(host.drawn.back(), (std::pair<int, int>{1, 1}));
 }
 
 TEST(ApplyMove, ChangeIsOneEntryAndUndoPutsTheFirstMarkBack) {
-  Game game;
-  RecordingHost host;
-  game.SetHost(&host);
+  test::Watched w;
+  Session& game = w.session;
+  RecordingHost& host = w.host;
   LoadRows(game, {"....", "1...", "....", "...."});
   game.ApplyMove(2, 2, FuchiLB);
   game.ApplyMove(2, 2, Dot);
-  ASSERT_EQ(game.moveCount, 2);
-  EXPECT_EQ(game.moves[2].oldMark, FuchiLB);
-  EXPECT_EQ(game.moves[2].newMark, Dot);
-  EXPECT_EQ(game.board.At(2, 1).remaining, 1);
-  game.ButtonUndoClick();
-  EXPECT_EQ(game.board.At(2, 2).mark, FuchiLB);
-  EXPECT_EQ(game.board.At(2, 1).remaining, 0);
-  EXPECT_EQ(game.moveCount, 1);
-  game.ButtonUndoClick();
-  EXPECT_EQ(game.moveCount, 0);
+  ASSERT_EQ(game.history().Count(), 2);
+  EXPECT_EQ(game.history().Entries()[1].oldMark, FuchiLB);
+  EXPECT_EQ(game.history().Entries()[1].newMark, Dot);
+  EXPECT_EQ(game.board().At(2, 1).remaining, 1);
+  game.Undo();
+  EXPECT_EQ(game.board().At(2, 2).mark, FuchiLB);
+  EXPECT_EQ(game.board().At(2, 1).remaining, 0);
+  EXPECT_EQ(game.history().Count(), 1);
+  game.Undo();
+  EXPECT_EQ(game.history().Count(), 0);
   EXPECT_EQ(host.moveText, "0手");
-  EXPECT_FALSE(host.mask & (1 << kButtonUndo));
-  EXPECT_TRUE(game.modified);
-  EXPECT_TRUE(host.keyPreview);
-  game.ButtonUndoClick();  // nothing left: harmless
-  EXPECT_EQ(game.moveCount, 0);
+  EXPECT_FALSE(game.canUndo());
+  EXPECT_TRUE(game.modified());
+  game.Undo();  // nothing left: harmless
+  EXPECT_EQ(game.history().Count(), 0);
 }
 
 TEST(ApplyMove, FullHistoryRefusesTheMoveWhole) {
-  Game game;
+  Session game;
   LoadEmpty(game, 2, 2);
-  game.moveCount = kMaxMoves;  // as if 65535 moves had been made
+  // 65535 moves: a dot put on and taken off again, ending with the cell empty.
+  for (int i = 0; i < kMaxMoves; ++i) game.ApplyMove(1, 2, i % 2 == 0 ? Dot : Empty);
+  ASSERT_EQ(game.history().Count(), kMaxMoves);
+  ASSERT_EQ(game.board().At(1, 2).mark, Dot);
   game.ApplyMove(1, 1, Dot);
-  EXPECT_EQ(game.board.At(1, 1).mark, Empty);
-  EXPECT_EQ(game.moveCount, kMaxMoves);
-  game.moveCount = kMaxMoves - 1;
+  EXPECT_EQ(game.board().At(1, 1).mark, Empty);
+  EXPECT_EQ(game.history().Count(), kMaxMoves);
+  // Undo still works on a full history, and frees a place for the next move.
+  game.Undo();
+  EXPECT_EQ(game.board().At(1, 2).mark, Empty);
+  EXPECT_EQ(game.history().Count(), kMaxMoves - 1);
   game.ApplyMove(1, 1, Dot);
-  EXPECT_EQ(game.moveCount, kMaxMoves);
-  // Undo still works on a full history.
-  game.ButtonUndoClick();
-  EXPECT_EQ(game.board.At(1, 1).mark, Empty);
-  EXPECT_EQ(game.moveCount, kMaxMoves - 1);
+  EXPECT_EQ(game.board().At(1, 1).mark, Dot);
+  EXPECT_EQ(game.history().Count(), kMaxMoves);
 }
 
 // Random play on random boards: after every move the incremental state matches a
@@ -90,13 +92,12 @@ TEST(ApplyMove, RandomPlayKeepsInvariantsAndUndoesToTheStart) {
       }
       text += "\r\n";
     }
-    Game game;
-    game.memoMondai.SetText(text);
-    game.LoadPuzzleText(false);
+    Session game;
+    game.LoadText(text, false);
     std::vector<Cell> start;
     for (int r = 0; r <= rows + 1; ++r)
-      for (int c = 0; c <= cols + 1; ++c) start.push_back(game.board.At(r, c));
-    const Board& b = game.board;
+      for (int c = 0; c <= cols + 1; ++c) start.push_back(game.board().At(r, c));
+    const Board& b = game.board();
     for (int step = 0; step < 400; ++step) {
       const auto r = static_cast<std::int16_t>(1 + rng() % rows);
       const auto c = static_cast<std::int16_t>(1 + rng() % cols);
@@ -106,8 +107,8 @@ TEST(ApplyMove, RandomPlayKeepsInvariantsAndUndoesToTheStart) {
       const std::string problem = test::CheckInvariants(b);
       ASSERT_EQ(problem, "") << "round " << round << " step " << step;
     }
-    while (game.moveCount > 0) {
-      game.ButtonUndoClick();
+    while (game.history().Count() > 0) {
+      game.Undo();
       ASSERT_EQ(test::CheckInvariants(b), "");
     }
     std::size_t i = 0;
@@ -123,7 +124,7 @@ TEST(ApplyMove, RandomPlayKeepsInvariantsAndUndoesToTheStart) {
 // in a row and tear them down again in random order.
 TEST(ApplyMove, RectanglesBuiltAndTornDownKeepInvariants) {
   std::mt19937 rng(7);
-  Game game;
+  Session game;
   LoadEmpty(game, 30, 30);
   std::vector<test::Placed> placed;
   for (int k = 0; k < 12; ++k) {
@@ -133,15 +134,15 @@ TEST(ApplyMove, RectanglesBuiltAndTornDownKeepInvariants) {
     for (const auto& t : test::RectangleTriangles(y0, x0, a, b)) {
       game.ApplyMove(t.row, t.col, t.mark);
       placed.push_back(t);
-      ASSERT_EQ(test::CheckInvariants(game.board), "");
+      ASSERT_EQ(test::CheckInvariants(game.board()), "");
     }
   }
   std::shuffle(placed.begin(), placed.end(), rng);
   for (const auto& t : placed) {
     game.ApplyMove(t.row, t.col, Empty);
-    ASSERT_EQ(test::CheckInvariants(game.board), "");
+    ASSERT_EQ(test::CheckInvariants(game.board()), "");
   }
-  EXPECT_EQ(game.board.triangleCount, 0);
+  EXPECT_EQ(game.board().triangleCount, 0);
 }
 
 }  // namespace

@@ -65,63 +65,61 @@ TEST(PuzzleText, HeaderLayouts) {
       text += std::string(static_cast<std::size_t>(c.cols), '.') + "\n";
     lines.SetText(text);
     const ParsedPuzzle p = ParsePuzzleText(lines, false);
-    EXPECT_EQ(p.rows, c.rows) << c.header;
-    EXPECT_EQ(p.cols, c.cols) << c.header;
+    EXPECT_EQ(p.puzzle.rows, c.rows) << c.header;
+    EXPECT_EQ(p.puzzle.cols, c.cols) << c.header;
   }
 }
 
 TEST(PuzzleText, CellCharactersAndRoundTrip) {
-  Game game;
-  game.memoMondai.SetText("   2   4\r\n0123\r\n45.9ab\r\n");
-  game.LoadPuzzleText(false);
-  EXPECT_EQ(game.board.blackCount, 6);
-  EXPECT_EQ(game.board.freeBlackCount, 2);
-  EXPECT_EQ(game.board.unmetClueCount, 4);
-  EXPECT_EQ(game.board.At(2, 4).kind, kWhite);  // '9' and letters read as white
+  Session game;
+  game.LoadText("   2   4\r\n0123\r\n45.9ab\r\n", false);
+  EXPECT_EQ(game.board().blackCount, 6);
+  EXPECT_EQ(game.board().freeBlackCount, 2);
+  EXPECT_EQ(game.board().unmetClueCount, 4);
+  EXPECT_EQ(game.board().At(2, 4).kind, kWhite);  // '9' and letters read as white
   EXPECT_EQ(game.PuzzleText(false), "   2   4\r\n0123\r\n45..\r\n");
 
   // Written text reads back to the same bytes, moves section included.
-  game.memoMondai.SetText(kSavedExample);
-  game.LoadPuzzleText(true);
-  game.elapsed = 75;
+  game.LoadText(kSavedExample, true);
   EXPECT_EQ(game.PuzzleText(true), kSavedExample);
 }
 
 TEST(SavedGame, WorkedExampleRestoresBoardHistoryAndClock) {
-  Game game;
-  RecordingHost host;
-  game.SetHost(&host);
-  game.EnableButtons(kMaskStartUp);
-  game.memoMondai.SetText(kSavedExample);
-  game.modified = true;
-  const auto notes = game.LoadPuzzleText(true);
+  test::Watched w;
+  Session& game = w.session;
+  RecordingHost& host = w.host;
+  game.LoadSamplePuzzle();
+  game.ApplyMove(2, 4, FuchiLT);
+  ASSERT_TRUE(game.modified());
+  const auto notes = game.LoadText(kSavedExample, true);
   EXPECT_TRUE(notes.empty());
-  EXPECT_EQ(game.moveCount, 3);
+  EXPECT_EQ(game.history().Count(), 3);
   EXPECT_EQ(host.moveText, "3手");
-  EXPECT_EQ(game.board.At(2, 4).mark, FuchiLT);
-  EXPECT_EQ(game.board.At(5, 9).mark, Empty);
-  EXPECT_EQ(game.elapsed, 75);
-  EXPECT_EQ(game.elapsedBase, 75);
+  EXPECT_EQ(game.board().At(2, 4).mark, FuchiLT);
+  EXPECT_EQ(game.board().At(5, 9).mark, Empty);
+  EXPECT_EQ(game.clock().Elapsed(), 75);
   EXPECT_EQ(host.clockText, "   1分15秒");
-  EXPECT_EQ(host.mask, kMaskLoadedGame | (1 << kButtonUndo));
-  EXPECT_FALSE(game.modified);
+  EXPECT_EQ(game.phase(), Phase::GameLoaded);
+  EXPECT_TRUE(game.canUndo());
+  EXPECT_FALSE(game.clock().Running());
+  EXPECT_FALSE(game.modified());
 
   // Opened as a bare puzzle it gives the grid only.
-  game.LoadPuzzleText(false);
-  EXPECT_EQ(game.moveCount, 0);
+  game.LoadText(kSavedExample, false);
+  EXPECT_EQ(game.history().Count(), 0);
   EXPECT_EQ(host.clockText, "   0分 0秒");
 }
 
 TEST(SavedGame, SampleEndsWithAnEmptyMovesSection) {
-  Game game;
-  RecordingHost host;
-  game.SetHost(&host);
+  test::Watched w;
+  Session& game = w.session;
+  RecordingHost& host = w.host;
   game.LoadSamplePuzzle();
-  EXPECT_EQ(game.memoMondai.Count(), 19u);
-  EXPECT_EQ(game.board.rows, 17);
-  EXPECT_EQ(host.mask, kMaskLoadedGame);
-  EXPECT_EQ(game.moveCount, 0);
-  EXPECT_EQ(game.puzzleName, "Tembarilox000");
+  EXPECT_EQ(game.board().rows, 17);
+  EXPECT_EQ(game.phase(), Phase::GameLoaded);
+  EXPECT_FALSE(game.canUndo());
+  EXPECT_EQ(game.history().Count(), 0);
+  EXPECT_EQ(game.puzzleName(), "Tembarilox000");
   EXPECT_EQ(host.redraws, 1);
   EXPECT_EQ(host.fits, 1);
 }
@@ -153,53 +151,51 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
       {"EmptyMoveLine", "   1   1\r\n.\r\n   2 5\r\n\r\n   1   1   5\r\n", 0, 1},
   };
   for (const auto& c : cases) {
-    Game game;
+    Session game;
     RecordingHost host;
     game.SetHost(&host);
     game.LoadSamplePuzzle();
     game.ApplyMove(2, 4, FuchiLT);
-    game.puzzleName = "Before";
-    game.modified = true;
+    game.SetPuzzleName("Before");
     const std::string before = game.PuzzleText(true);
-    game.memoMondai.SetText(c.text);
     if (c.errorLine > 0) {
       try {
-        game.LoadPuzzleText(true);
+        game.LoadText(c.text, true);
         ADD_FAILURE() << c.name << " loaded";
       } catch (const LoadError& e) {
         EXPECT_EQ(e.line(), c.errorLine) << c.name << ": " << e.what();
       }
       EXPECT_EQ(game.PuzzleText(true), before) << c.name;
-      EXPECT_EQ(game.moveCount, 1) << c.name;
-      EXPECT_TRUE(game.modified) << c.name;
-      EXPECT_EQ(game.puzzleName, "Before");
+      EXPECT_EQ(game.history().Count(), 1) << c.name;
+      EXPECT_TRUE(game.modified()) << c.name;
+      EXPECT_EQ(game.puzzleName(), "Before");
     } else {
-      const auto notes = game.LoadPuzzleText(true);
+      const auto notes = game.LoadText(c.text, true);
       EXPECT_EQ(notes.size(), c.notes) << c.name;
-      EXPECT_EQ(test::CheckInvariants(game.board), "") << c.name;
+      EXPECT_EQ(test::CheckInvariants(game.board()), "") << c.name;
     }
   }
 }
 
 TEST(SavedGame, OnlyWhiteCellMovesReachTheRules) {
-  Game game;
-  game.memoMondai.SetText(
+  Session game;
+  const auto notes = game.LoadText(
       "   2   2\r\n.1\r\n..\r\n   4 10\r\n   0   1   1\r\n   1   2   5\r\n   3   1   5\r\n"
-      "   1   1 261\r\n");
-  const auto notes = game.LoadPuzzleText(true);
+      "   1   1 261\r\n",
+      true);
   ASSERT_EQ(notes.size(), 3u);
   EXPECT_EQ(notes[0].rfind("5 行目", 0), 0u) << notes[0];
-  EXPECT_EQ(game.moveCount, 1);
-  EXPECT_EQ(game.board.At(1, 1).mark, Dot);  // 261 keeps its low 8 bits: 5
-  EXPECT_EQ(game.elapsed, 10);
+  EXPECT_EQ(game.history().Count(), 1);
+  EXPECT_EQ(game.board().At(1, 1).mark, Dot);  // 261 keeps its low 8 bits: 5
+  EXPECT_EQ(game.clock().Elapsed(), 10);
 }
 
 TEST(SavedGame, WritingFailureKeepsModifiedAndTheOldFile) {
-  Game game;
+  Session game;
   game.LoadSamplePuzzle();
   game.ApplyMove(2, 4, FuchiLT);
-  EXPECT_THROW(game.SavePuzzleText("/nonexistent-folder/x.txt", true), FileError);
-  EXPECT_TRUE(game.modified);
+  EXPECT_THROW(game.Save("/nonexistent-folder/x.txt", true), FileError);
+  EXPECT_TRUE(game.modified());
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ std::set<std::pair<int, int>> SettledWhiteCells(const Board& b) {
 }
 
 TEST(RegionTracker, SmallestRectangleWorkedExample) {
-  Game game;
+  Session game;
   LoadEmpty(game, 5, 5);
-  const Board& b = game.board;
+  const Board& b = game.board();
   game.ApplyMove(2, 2, FuchiLT);
   EXPECT_EQ(b.At(2, 2).regionId, 1);
   game.ApplyMove(2, 3, FuchiRT);
@@ -57,22 +57,22 @@ TEST(RegionTracker, SmallestRectangleClosesInEveryOrder) {
   const auto tri = RectangleTriangles(2, 3, 1, 1);
   std::vector<int> order = {0, 1, 2, 3};
   do {
-    Game game;
+    Session game;
     LoadEmpty(game, 4, 4);
     for (int i : order) game.ApplyMove(tri[i].row, tri[i].col, tri[i].mark);
-    ASSERT_EQ(game.moveCount, 4);
-    EXPECT_EQ(game.board.closedTriangleCount, 4);
+    ASSERT_EQ(game.history().Count(), 4);
+    EXPECT_EQ(game.board().closedTriangleCount, 4);
     std::set<int> ids;
-    for (const auto& t : tri) ids.insert(game.board.At(t.row, t.col).regionId);
+    for (const auto& t : tri) ids.insert(game.board().At(t.row, t.col).regionId);
     EXPECT_EQ(ids.size(), 1u);
-    EXPECT_EQ(test::CheckInvariants(game.board), "");
+    EXPECT_EQ(test::CheckInvariants(game.board()), "");
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(RegionTracker, JoinAndCutReuseTheReleasedId) {
-  Game game;
+  Session game;
   LoadEmpty(game, 6, 6);
-  const Board& b = game.board;
+  const Board& b = game.board();
   game.ApplyMove(2, 4, FuchiLT);
   game.ApplyMove(4, 2, FuchiLT);
   EXPECT_EQ(b.At(4, 2).regionId, 2);
@@ -91,11 +91,11 @@ TEST(RegionTracker, JoinAndCutReuseTheReleasedId) {
 }
 
 TEST(RegionTracker, InsideOfTwoByTwo) {
-  Game game;
+  Session game;
   LoadEmpty(game, 7, 7);
   for (const auto& t : RectangleTriangles(2, 4, 2, 2)) game.ApplyMove(t.row, t.col, t.mark);
   const std::set<std::pair<int, int>> inside = {{3, 3}, {3, 4}, {4, 3}, {4, 4}};
-  auto settled = SettledWhiteCells(game.board);
+  auto settled = SettledWhiteCells(game.board());
   for (const auto& t : RectangleTriangles(2, 4, 2, 2)) settled.erase({t.row, t.col});
   EXPECT_EQ(settled, inside);
 }
@@ -115,29 +115,29 @@ TEST(RegionTracker, EveryRectangleClosesAndReopens) {
       expected.insert(inside.begin(), inside.end());
       for (int round = 0; round < 3; ++round) {
         std::shuffle(tri.begin(), tri.end(), rng);
-        Game game;
+        Session game;
         LoadEmpty(game, 16, 16);
         for (const auto& t : tri) game.ApplyMove(t.row, t.col, t.mark);
-        ASSERT_EQ(game.moveCount, tri.size()) << a << "x" << b;
-        EXPECT_EQ(SettledWhiteCells(game.board), expected) << a << "x" << b;
-        EXPECT_EQ(game.board.closedTriangleCount, 2 * (a + b));
+        ASSERT_EQ(game.history().Count(), tri.size()) << a << "x" << b;
+        EXPECT_EQ(SettledWhiteCells(game.board()), expected) << a << "x" << b;
+        EXPECT_EQ(game.board().closedTriangleCount, 2 * (a + b));
         const Placed& out = tri[static_cast<std::size_t>(round) % tri.size()];
         game.ApplyMove(static_cast<std::int16_t>(out.row), static_cast<std::int16_t>(out.col),
                        Empty);
-        EXPECT_TRUE(SettledWhiteCells(game.board).empty()) << a << "x" << b;
-        EXPECT_EQ(game.board.closedTriangleCount, 0);
-        EXPECT_EQ(test::CheckInvariants(game.board), "");
+        EXPECT_TRUE(SettledWhiteCells(game.board()).empty()) << a << "x" << b;
+        EXPECT_EQ(game.board().closedTriangleCount, 0);
+        EXPECT_EQ(test::CheckInvariants(game.board()), "");
       }
     }
 }
 
 TEST(RegionTracker, DotInsideBeforeClosingStopsItsRun) {
-  Game game;
+  Session game;
   LoadEmpty(game, 12, 12);
   game.ApplyMove(5, 5, Dot);  // inside the 4 x 4 rectangle below, in the middle of row 5
   for (const auto& t : RectangleTriangles(2, 6, 4, 4)) game.ApplyMove(t.row, t.col, t.mark);
-  const Board& b = game.board;
-  ASSERT_EQ(game.moveCount, 17);
+  const Board& b = game.board();
+  ASSERT_EQ(game.history().Count(), 17);
   EXPECT_EQ(b.closedTriangleCount, 16);
   EXPECT_EQ(b.At(5, 4).settled, 1);
   for (int c = 5; c <= 8; ++c) EXPECT_EQ(b.At(5, c).settled, 0) << c;
@@ -151,23 +151,23 @@ TEST(RegionTracker, ReopeningClearsOnlyTheInside) {
   const int y0 = 2, x0 = 6, a = 4, b = 4;
   const auto tri = RectangleTriangles(y0, x0, a, b);
   for (std::size_t k = 0; k < tri.size(); ++k) {
-    Game game;
+    Session game;
     LoadEmpty(game, 12, 12);
     game.ApplyMove(11, 1, FuchiLT);  // a lone chain elsewhere, untouched throughout
     for (const auto& t : tri) game.ApplyMove(t.row, t.col, t.mark);
     game.ApplyMove(5, 5, Dot);  // put inside after the closing
-    ASSERT_EQ(game.moveCount, 18);
+    ASSERT_EQ(game.history().Count(), 18);
     game.ApplyMove(tri[k].row, tri[k].col, Empty);
-    EXPECT_TRUE(SettledWhiteCells(game.board).empty()) << "removed #" << k;
-    EXPECT_EQ(game.board.closedTriangleCount, 0);
-    EXPECT_EQ(test::CheckInvariants(game.board), "");
+    EXPECT_TRUE(SettledWhiteCells(game.board()).empty()) << "removed #" << k;
+    EXPECT_EQ(game.board().closedTriangleCount, 0);
+    EXPECT_EQ(test::CheckInvariants(game.board()), "");
   }
 }
 
 TEST(RegionTracker, TriangleInsideAClosedChainKeepsItsOwnValue) {
-  Game game;
+  Session game;
   LoadEmpty(game, 14, 14);
-  const Board& b = game.board;
+  const Board& b = game.board();
   for (const auto& t : RectangleTriangles(2, 8, 5, 5)) game.ApplyMove(t.row, t.col, t.mark);
   ASSERT_EQ(b.At(6, 8).settled, 1);
   game.ApplyMove(6, 8, FuchiLT);  // a lone triangle on an inside cell

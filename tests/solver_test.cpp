@@ -32,9 +32,9 @@ using solver::Puzzle;
 using solver::Solution;
 
 Puzzle PuzzleFromRows(std::initializer_list<const char*> rows) {
-  Game game;
+  Session game;
   test::LoadRows(game, rows);
-  return solver::PuzzleOf(game.board);
+  return game.board().ToPuzzle();
 }
 
 std::uint8_t MarkAt(const Puzzle& p, const Solution& s, int r, int c) {
@@ -223,17 +223,16 @@ std::set<Solution> BruteForce(const Puzzle& p) {
 // Puts the solution's triangles on the puzzle, in the given order, through
 // ApplyMove, and returns what the final check says; every move must be accepted.
 std::string PlaceThroughMoves(const Puzzle& p, const Solution& s, std::vector<std::size_t> order) {
-  static Game game;  // one game for all: a game is large to set up
-  game.memoMondai.SetText(solver::PuzzleTextOf(p));
-  game.LoadPuzzleText(false);
+  static Session game;  // one game for all: a game is large to set up
+  game.LoadText(FormatPuzzleText(p), false);
   const auto triangles = solver::TrianglesOf(p, s);
   for (std::size_t i : order) {
     const auto& t = triangles[i];
     game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
   }
-  if (game.moveCount != triangles.size()) return "a move was refused";
-  if (const std::string broken = test::CheckInvariants(game.board); !broken.empty()) return broken;
-  return game.board.Judge().verdict == Verdict::Solved ? "solved" : "not judged solved";
+  if (game.history().Count() != triangles.size()) return "a move was refused";
+  if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty()) return broken;
+  return game.board().Judge().verdict == Verdict::Solved ? "solved" : "not judged solved";
 }
 
 // The check in row order and in shuffled orders.
@@ -242,7 +241,7 @@ void ExpectAcceptedAndSolved(const Puzzle& p, const Solution& s, std::mt19937& r
   std::vector<std::size_t> order(solver::TrianglesOf(p, s).size());
   std::iota(order.begin(), order.end(), 0);
   for (int round = 0; round < orders; ++round) {
-    EXPECT_EQ(PlaceThroughMoves(p, s, order), "solved") << solver::PuzzleTextOf(p);
+    EXPECT_EQ(PlaceThroughMoves(p, s, order), "solved") << FormatPuzzleText(p);
     std::shuffle(order.begin(), order.end(), random);
   }
 }
@@ -273,7 +272,7 @@ TEST(Solver, MatchesBruteForceOnSmallBoards) {
                                      : kNoClue);
         }
         const std::set<Solution> expected = BruteForce(p);
-        ASSERT_EQ(SolveAll(p), expected) << solver::PuzzleTextOf(p);
+        ASSERT_EQ(SolveAll(p), expected) << FormatPuzzleText(p);
         for (const Solution& s : expected) {
           EXPECT_TRUE(solver::IsSolution(p, s));
           ExpectAcceptedAndSolved(p, s, random, 2);
@@ -309,7 +308,7 @@ TEST(Solver, PropagationRefutesEveryPairThePlacementRulesRefuse) {
       for (int dc = -1; dc <= 1; ++dc) {
         for (std::uint8_t other : {FuchiLT, FuchiRB, FuchiLB, FuchiRT, Wall}) {
           if (dr == 0 && dc == 0) continue;
-          static Game game;
+          static Session game;
           test::LoadEmpty(game, 5, 5);
           if (other == Wall) {
             game.SetClue(static_cast<std::int16_t>(3 + dr), static_cast<std::int16_t>(3 + dc),
@@ -318,9 +317,9 @@ TEST(Solver, PropagationRefutesEveryPairThePlacementRulesRefuse) {
             game.ApplyMove(static_cast<std::int16_t>(3 + dr), static_cast<std::int16_t>(3 + dc),
                            other);
           }
-          const std::uint16_t before = game.moveCount;
+          const std::uint16_t before = game.history().Count();
           game.ApplyMove(3, 3, mark);
-          if (game.moveCount != before) continue;
+          if (game.history().Count() != before) continue;
           ++refused;
           solver::Engine engine(5, 5);
           engine.Restrict(3, 3, solver::Domain(1 << mark));
@@ -356,15 +355,15 @@ TEST(Solver, CountsKnownBoards) {
   for (const Case& c : cases) {
     const Puzzle p = PuzzleFromRows(c.rows);
     const solver::SolveResult result = solver::Solve(p, 2);
-    EXPECT_EQ(result.count(), c.count) << solver::PuzzleTextOf(p);
-    EXPECT_EQ(SolveAll(p), BruteForce(p)) << solver::PuzzleTextOf(p);
+    EXPECT_EQ(result.count(), c.count) << FormatPuzzleText(p);
+    EXPECT_EQ(SolveAll(p), BruteForce(p)) << FormatPuzzleText(p);
   }
 }
 
 TEST(Solver, SolvesTheSamplePuzzle) {
-  Game game;
+  Session game;
   game.LoadSamplePuzzle();
-  const Puzzle p = solver::PuzzleOf(game.board);
+  const Puzzle p = game.board().ToPuzzle();
   const solver::SolveResult result = solver::Solve(p, 2);
   ASSERT_EQ(result.count(), Count::Unique);
   EXPECT_TRUE(PiecesAreRectangles(p, result.solutions[0]));
@@ -416,7 +415,7 @@ TEST(Generator, MakesUniquePuzzlesFromTheSeed) {
       ASSERT_TRUE(made.finished);
       const Puzzle& p = made.puzzle;
       const solver::SolveResult again = solver::Solve(p, 2);
-      ASSERT_EQ(again.count(), Count::Unique) << solver::PuzzleTextOf(p);
+      ASSERT_EQ(again.count(), Count::Unique) << FormatPuzzleText(p);
       EXPECT_EQ(again.solutions[0], made.solution);
       EXPECT_TRUE(PiecesAreRectangles(p, made.solution));
       EXPECT_TRUE(CluesMet(p, made.solution));
@@ -425,10 +424,9 @@ TEST(Generator, MakesUniquePuzzlesFromTheSeed) {
         EXPECT_EQ(solver::Generate(options).puzzle, p) << "the seed decides the puzzle";
       }
       // The text reads back as the same puzzle.
-      static Game game;
-      game.memoMondai.SetText(solver::PuzzleTextOf(p));
-      game.LoadPuzzleText(false);
-      EXPECT_EQ(solver::PuzzleOf(game.board), p);
+      static Session game;
+      game.LoadText(FormatPuzzleText(p), false);
+      EXPECT_EQ(game.board().ToPuzzle(), p);
     }
   }
   solver::GenerateOptions a, b;
@@ -468,7 +466,7 @@ class Hints : public ::testing::Test {
   void SetUp() override { test::LoadRows(game_, {"0..5..", "...5..", "...555"}); }
 
   std::string HintText() {
-    const solver::Hint hint = solver::FindHint(game_.board);
+    const solver::Hint hint = solver::FindHint(game_.board());
     switch (hint.kind) {
       case solver::HintKind::Wrong:
         return "wrong " + std::to_string(hint.row) + " " + std::to_string(hint.col);
@@ -486,16 +484,16 @@ class Hints : public ::testing::Test {
   }
 
   void Move(int r, int c, std::uint8_t mark) {
-    const std::uint16_t before = game_.moveCount;
+    const std::uint16_t before = game_.history().Count();
     game_.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), mark);
-    ASSERT_EQ(game_.moveCount, before + 1) << "move refused";
+    ASSERT_EQ(game_.history().Count(), before + 1) << "move refused";
   }
 
-  Game game_;
+  Session game_;
 };
 
 TEST_F(Hints, WrongMarksFirstThenTrianglesEverySolutionHas) {
-  ASSERT_EQ(solver::Solve(solver::PuzzleOf(game_.board), 2).count(), Count::Multiple);
+  ASSERT_EQ(solver::Solve(game_.board().ToPuzzle(), 2).count(), Count::Multiple);
   EXPECT_EQ(HintText(), "move 2 2 1");
   // A dot where every solution has a triangle, and a triangle no solution has.
   Move(3, 3, Dot);
@@ -522,15 +520,15 @@ TEST_F(Hints, WrongMarksFirstThenTrianglesEverySolutionHas) {
 TEST_F(Hints, FollowingTheHintsSolvesThePuzzle) {
   // On the sample, with its one solution, placing hint after hint solves it.
   game_.LoadSamplePuzzle();
-  const solver::Solution solution = solver::Solve(solver::PuzzleOf(game_.board), 2).solutions.at(0);
+  const solver::Solution solution = solver::Solve(game_.board().ToPuzzle(), 2).solutions.at(0);
   for (int step = 0; step < 400; ++step) {
-    const solver::Hint hint = solver::FindHint(game_.board);
+    const solver::Hint hint = solver::FindHint(game_.board());
     if (hint.kind == solver::HintKind::None) break;
     ASSERT_EQ(hint.kind, solver::HintKind::Move);
     EXPECT_EQ(solution[static_cast<std::size_t>((hint.row - 1) * 17 + hint.col - 1)], hint.mark);
     Move(hint.row, hint.col, hint.mark);
   }
-  EXPECT_EQ(game_.board.Judge().verdict, Verdict::Solved);
+  EXPECT_EQ(game_.board().Judge().verdict, Verdict::Solved);
   Move(17, 1, Dot);  // a dot in a cell that holds nothing is no mistake
   EXPECT_EQ(HintText(), "none");
 }
@@ -557,9 +555,8 @@ TEST_F(Hints, PreferAStepThatFollowsFromTheBoard) {
     };
     const solver::Placement first = solver::TrianglesOf(made.puzzle, made.solution).at(0);
     if (follows(first.row, first.col)) continue;
-    game_.memoMondai.SetText(solver::PuzzleTextOf(made.puzzle));
-    game_.LoadPuzzleText(false);
-    const solver::Hint hint = solver::FindHint(game_.board);
+    game_.LoadText(FormatPuzzleText(made.puzzle), false);
+    const solver::Hint hint = solver::FindHint(game_.board());
     ASSERT_EQ(hint.kind, solver::HintKind::Move);
     EXPECT_TRUE(follows(hint.row, hint.col));
     EXPECT_EQ(made.solution[static_cast<std::size_t>((hint.row - 1) * 17 + hint.col - 1)],
@@ -573,7 +570,7 @@ TEST_F(Hints, NoSolutionAndDeadline) {
   test::LoadRows(game_, {"1..", "...", "..."});
   EXPECT_EQ(HintText(), "no solution");
   test::LoadRows(game_, {"....", "....", "....", "...."});
-  EXPECT_EQ(solver::FindHint(game_.board, std::chrono::steady_clock::now()).kind,
+  EXPECT_EQ(solver::FindHint(game_.board(), std::chrono::steady_clock::now()).kind,
             solver::HintKind::Unknown);
 }
 
@@ -608,10 +605,10 @@ TEST_F(SolverCli, SolveCountsAndWritesTheSolutionAsASavedGame) {
   // The answer opens as a saved game, 0 seconds, judged solved.
   EXPECT_EQ(Tool("check " + answer), 0);
   EXPECT_EQ(out, "solved\n");
-  Game game;
+  Session game;
   game.LoadFile(answer, true);
-  EXPECT_EQ(game.elapsed, 0);
-  EXPECT_EQ(game.moveCount, game.board.triangleCount);
+  EXPECT_EQ(game.clock().Elapsed(), 0);
+  EXPECT_EQ(game.history().Count(), game.board().triangleCount);
   EXPECT_EQ(ReadWholeFile(answer).substr(0, std::string(kSamplePuzzle).size() - 2),
             std::string(kSamplePuzzle).substr(0, std::string(kSamplePuzzle).size() - 2));
 

@@ -26,15 +26,24 @@ void Black(Cell& cell, std::uint8_t clue, std::uint8_t remaining) {
 // An 800 x 600 surface set up as at start-up: origin (400, 300), 20 pixels a unit.
 class ViewTest : public ::testing::Test {
  protected:
-  ViewTest() : image(800, 600), view(image, game.board) { view.SetUp(); }
+  ViewTest() : image(800, 600), view(image, board) { view.SetUp(); }
 
-  void Load(std::initializer_list<const char*> rows) { test::LoadRows(game, rows); }
-  Cell& At(int r, int c) { return game.board.At(r, c); }
+  void Load(std::initializer_list<const char*> rows) {
+    board.LoadPuzzle(test::PuzzleFromRows(rows));
+    board.RefreshBlackSettled();
+  }
+  Cell& At(int r, int c) { return board.At(r, c); }
+  void LoadSample() {
+    Session session;
+    session.LoadSamplePuzzle();
+    board.LoadPuzzle(session.board().ToPuzzle());
+    board.RefreshBlackSettled();
+  }
   const Canvas& Pixels() const { return image.GetCanvas(); }
 
   // The pixels strictly inside cell (r, c)'s outline.
   PixelRect Inside(int r, int c) const {
-    const int rows = game.board.rows, cols = game.board.cols;
+    const int rows = board.rows, cols = board.cols;
     const PixelPoint tl = image.WorldToScreen(2 * c - 2 - cols, 2 * r - 2 - rows);
     const PixelPoint br = image.WorldToScreen(2 * c - cols, 2 * r - rows);
     return {tl.x + 1, tl.y + 1, br.x, br.y};
@@ -53,7 +62,7 @@ class ViewTest : public ::testing::Test {
     return counts;
   }
 
-  Game game;
+  Board board;
   TMyImage image;
   BoardView view;
 };
@@ -103,7 +112,7 @@ TEST_F(ViewTest, GridHasFrameAndLinesBetweenCells) {
 }
 
 TEST_F(ViewTest, CornerCellsOfTheSampleSitAtTheBoardsCorners) {
-  game.LoadSamplePuzzle();
+  LoadSample();
   view.ApplyZoom(16, 0, 0);
   view.RedrawBoard();
   // Cell (1, 1) spans −17..−15 both ways: pixels 128..160; cell (17, 17) 640..672
@@ -303,7 +312,7 @@ TEST(FitZoom, HalfACellToSpareWithinTheZoomLimits) {
 }
 
 TEST_F(ViewTest, FitBoardZoomsTextWithTheScaleAndCentresTheBoard) {
-  game.LoadSamplePuzzle();
+  LoadSample();
   image.SetOrigin(10, 10);
   EXPECT_EQ(view.FitBoard(), 16);
   EXPECT_EQ(image.scale, 16);

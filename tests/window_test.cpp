@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSet>
@@ -14,7 +18,7 @@
 #include "ScratchFolder.h"
 #include "platform/FileIO.h"
 #include "window/Application.h"
-#include "window/TembariloxU.h"
+#include "window/MainWindow.h"
 
 namespace tmb {
 namespace {
@@ -24,13 +28,14 @@ namespace {
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TFormMain>();
+    form = std::make_unique<MainWindow>();
     form->showMessage = [this](const QString& text) { messages << text; };
     form->confirm = [this](const QString& text) {
       questions << text;
       return answer;
     };
     form->openDialog = [this] { return openPath; };
+    form->now = [this] { return now; };
     form->saveDialog = [this](const QString& preset) {
       presets << preset;
       return savePath;
@@ -41,7 +46,7 @@ class Window : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   void TearDown() override {
-    form->game.modified = false;
+    form->confirm = [](const QString&) { return true; };
     form.reset();
   }
 
@@ -50,14 +55,14 @@ class Window : public ::testing::Test {
     form->setWindowState(Qt::WindowNoState);
     form->resize(w + 50 + 134, h + 17);
     QCoreApplication::processEvents();
-    ASSERT_EQ(form->image->Width(), w);
-    ASSERT_EQ(form->image->Height(), h);
+    ASSERT_EQ(form->boardArea()->surface()->Width(), w);
+    ASSERT_EQ(form->boardArea()->surface()->Height(), h);
   }
 
   void Load(const std::string& text, int tag = 2) {
     WriteFileReplacing("Puzzle.txt", text);
     openPath = QStringLiteral("Puzzle.txt");
-    form->ButtonOpenClick(tag);
+    form->OpenFile(tag);
   }
 
   // Clicks an item's round indicator (items without a caption have nothing else).
@@ -68,36 +73,36 @@ class Window : public ::testing::Test {
 
   void ClickCell(int row, int col, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers mods = {}) {
-    const Board& b = form->game.board;
-    const PixelPoint p = form->image->WorldToScreen(2.0 * col - 1 - b.cols, 2.0 * row - 1 - b.rows);
-    QTest::mouseClick(form->imageControl, button, mods, QPoint(p.x, p.y));
+    const PixelPoint p = form->boardArea()->Mapping().Centre(row, col);
+    QTest::mouseClick(form->boardArea()->surfaceControl(), button, mods, QPoint(p.x, p.y));
   }
 
   void Pick(int row, int col, int buttonIndex) {
     ClickCell(row, col);
-    ASSERT_TRUE(form->PanelFuchi->isVisible());
-    QTest::mouseClick(form->fuchiButtons[static_cast<std::size_t>(buttonIndex)], Qt::LeftButton);
+    ASSERT_TRUE(form->trianglePicker()->isVisible());
+    QTest::mouseClick(form->trianglePicker()->ButtonAt(buttonIndex), Qt::LeftButton);
   }
 
   std::uint16_t EnabledMask() const {
     std::uint16_t mask = 0;
     for (int i = 0; i < kButtonCount; ++i)
-      if (form->buttons[static_cast<std::size_t>(i)]->isEnabled()) mask |= 1u << i;
+      if (form->commands()->button(static_cast<CommandButton>(i))->isEnabled()) mask |= 1u << i;
     return mask;
   }
 
   QRgb PixelAtCell(int row, int col) {
-    const Board& b = form->game.board;
+    const Board& b = form->session().board();
     const PixelPoint p =
-        form->image->WorldToScreen(2.0 * col - 1.5 - b.cols, 2.0 * row - 1.5 - b.rows);
-    return form->image->Picture().pixel(p.x, p.y) & 0xFFFFFF;
+        form->boardArea()->surface()->WorldToScreen(2.0 * col - 1.5 - b.cols, 2.0 * row - 1.5 - b.rows);
+    return form->boardArea()->surface()->Picture().pixel(p.x, p.y) & 0xFFFFFF;
   }
 
   test::ScratchFolder folder_{"tmb-window", true};
-  std::unique_ptr<TFormMain> form;
+  std::unique_ptr<MainWindow> form;
   QStringList messages, questions, presets, errors;
   bool answer = true;
   QString openPath, savePath;
+  double now = 46000.5;
 };
 
 const std::string kDiamond =
@@ -110,25 +115,25 @@ const std::string kDiamond =
 TEST_F(Window, StartUpShowsTheSampleIdle) {
   EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Vantoroパズル　Tembarilox"));
-  EXPECT_EQ(form->RadioGroupMenu->ItemIndex(), -1);
-  EXPECT_FALSE(form->PanelMondai->isVisible());
-  EXPECT_FALSE(form->PanelPuzzle->isVisible());
-  EXPECT_FALSE(form->RadioGroupSize->isVisible());
-  EXPECT_FALSE(form->MemoSetsumei->isVisible());
-  EXPECT_TRUE(form->ButtonClose->isVisible());
+  EXPECT_EQ(form->commands()->modeChooser()->ItemIndex(), -1);
+  EXPECT_FALSE(form->commands()->editPanel()->isVisible());
+  EXPECT_FALSE(form->commands()->playPanel()->isVisible());
+  EXPECT_FALSE(form->commands()->sizeChooser()->isVisible());
+  EXPECT_FALSE(form->rulesPanel()->isVisible());
+  EXPECT_TRUE(form->commands()->closeButton()->isVisible());
   EXPECT_EQ(EnabledMask(), kMaskLoadedGame);
-  EXPECT_EQ(form->game.board.rows, 17);
-  EXPECT_EQ(form->game.puzzleName, "Tembarilox000");
-  EXPECT_EQ(form->game.mode, kIdle);
-  EXPECT_EQ(form->PanelNKifu->text(), QStringLiteral("0手"));
+  EXPECT_EQ(form->session().board().rows, 17);
+  EXPECT_EQ(form->session().puzzleName(), "Tembarilox000");
+  EXPECT_EQ(form->session().mode(), kIdle);
+  EXPECT_EQ(form->commands()->moveCounter()->text(), QStringLiteral("0手"));
   // The sample's clue 1 at the top is drawn as a black cell.
   EXPECT_EQ(PixelAtCell(1, 4), 0x000000u);
   EXPECT_EQ(PixelAtCell(1, 1), 0xFFFFFFu);
   // Idle: clicks on the board do nothing.
   ClickCell(1, 1);
   ClickCell(1, 1, Qt::RightButton);
-  EXPECT_FALSE(form->PanelFuchi->isVisible());
-  EXPECT_EQ(form->game.moveCount, 0);
+  EXPECT_FALSE(form->trianglePicker()->isVisible());
+  EXPECT_EQ(form->session().history().Count(), 0);
 }
 
 TEST_F(Window, FitZoomScrollDragAndKeys) {
@@ -136,39 +141,39 @@ TEST_F(Window, FitZoomScrollDragAndKeys) {
   std::string text = "  17  17\r\n";
   for (int r = 0; r < 17; ++r) text += std::string(17, '.') + "\r\n";
   Load(text);
-  EXPECT_EQ(form->TrackBarUnit->value(), 16);
-  EXPECT_EQ(form->image->scale, 16);
-  EXPECT_EQ(form->ScrollBarTate->minimum(), -17);
-  EXPECT_EQ(form->ScrollBarTate->value(), 0);
-  EXPECT_EQ(form->ScrollBarYoko->value(), 0);
+  EXPECT_EQ(form->boardArea()->zoomBar()->value(), 16);
+  EXPECT_EQ(form->boardArea()->surface()->scale, 16);
+  EXPECT_EQ(form->boardArea()->verticalBar()->minimum(), -17);
+  EXPECT_EQ(form->boardArea()->verticalBar()->value(), 0);
+  EXPECT_EQ(form->boardArea()->horizontalBar()->value(), 0);
 
-  form->ScrollViewTo(100, -100);
-  EXPECT_NEAR(form->viewCenterX, 17, 0.5 / 16);
-  EXPECT_NEAR(form->viewCenterY, -17, 0.5 / 16);
+  form->boardArea()->ScrollViewTo(100, -100);
+  EXPECT_NEAR(form->boardArea()->viewCenterX(), 17, 0.5 / 16);
+  EXPECT_NEAR(form->boardArea()->viewCenterY(), -17, 0.5 / 16);
 
   // Drag 20 px right and 40 px down at zoom 20: the view centre moves by (-1, -2).
-  form->TrackBarUnit->setValue(20);
-  form->ScrollViewTo(0, 0);
-  QTest::mousePress(form->imageControl, Qt::LeftButton, Qt::ControlModifier, QPoint(100, 100));
-  QTest::mouseMove(form->imageControl, QPoint(120, 140));
-  EXPECT_NEAR(form->viewCenterX, -1, 0.03);
-  EXPECT_NEAR(form->viewCenterY, -2, 0.03);
-  QTest::mouseRelease(form->imageControl, Qt::LeftButton, Qt::ControlModifier, QPoint(120, 140));
-  EXPECT_FALSE(form->dragging);
-  EXPECT_FALSE(form->RadioGroupHasira->isVisible());
+  form->boardArea()->zoomBar()->setValue(20);
+  form->boardArea()->ScrollViewTo(0, 0);
+  QTest::mousePress(form->boardArea()->surfaceControl(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, 100));
+  QTest::mouseMove(form->boardArea()->surfaceControl(), QPoint(120, 140));
+  EXPECT_NEAR(form->boardArea()->viewCenterX(), -1, 0.03);
+  EXPECT_NEAR(form->boardArea()->viewCenterY(), -2, 0.03);
+  QTest::mouseRelease(form->boardArea()->surfaceControl(), Qt::LeftButton, Qt::ControlModifier, QPoint(120, 140));
+  EXPECT_FALSE(form->boardArea()->dragging());
+  EXPECT_FALSE(form->cluePicker()->isVisible());
 
   // Shift+Left from x -10 is clamped at the board's left edge.
-  form->ScrollViewTo(-10, 0);
+  form->boardArea()->ScrollViewTo(-10, 0);
   QTest::keyPress(form.get(), Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_NEAR(form->viewCenterX, -17, 0.5 / 20);
-  EXPECT_TRUE(form->keyScrolled);
+  EXPECT_NEAR(form->boardArea()->viewCenterX(), -17, 0.5 / 20);
+  EXPECT_TRUE(form->boardArea()->keyScrolled());
   QTest::keyRelease(form.get(), Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_FALSE(form->keyScrolled);
+  EXPECT_FALSE(form->boardArea()->keyScrolled());
 
   // Zooming keeps the view centre on the centre pixel.
-  form->ScrollViewTo(4, -6);
-  form->TrackBarUnit->setValue(10);
-  const PixelPoint centre = form->image->WorldToScreen(4, -6);
+  form->boardArea()->ScrollViewTo(4, -6);
+  form->boardArea()->zoomBar()->setValue(10);
+  const PixelPoint centre = form->boardArea()->surface()->WorldToScreen(4, -6);
   EXPECT_EQ(centre.x, 400);
   EXPECT_EQ(centre.y, 300);
 }
@@ -178,19 +183,19 @@ TEST_F(Window, FitBoardClampsAndUpdateScrollBars) {
   std::string text = "  10  10\r\n";
   for (int r = 0; r < 10; ++r) text += "..........\r\n";
   Load(text);
-  EXPECT_EQ(form->TrackBarUnit->value(), 40);
+  EXPECT_EQ(form->boardArea()->zoomBar()->value(), 40);
   // A one-cell board on a large surface fits at the top zoom instead of failing.
   Load("   1   1\r\n.\r\n");
-  EXPECT_EQ(form->TrackBarUnit->value(), 40);
+  EXPECT_EQ(form->boardArea()->zoomBar()->value(), 40);
   EXPECT_TRUE(errors.isEmpty());
 
   SurfaceSize(801, 601);
-  form->TrackBarUnit->setValue(20);
-  form->image->SetOrigin(400, 300);
-  form->UpdateScrollBars();
-  EXPECT_NEAR(form->viewCenterX, 0.025, 1e-9);
-  EXPECT_NEAR(form->viewCenterY, 0.025, 1e-9);
-  EXPECT_EQ(form->ScrollBarYoko->value(), 0);
+  form->boardArea()->zoomBar()->setValue(20);
+  form->boardArea()->surface()->SetOrigin(400, 300);
+  form->boardArea()->UpdateScrollBars();
+  EXPECT_NEAR(form->boardArea()->viewCenterX(), 0.025, 1e-9);
+  EXPECT_NEAR(form->boardArea()->viewCenterY(), 0.025, 1e-9);
+  EXPECT_EQ(form->boardArea()->horizontalBar()->value(), 0);
 }
 
 TEST_F(Window, HitTestAndPickerPlaces) {
@@ -198,66 +203,68 @@ TEST_F(Window, HitTestAndPickerPlaces) {
   std::string text = "  10  10\r\n";
   for (int r = 0; r < 10; ++r) text += "..........\r\n";
   Load(text);
-  Choose(form->RadioGroupMenu, 0);
-  form->TrackBarUnit->setValue(20);
-  form->image->SetOrigin(400, 300);
+  Choose(form->commands()->modeChooser(), 0);
+  form->boardArea()->zoomBar()->setValue(20);
+  form->boardArea()->surface()->SetOrigin(400, 300);
   const struct {
     int x, y, row, col;
-  } cases[] = {{390, 290, 5, 5}, {400, 290, 5, 6}, {360, 290, 5, 4}, {195, 290, 0, 0}};
+  } cases[] = {{390, 290, 5, 5},  {400, 290, 5, 6},  {360, 290, 5, 4}, {195, 290, 0, 0},
+               {590, 290, 5, 10}, {390, 490, 10, 5}, {221, 121, 1, 1}, {605, 290, 0, 0},
+               {390, 505, 0, 0}};
   for (const auto& c : cases) {
-    form->RadioGroupHasira->hide();
-    form->ImageMouseUp(Qt::LeftButton, {}, c.x, c.y);
-    EXPECT_EQ(form->RadioGroupHasira->isVisible(), c.row != 0) << c.x;
+    form->cluePicker()->hide();
+    QTest::mouseClick(form->boardArea()->surfaceControl(), Qt::LeftButton, {}, QPoint(c.x, c.y));
+    EXPECT_EQ(form->cluePicker()->isVisible(), c.row != 0) << c.x;
     if (c.row == 0) continue;
-    EXPECT_EQ(form->pickRow, c.row) << c.x;
-    EXPECT_EQ(form->pickCol, c.col) << c.x;
+    EXPECT_EQ(form->cluePicker()->Cell().row, c.row) << c.x;
+    EXPECT_EQ(form->cluePicker()->Cell().col, c.col) << c.x;
   }
   // (390, 290): anchor (420, 300), the picker centred on it.
-  form->ImageMouseUp(Qt::LeftButton, {}, 390, 290);
-  EXPECT_EQ(form->RadioGroupHasira->pos(), QPoint(420 - 105 / 2, 300 - 121 / 2));
-  EXPECT_EQ(form->RadioGroupHasira->ItemIndex(), -1);
+  QTest::mouseClick(form->boardArea()->surfaceControl(), Qt::LeftButton, {}, QPoint(390, 290));
+  EXPECT_EQ(form->cluePicker()->pos(), QPoint(420 - 105 / 2, 300 - 121 / 2));
+  EXPECT_EQ(form->cluePicker()->ItemIndex(), -1);
   // Near the top edge the picker is pushed inside the surface.
-  form->image->SetOrigin(300, 200);
-  form->ImageMouseUp(Qt::RightButton, {}, 120, 20);
-  EXPECT_EQ(form->pickRow, 1);
-  EXPECT_EQ(form->RadioGroupHasira->pos(), QPoint(160 - 105 / 2, 0));
+  form->boardArea()->surface()->SetOrigin(300, 200);
+  QTest::mouseClick(form->boardArea()->surfaceControl(), Qt::RightButton, {}, QPoint(120, 20));
+  EXPECT_EQ(form->cluePicker()->Cell().row, 1);
+  EXPECT_EQ(form->cluePicker()->pos(), QPoint(160 - 105 / 2, 0));
 }
 
 TEST_F(Window, MouseInEachMode) {
   Load(kDiamond);
   // Playing: left opens the triangle picker on white cells only; right puts a dot once.
-  Choose(form->RadioGroupMenu, 1);
-  QTest::mouseClick(form->ButtonStart, Qt::LeftButton);
-  EXPECT_EQ(form->game.mode, kPlaying);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  EXPECT_EQ(form->session().mode(), kPlaying);
   ClickCell(1, 1);
-  EXPECT_FALSE(form->PanelFuchi->isVisible());
+  EXPECT_FALSE(form->trianglePicker()->isVisible());
   ClickCell(2, 1, Qt::RightButton);
   ClickCell(2, 1, Qt::RightButton);
-  EXPECT_EQ(form->game.moveCount, 1);
-  EXPECT_EQ(form->game.board.At(2, 1).mark, Dot);
+  EXPECT_EQ(form->session().history().Count(), 1);
+  EXPECT_EQ(form->session().board().At(2, 1).mark, Dot);
   ClickCell(3, 3, Qt::LeftButton, Qt::ControlModifier);  // a Ctrl+click picks nothing
-  EXPECT_FALSE(form->PanelFuchi->isVisible());
+  EXPECT_FALSE(form->trianglePicker()->isVisible());
   ClickCell(3, 3);
-  EXPECT_TRUE(form->PanelFuchi->isVisible());
-  EXPECT_EQ(form->pickRow, 3);
+  EXPECT_TRUE(form->trianglePicker()->isVisible());
+  EXPECT_EQ(form->trianglePicker()->Cell().row, 3);
   // A change of mode closes the triangle picker.
-  Choose(form->RadioGroupMenu, 0);
-  EXPECT_FALSE(form->PanelFuchi->isVisible());
+  Choose(form->commands()->modeChooser(), 0);
+  EXPECT_FALSE(form->trianglePicker()->isVisible());
   // Editing: any button on any cell opens the clue picker with the focus.
   ClickCell(1, 1, Qt::RightButton);
-  EXPECT_TRUE(form->RadioGroupHasira->isVisible());
-  EXPECT_TRUE(form->RadioGroupHasira->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(form->cluePicker()->isVisible());
+  EXPECT_TRUE(form->cluePicker()->isAncestorOf(QApplication::focusWidget()));
   // Focus moving into the command column closes it without a change.
-  form->ButtonSetsumei->setFocus();
+  form->commands()->rulesButton()->setFocus();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(form->RadioGroupHasira->isVisible());
-  EXPECT_EQ(form->game.board.At(1, 1).kind, kBlack);
+  EXPECT_FALSE(form->cluePicker()->isVisible());
+  EXPECT_EQ(form->session().board().At(1, 1).kind, kBlack);
 }
 
 TEST_F(Window, GamePlayedThroughThePickers) {
   Load(kDiamond);
-  Choose(form->RadioGroupMenu, 1);
-  QTest::mouseClick(form->ButtonStart, Qt::LeftButton);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
   // A cancel still runs the check: with no triangles the white area has corners.
   Pick(2, 2, 6);
   EXPECT_EQ(messages, QStringList{QStringLiteral("　　　ま　ち　が　っ　て　ま　す　　　")});
@@ -266,10 +273,11 @@ TEST_F(Window, GamePlayedThroughThePickers) {
   Pick(2, 3, 1);  // FuchiRT
   Pick(3, 2, 3);  // FuchiLB
   ASSERT_TRUE(messages.isEmpty());
-  form->game.elapsed = 7;  // as if the clock had ticked for 7 seconds
+  now += 7.0 / 86400;  // the clock ticks 7 seconds on
+  form->ClockTick();
   Pick(3, 3, 4);           // FuchiRB closes the diamond: solved
   ASSERT_EQ(messages, QStringList{QStringLiteral("　　お　め　で　と　う　　")});
-  EXPECT_EQ(form->game.mode, kIdle);
+  EXPECT_EQ(form->session().mode(), kIdle);
   EXPECT_EQ(EnabledMask(), kMaskSolved);
   EXPECT_EQ(
       ReadWholeFile("Puzzle_Kotae.txt"),
@@ -281,8 +289,8 @@ TEST_F(Window, GamePlayedThroughThePickers) {
 
 TEST_F(Window, WrongBoardFlagsTheCellRedWhileTheMessageIsUp) {
   Load("   3   3\r\n...\r\n.5.\r\n...\r\n");
-  Choose(form->RadioGroupMenu, 1);
-  QTest::mouseClick(form->ButtonStart, Qt::LeftButton);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
   QRgb whileShown = 0;
   form->showMessage = [&](const QString& text) {
     messages << text;
@@ -292,45 +300,45 @@ TEST_F(Window, WrongBoardFlagsTheCellRedWhileTheMessageIsUp) {
   ASSERT_EQ(messages, QStringList{QStringLiteral("　　　ま　ち　が　っ　て　ま　す　　　")});
   EXPECT_EQ(whileShown, 0xFF0000u);
   EXPECT_EQ(PixelAtCell(2, 3), 0xFFFFFFu);
-  EXPECT_EQ(form->game.mode, kPlaying);
+  EXPECT_EQ(form->session().mode(), kPlaying);
 }
 
 TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
-  Choose(form->RadioGroupMenu, 0);
-  QTest::mouseClick(form->ButtonNew, Qt::LeftButton);
-  EXPECT_TRUE(form->RadioGroupSize->isVisible());
-  Choose(form->RadioGroupSize, 1);
-  EXPECT_FALSE(form->RadioGroupSize->isVisible());
-  EXPECT_EQ(form->game.board.rows, 17);
-  EXPECT_EQ(form->game.puzzleName, "TembariloxG");
-  EXPECT_EQ(form->saveFilterIndex, 2);
+  Choose(form->commands()->modeChooser(), 0);
+  QTest::mouseClick(form->commands()->button(kButtonNew), Qt::LeftButton);
+  EXPECT_TRUE(form->commands()->sizeChooser()->isVisible());
+  Choose(form->commands()->sizeChooser(), 1);
+  EXPECT_FALSE(form->commands()->sizeChooser()->isVisible());
+  EXPECT_EQ(form->session().board().rows, 17);
+  EXPECT_EQ(form->session().puzzleName(), "TembariloxG");
+  EXPECT_EQ(form->saveFilterIndex(), 2);
   auto setClue = [&](int row, int col, int item) {
     ClickCell(row, col);
-    ASSERT_TRUE(form->RadioGroupHasira->isVisible());
-    Choose(form->RadioGroupHasira, item);
-    EXPECT_FALSE(form->RadioGroupHasira->isVisible());
+    ASSERT_TRUE(form->cluePicker()->isVisible());
+    Choose(form->cluePicker(), item);
+    EXPECT_FALSE(form->cluePicker()->isVisible());
   };
   setClue(1, 1, 3);
   setClue(1, 2, 5);
   setClue(2, 2, 0);
   setClue(2, 2, 6);  // 取消: white again
   setClue(3, 3, 8);  // an empty item changes nothing
-  EXPECT_TRUE(form->game.modified);
-  EXPECT_EQ(form->game.board.blackCount, 2);
-  EXPECT_EQ(form->game.board.freeBlackCount, 1);
+  EXPECT_TRUE(form->session().modified());
+  EXPECT_EQ(form->session().board().blackCount, 2);
+  EXPECT_EQ(form->session().board().freeBlackCount, 1);
 
   savePath = QString::fromStdString((folder_ / "TembariloxG001.txt"));
-  QTest::mouseClick(form->ButtonSave, Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(kButtonSave), Qt::LeftButton);
   EXPECT_EQ(presets, QStringList{QStringLiteral("TembariloxG")});
-  EXPECT_FALSE(form->game.modified);
-  EXPECT_EQ(form->game.puzzleName, "TembariloxG001");
+  EXPECT_FALSE(form->session().modified());
+  EXPECT_EQ(form->session().puzzleName(), "TembariloxG001");
   const std::string saved = ReadWholeFile("TembariloxG001.txt");
   EXPECT_EQ(saved.substr(0, 33), "  17  17\r\n35...............\r\n....");
   const QString caption = form->windowTitle();
 
   openPath = savePath;
-  QTest::mouseClick(form->ButtonOpen, Qt::LeftButton);
-  EXPECT_EQ(form->game.PuzzleText(false), saved);
+  QTest::mouseClick(form->commands()->button(kButtonOpen), Qt::LeftButton);
+  EXPECT_EQ(form->session().PuzzleText(false), saved);
   EXPECT_EQ(form->windowTitle(), caption);
   EXPECT_EQ(caption,
             QStringLiteral("Vantoroパズル　Tembarilox　　　TembariloxG001     60000分 0秒"));
@@ -338,35 +346,35 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
 
 TEST_F(Window, OpenAndSaveFailuresLoseNothing) {
   Load(kDiamond);
-  Choose(form->RadioGroupMenu, 1);
-  QTest::mouseClick(form->ButtonStart, Qt::LeftButton);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
   ClickCell(2, 1, Qt::RightButton);
-  ASSERT_TRUE(form->game.modified);
-  const std::string before = form->game.PuzzleText(true);
+  ASSERT_TRUE(form->session().modified());
+  const std::string before = form->session().PuzzleText(true);
 
   answer = false;
-  QTest::mouseClick(form->ButtonPause, Qt::LeftButton);
-  QTest::mouseClick(form->ButtonOpenAll, Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(kButtonOpenAll), Qt::LeftButton);
   EXPECT_EQ(questions.size(), 1);
-  EXPECT_EQ(form->game.PuzzleText(true), before);
+  EXPECT_EQ(form->session().PuzzleText(true), before);
 
   // A broken file: the error box shows what is wrong, the game stays as it was.
   answer = true;
   WriteFileReplacing("Broken.txt", "   3   3\r\n...\r\n");
   openPath = QStringLiteral("Broken.txt");
-  QTest::mouseClick(form->ButtonOpenAll, Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(kButtonOpenAll), Qt::LeftButton);
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].startsWith(QStringLiteral("3 行目"))) << errors[0].toStdString();
-  EXPECT_EQ(form->game.PuzzleText(true), before);
-  EXPECT_EQ(form->game.puzzleName, "Puzzle");
-  EXPECT_TRUE(form->game.modified);
+  EXPECT_EQ(form->session().PuzzleText(true), before);
+  EXPECT_EQ(form->session().puzzleName(), "Puzzle");
+  EXPECT_TRUE(form->session().modified());
 
   // Saving where a folder stands in the way fails and keeps the unsaved mark.
   std::filesystem::create_directories("Blocked.txt/inner");
   savePath = QStringLiteral("Blocked.txt");
-  QTest::mouseClick(form->ButtonSaveAll, Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(kButtonSaveAll), Qt::LeftButton);
   EXPECT_EQ(errors.size(), 2);
-  EXPECT_TRUE(form->game.modified);
+  EXPECT_TRUE(form->session().modified());
   EXPECT_TRUE(form->isVisible());
 }
 
@@ -383,25 +391,25 @@ TEST_F(Window, SkippedMovesAreListedInOneMessageAfterTheLoad) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QStringLiteral("7 行目")));
   EXPECT_TRUE(messages[0].contains(QStringLiteral("9 行目")));
-  EXPECT_EQ(form->game.moveCount, 1);
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   0分20秒"));
-  EXPECT_FALSE(form->game.modified);
+  EXPECT_EQ(form->session().history().Count(), 1);
+  EXPECT_EQ(form->commands()->clockLabel()->text(), QStringLiteral("   0分20秒"));
+  EXPECT_FALSE(form->session().modified());
 }
 
 TEST_F(Window, ClosingAsksAboutUnsavedWork) {
   Load(kDiamond);
-  Choose(form->RadioGroupMenu, 1);
-  QTest::mouseClick(form->ButtonStart, Qt::LeftButton);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
   ClickCell(2, 1, Qt::RightButton);
   answer = false;
-  QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
+  QTest::mouseClick(form->commands()->closeButton(), Qt::LeftButton);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(questions, QStringList{QStringLiteral("保存してませんが，終了しますか")});
   QCloseEvent byTitleBar;
   QCoreApplication::sendEvent(form.get(), &byTitleBar);
   EXPECT_FALSE(byTitleBar.isAccepted());
   answer = true;
-  QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
+  QTest::mouseClick(form->commands()->closeButton(), Qt::LeftButton);
   EXPECT_FALSE(form->isVisible());
 }
 
@@ -421,12 +429,12 @@ TEST_F(Window, ScreenshotAtStartUp) {
 }
 
 TEST_F(Window, RulesTextShowsWhileTheButtonIsHeld) {
-  EXPECT_EQ(TFormMain::RulesText().size(), 45);
-  EXPECT_EQ(form->MemoSetsumei->document()->blockCount(), 45);
-  QTest::mousePress(form->ButtonSetsumei, Qt::RightButton);
-  EXPECT_TRUE(form->MemoSetsumei->isVisible());
-  QTest::mouseRelease(form->ButtonSetsumei, Qt::RightButton);
-  EXPECT_FALSE(form->MemoSetsumei->isVisible());
+  EXPECT_EQ(RulesPanel::RulesText().size(), 45);
+  EXPECT_EQ(form->rulesPanel()->document()->blockCount(), 45);
+  QTest::mousePress(form->commands()->rulesButton(), Qt::RightButton);
+  EXPECT_TRUE(form->rulesPanel()->isVisible());
+  QTest::mouseRelease(form->commands()->rulesButton(), Qt::RightButton);
+  EXPECT_FALSE(form->rulesPanel()->isVisible());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "window/Application.h"
-#include "window/TembariloxU.h"
+#include "window/MainWindow.h"
 
 int main(int argc, char** argv) {
   tmb::Application app(argc, argv);
-  tmb::TFormMain FormMain;
-  FormMain.show();
+  tmb::MainWindow window;
+  window.show();
   return app.exec();
 }

@@ -1,0 +1,52 @@
+#include "play/Clock.h"
+
+#include <cstdio>
+
+#include "platform/Checked.h"
+#include "platform/Rounding.h"
+
+namespace tmb {
+
+std::string ClockText(std::int64_t seconds) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%4lld分%2lld秒", static_cast<long long>(seconds / 60),
+                static_cast<long long>(seconds % 60));
+  return buffer;
+}
+
+void Clock::Start(double now) {
+  base_ = 0;
+  elapsed_ = 0;
+  intervalStart_ = now;
+  running_ = true;
+}
+
+void Clock::Pause() {
+  running_ = false;
+  base_ = elapsed_;
+}
+
+void Clock::Continue(double now) {
+  base_ = elapsed_;
+  intervalStart_ = now;
+  running_ = true;
+}
+
+void Clock::Tick(double now) {
+  const double seconds = (now - intervalStart_) * 24 * 3600;
+  if (seconds < 0) {
+    base_ = elapsed_;
+    intervalStart_ = now;
+    return;
+  }
+  const std::int64_t value = static_cast<std::int64_t>(base_) + RoundHalfEven64(seconds);
+  elapsed_ = RangeChecked<std::int32_t>(value);
+}
+
+void Clock::Set(std::int32_t seconds) {
+  running_ = false;
+  base_ = seconds;
+  elapsed_ = seconds;
+}
+
+}  // namespace tmb

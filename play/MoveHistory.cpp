@@ -1,0 +1,38 @@
+#include "play/MoveHistory.h"
+
+namespace tmb {
+
+bool MoveHistory::ChangeMark(Board& board, std::int16_t row, std::int16_t col,
+                             std::uint8_t newMark) {
+  if (!board.IsWhiteInterior(row, col)) return false;
+  const std::uint8_t oldMark = board.At(row, col).mark;
+  if (oldMark == newMark || newMark > Dot) return false;
+  if (newMark == Empty) {
+    board.RemoveMark(row, col, oldMark);
+  } else if (board.PlaceMark(row, col, newMark, oldMark)) {
+    return false;
+  }
+  board.DrawCell(row, col);
+  return true;
+}
+
+bool MoveHistory::Apply(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark) {
+  // A full history refuses the move as a whole, so board and history stay in step.
+  if (Full()) return false;
+  const std::uint8_t oldMark = board.IsWhiteInterior(row, col) ? board.At(row, col).mark : 0;
+  if (!ChangeMark(board, row, col, newMark)) return false;
+  entries_.push_back(MoveRecord{row, col, oldMark, newMark});
+  return true;
+}
+
+bool MoveHistory::Undo(Board& board) {
+  if (entries_.empty()) return false;
+  const MoveRecord e = entries_.back();
+  const bool stale =
+      !board.IsWhiteInterior(e.row, e.col) || board.At(e.row, e.col).mark != e.newMark;
+  const bool changed = !stale && ChangeMark(board, e.row, e.col, e.oldMark);
+  if (changed || stale) entries_.pop_back();
+  return changed;
+}
+
+}  // namespace tmb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Move.h"
+
+namespace tmb {
+
+// The moves of a game in the order they were made: every change of a player's mark
+// goes on the board through here, so the history and the board stay in step and undo
+// can take any change back.
+class MoveHistory {
+ public:
+  // Changes the mark of a white cell through the rules and records the change. The
+  // cell must be a white cell of the board; anything else, a mark above 5, a mark the
+  // rules refuse or a full history changes nothing and returns false.
+  bool Apply(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark);
+  // Takes the latest change back. An entry whose cell the editor has since changed can
+  // no longer be taken back on the board; it leaves the history all the same, so undo
+  // never sticks. Returns true when the board changed.
+  bool Undo(Board& board);
+  void Clear() { entries_.clear(); }
+
+  std::span<const MoveRecord> Entries() const { return entries_; }
+  std::uint16_t Count() const { return static_cast<std::uint16_t>(entries_.size()); }
+  bool IsEmpty() const { return entries_.empty(); }
+  bool Full() const { return entries_.size() >= kMaxMoves; }
+
+ private:
+  // One mark change through the rules, drawn when accepted; records nothing.
+  static bool ChangeMark(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark);
+
+  std::vector<MoveRecord> entries_;
+};
+
+}  // namespace tmb

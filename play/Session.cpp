@@ -1,0 +1,214 @@
+#include "play/Session.h"
+
+#include "files/PuzzleText.h"
+#include "platform/Errors.h"
+#include "platform/FileIO.h"
+
+namespace tmb {
+
+const char* const kWrongMessage = "　　　ま　ち　が　っ　て　ま　す　　　";
+const char* const kSolvedMessage = "　　お　め　で　と　う　　";
+const char* const kRestartQuestion = "途中ですが，最初からやり直しますか ? ";
+
+namespace {
+
+Host& QuietHost() {
+  static Host quiet;
+  return quiet;
+}
+
+}  // namespace
+
+Session::Session(Host* host) : host_(host ? host : &QuietHost()), board_(host_) {}
+
+void Session::SetHost(Host* host) {
+  host_ = host ? host : &QuietHost();
+  board_.SetObserver(host_);
+}
+
+// ---------------------------------------------------------------------------
+// Playing
+
+bool Session::ApplyMove(std::int16_t row, std::int16_t col, std::uint8_t newMark) {
+  if (!history_.Apply(board_, row, col, newMark)) return false;
+  canUndo_ = true;
+  modified_ = true;
+  Changed();
+  return true;
+}
+
+void Session::Undo() {
+  if (!history_.IsEmpty()) {
+    if (history_.Undo(board_)) modified_ = true;
+    canUndo_ = !history_.IsEmpty();
+  }
+  Changed();
+}
+
+CheckResult Session::CheckSolution() {
+  const CheckResult result = board_.Judge();
+  lastCheck_ = result;
+  if (result.verdict == Verdict::Wrong) {
+    // The cell shows flagged while the message is up, and plain again afterwards.
+    board_.At(result.row, result.col).flagged = 1;
+    board_.DrawCell(result.row, result.col);
+    host_->ShowMessage(kWrongMessage);
+    board_.At(result.row, result.col).flagged = 0;
+    board_.DrawCell(result.row, result.col);
+  } else if (result.verdict == Verdict::Solved) {
+    SolvedOutcome();
+  }
+  Changed();
+  return result;
+}
+
+void Session::SolvedOutcome() {
+  clock_.Stop();
+  Changed();
+  host_->ShowMessage(kSolvedMessage);
+  phase_ = Phase::Solved;
+  canUndo_ = false;
+  mode_ = kIdle;
+  Changed();
+  records_.Store(clock_.Elapsed(), host_->ShortDate(),
+                 FormatPuzzleText(board_.ToPuzzle(), true, history_.Entries(), clock_.Elapsed()));
+}
+
+// ---------------------------------------------------------------------------
+// Modes and clock
+
+void Session::ChoosePanel(int index) {
+  if (index == 0) {
+    phase_ = Phase::Editing;
+    mode_ = kEditing;
+  } else if (index == 1) {
+    phase_ = Phase::PlayPanel;
+    mode_ = kIdle;
+  } else {
+    return;
+  }
+  canUndo_ = false;
+  Changed();
+}
+
+void Session::Start() {
+  if (!history_.IsEmpty() && !host_->Confirm(kRestartQuestion)) return;
+  clock_.Start(host_->Now());
+  ResetPlay();
+  RedrawBoard();
+  mode_ = kPlaying;
+  phase_ = Phase::Running;
+  canUndo_ = false;
+  Changed();
+}
+
+void Session::Pause() {
+  mode_ = kIdle;
+  clock_.Pause();
+  phase_ = Phase::Paused;
+  canUndo_ = false;
+  Changed();
+}
+
+void Session::Continue() {
+  mode_ = kPlaying;
+  clock_.Continue(host_->Now());
+  phase_ = Phase::Running;
+  canUndo_ = !history_.IsEmpty();
+  Changed();
+}
+
+void Session::Tick() {
+  clock_.Tick(host_->Now());
+  Changed();
+}
+
+void Session::ResetPlay() {
+  board_.ResetPlay();
+  history_.Clear();
+}
+
+void Session::RedrawBoard() {
+  board_.RefreshBlackSettled();
+  host_->RedrawBoard();
+}
+
+// ---------------------------------------------------------------------------
+// Editing
+
+void Session::SetClue(std::int16_t row, std::int16_t col, std::uint8_t v) {
+  board_.SetClue(row, col, v);
+  modified_ = true;
+  Changed();
+}
+
+void Session::NewBoard(std::int16_t rows, std::int16_t cols) {
+  board_.LoadPuzzle(Puzzle(rows, cols));
+  host_->FitBoard();
+  host_->DrawGrid();
+  Changed();
+}
+
+// ---------------------------------------------------------------------------
+// Records
+
+void Session::LoadRecords() { records_.Load(); }
+
+void Session::SetPuzzleName(const std::string& path) {
+  records_.Select(Records::ShortName(path));
+  captionName_ = records_.Name();
+  captionBestTime_ = records_.BestTime();
+  Changed();
+}
+
+// ---------------------------------------------------------------------------
+// Puzzle text
+
+std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves) {
+  LineList lines;
+  lines.SetText(text);
+  ParsedPuzzle parsed = ParsePuzzleText(lines, withMoves);
+
+  board_.LoadPuzzle(parsed.puzzle);
+  history_.Clear();
+  canUndo_ = false;
+  // A load ends whatever game was going on: the clock stops and shows the loaded
+  // game's time.
+  clock_.Set(parsed.hasMoves ? parsed.seconds : 0);
+  host_->FitBoard();
+  RedrawBoard();
+
+  std::vector<std::string> notes = std::move(parsed.warnings);
+  if (parsed.hasMoves) {
+    phase_ = Phase::GameLoaded;
+    for (const SavedMove& move : parsed.moves) {
+      if (history_.Full()) {
+        notes.push_back(std::to_string(move.line) +
+                        " 行目以降: 手順が一杯なので残りの手を飛ばしました");
+        break;
+      }
+      if (history_.Apply(board_, move.row, move.col, move.mark)) canUndo_ = true;
+    }
+  }
+  modified_ = false;
+  Changed();
+  return notes;
+}
+
+std::vector<std::string> Session::LoadFile(const std::string& path, bool withMoves) {
+  return LoadText(ReadWholeFile(path), withMoves);
+}
+
+void Session::LoadSamplePuzzle() { LoadText(kSamplePuzzle, true); }
+
+std::string Session::PuzzleText(bool withMoves) const {
+  return FormatPuzzleText(board_.ToPuzzle(), withMoves, history_.Entries(), clock_.Elapsed());
+}
+
+void Session::Save(const std::string& fileName, bool withMoves) {
+  WriteFileReplacing(fileName, PuzzleText(withMoves));
+  modified_ = false;
+  Changed();
+}
+
+}  // namespace tmb

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/Board.h"
+#include "play/Clock.h"
+#include "play/Host.h"
+#include "play/MoveHistory.h"
+#include "play/Records.h"
+
+namespace tmb {
+
+// What a click on the board does.
+enum Mode : std::uint8_t { kIdle = 0, kEditing = 1, kPlaying = 2 };
+
+// Where the session stands in the flow of a game: what happened last among the
+// events that decide which commands make sense.
+enum class Phase : std::uint8_t {
+  StartUp,     // nothing loaded yet
+  GameLoaded,  // a puzzle or saved game was loaded, not started
+  Editing,     // the editing panel was chosen
+  PlayPanel,   // the playing panel was chosen
+  Running,     // the clock runs: Start or Continue
+  Paused,
+  Solved,
+};
+
+extern const char* const kWrongMessage;     // shown over the offending cell
+extern const char* const kSolvedMessage;    // the congratulation
+extern const char* const kRestartQuestion;  // Start with moves on the board
+
+// A puzzle being edited or played: the board with its rules, the move history, the
+// clock and the best-time records, and every command on them. The session owns this
+// state; its host is told when something changed and reads what it shows from here.
+class Session {
+ public:
+  explicit Session(Host* host = nullptr);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void SetHost(Host* host);
+
+  // --- State the window shows.
+  const Board& board() const { return board_; }
+  const MoveHistory& history() const { return history_; }
+  const Clock& clock() const { return clock_; }
+  const Records& records() const { return records_; }
+  Mode mode() const { return mode_; }
+  Phase phase() const { return phase_; }
+  // Whether Undo is offered: after a move, and after Continue or Undo with moves left.
+  bool canUndo() const { return canUndo_; }
+  bool modified() const { return modified_; }
+  // The verdict of the latest final check.
+  const CheckResult& lastCheck() const { return lastCheck_; }
+  // The caption's name and best time, as they stood when the puzzle was named.
+  const std::string& captionName() const { return captionName_; }
+  std::int32_t captionBestTime() const { return captionBestTime_; }
+  // The puzzle's short name, under which its records and answer are kept.
+  const std::string& puzzleName() const { return records_.Name(); }
+
+  // --- Playing.
+  // Every change of a player's mark. The cell must be a white cell of the board;
+  // anything else, a mark above 5, a refused mark or a full history changes nothing.
+  // Returns true when the move was made.
+  bool ApplyMove(std::int16_t row, std::int16_t col, std::uint8_t newMark);
+  // Takes the latest change back.
+  void Undo();
+  // Judges a finished board: shows the wrong cell, or runs the solved outcome (clock
+  // stopped, congratulation, best time and answer stored).
+  CheckResult CheckSolution();
+
+  // --- Modes and clock.
+  // The panel choice: 0 editing, 1 playing; other values do nothing.
+  void ChoosePanel(int index);
+  // A new game from an empty board (asks first when moves would be lost).
+  void Start();
+  void Pause();
+  void Continue();
+  // One tick of the clock timer.
+  void Tick();
+
+  // --- Editing.
+  // Makes (row, col) black with clue v (0..4), black without number (5) or white (6).
+  void SetClue(std::int16_t row, std::int16_t col, std::uint8_t v);
+  // An empty board of the given size (no clues); the history stays.
+  void NewBoard(std::int16_t rows, std::int16_t cols);
+
+  // --- Records.
+  // Reads the records file (at start-up and before every Open).
+  void LoadRecords();
+  // Names the puzzle after a file path and looks up its best time.
+  void SetPuzzleName(const std::string& path);
+
+  // --- Puzzle text. Loading checks the whole text first; on an error nothing changes.
+  // Returns notes about moves of a moves section that were skipped.
+  std::vector<std::string> LoadText(std::string_view text, bool withMoves);
+  std::vector<std::string> LoadFile(const std::string& path, bool withMoves);
+  void LoadSamplePuzzle();
+  std::string PuzzleText(bool withMoves) const;
+  void Save(const std::string& fileName, bool withMoves);
+
+  // Stores every black cell's settled flag and asks for a whole redraw.
+  void RedrawBoard();
+
+ private:
+  void ResetPlay();
+  void SolvedOutcome();
+  void Changed() { host_->StateChanged(); }
+
+  Host* host_;
+  Board board_;
+  MoveHistory history_;
+  Clock clock_;
+  Records records_;
+  Mode mode_ = kIdle;
+  Phase phase_ = Phase::StartUp;
+  bool canUndo_ = false;
+  bool modified_ = false;
+  CheckResult lastCheck_;
+  std::string captionName_;
+  std::int32_t captionBestTime_ = kNoTime;
+};
+
+}  // namespace tmb

@@ -1,0 +1,283 @@
+#include "window/BoardArea.h"
+
+#include <QScrollBar>
+#include <QSlider>
+#include <algorithm>
+#include <utility>
+
+#include "platform/Checked.h"
+#include "platform/Errors.h"
+#include "platform/Rounding.h"
+#include "window/Guard.h"
+
+namespace tmb {
+
+namespace {
+
+constexpr int kZoomBarWidth = 33;
+constexpr int kBarThickness = 17;
+
+}  // namespace
+
+BoardArea::BoardArea(const Board& board, QWidget* parent) : QWidget(parent), board_(board) {
+  setObjectName(QStringLiteral("BoardArea"));
+
+  horizontal_ = new QScrollBar(Qt::Horizontal, this);
+  vertical_ = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* bar : {horizontal_, vertical_}) {
+    bar->setSingleStep(1);
+    bar->setPageStep(5);
+    bar->setRange(0, 100);
+    // The view follows a thumb when its drag ends, and every click at once.
+    bar->setTracking(false);
+    On(bar, &QScrollBar::valueChanged, this, [this] {
+      if (!settingBars_) ScrollBarMoved();
+    });
+  }
+
+  zoomBar_ = new QSlider(Qt::Vertical, this);
+  zoomBar_->setRange(kMinZoom, kMaxZoom);
+  zoomBar_->setValue(20);
+  zoomBar_->setPageStep(4);
+  zoomBar_->setTickInterval(1);
+  zoomBar_->setTickPosition(QSlider::TicksLeft);
+  zoomBar_->setInvertedAppearance(true);
+  zoomBar_->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+  On(zoomBar_, &QSlider::valueChanged, this, [this] { ZoomChanged(); });
+}
+
+BoardArea::~BoardArea() = default;
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void BoardArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Guard([this] {
+    LayOut();
+    if (!image_) {
+      CreateSurface();
+    } else {
+      SurfaceResized();
+    }
+  });
+  emit Resized(size());
+}
+
+void BoardArea::LayOut() {
+  const int w = width(), h = height();
+  horizontal_->setGeometry(0, h - kBarThickness, w, kBarThickness);
+  zoomBar_->setGeometry(0, 0, kZoomBarWidth, std::max(0, h - kBarThickness));
+  vertical_->setGeometry(std::max(0, w - kBarThickness), 0, kBarThickness,
+                         std::max(0, h - kBarThickness));
+  if (control_) {
+    control_->setGeometry(kZoomBarWidth, 0, std::max(1, w - kZoomBarWidth - kBarThickness),
+                          std::max(1, h - kBarThickness));
+  }
+}
+
+void BoardArea::CreateSurface() {
+  const int w = std::max(1, width() - kZoomBarWidth - kBarThickness);
+  const int h = std::max(1, height() - kBarThickness);
+  image_ = std::make_unique<TMyImage>(w, h);
+  control_ = new ImageControl(*image_, this);
+  control_->setObjectName(QStringLiteral("image"));
+  control_->setGeometry(kZoomBarWidth, 0, w, h);
+  control_->lower();
+  control_->show();
+  view_ = std::make_unique<BoardView>(*image_, board_);
+  view_->SetUp();
+  On(control_, &ImageControl::MouseDown, this,
+     [this](Qt::MouseButton, Qt::KeyboardModifiers m, int x, int y) { MouseDown(m, x, y); });
+  On(control_, &ImageControl::MouseMove, this,
+     [this](Qt::KeyboardModifiers, int x, int y) { MouseMove(x, y); });
+  On(control_, &ImageControl::MouseUp, this,
+     [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { MouseUp(b, x, y); });
+  emit SurfaceReady();
+}
+
+void BoardArea::SurfaceResized() {
+  const int w = control_->width(), h = control_->height();
+  if (w == image_->Width() && h == image_->Height()) return;
+  image_->Resize(w, h);
+  const auto [sx, sy] = image_->WorldToScreen(viewCenterX_, viewCenterY_);
+  PlaceSurfaceCentre(sx, sy);
+  UpdateScrollBars();
+  Redraw();
+}
+
+// Shifts the origin so that the pixel (sx, sy) comes to the surface's centre pixel.
+void BoardArea::PlaceSurfaceCentre(std::int32_t sx, std::int32_t sy) {
+  image_->ShiftOrigin(SumChecked<std::int32_t>(image_->Width() / 2, -sx),
+                      SumChecked<std::int32_t>(image_->Height() / 2, -sy));
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void BoardArea::DrawCell(std::int16_t row, std::int16_t col) {
+  if (!view_) return;
+  view_->DrawCell(row, col);
+  control_->update();
+}
+
+void BoardArea::RedrawBoard() {
+  if (!view_) return;
+  view_->RedrawBoard();
+  control_->update();
+}
+
+void BoardArea::DrawGrid() {
+  if (!view_) return;
+  view_->DrawGrid();
+  control_->update();
+}
+
+void BoardArea::Redraw() {
+  if (redrawBoard) {
+    redrawBoard();
+  } else {
+    RedrawBoard();
+  }
+}
+
+void BoardArea::FitBoard() {
+  if (!image_) return;
+  const int rows = board_.rows, cols = board_.cols;
+  viewCenterX_ = 0;
+  viewCenterY_ = 0;
+  settingBars_ = true;
+  vertical_->setRange(-rows, rows);
+  vertical_->setValue(0);
+  horizontal_->setRange(-cols, cols);
+  horizontal_->setValue(0);
+  settingBars_ = false;
+  const int zoom = BoardView::FitZoom(image_->Width(), image_->Height(), rows, cols);
+  if (zoomBar_->value() != zoom) {
+    zoomBar_->setValue(zoom);  // its change event applies the zoom and re-centres
+  } else {
+    ZoomChanged();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void BoardArea::UpdateScrollBars() {
+  const WorldPoint topLeft = image_->ScreenToWorld(0, 0);
+  const WorldPoint bottomRight = image_->ScreenToWorld(image_->Width(), image_->Height());
+  viewLeft_ = topLeft.x;
+  viewTop_ = topLeft.y;
+  viewRight_ = bottomRight.x;
+  viewBottom_ = bottomRight.y;
+  viewCenterX_ = (viewLeft_ + viewRight_) / 2;
+  viewCenterY_ = (viewTop_ + viewBottom_) / 2;
+  settingBars_ = true;
+  vertical_->setValue(RoundHalfEven(viewCenterY_));
+  horizontal_->setValue(RoundHalfEven(viewCenterX_));
+  settingBars_ = false;
+}
+
+void BoardArea::ScrollViewTo(double x, double y) {
+  x = std::clamp(x, static_cast<double>(-board_.cols), static_cast<double>(board_.cols));
+  y = std::clamp(y, static_cast<double>(-board_.rows), static_cast<double>(board_.rows));
+  image_->SetOrigin(RoundHalfEven(image_->Width() / 2 - image_->scale * x),
+                    RoundHalfEven(image_->Height() / 2 - image_->scale * y));
+  UpdateScrollBars();
+  DrawGrid();
+}
+
+void BoardArea::ZoomChanged() {
+  if (!view_) return;
+  view_->ApplyZoom(zoomBar_->value(), viewCenterX_, viewCenterY_);
+  UpdateScrollBars();
+  Redraw();
+}
+
+void BoardArea::ScrollBarMoved() {
+  if (!image_) return;
+  const std::int64_t x = static_cast<std::int64_t>(image_->Width() / 2) -
+                         static_cast<std::int64_t>(horizontal_->value()) * image_->scale;
+  const std::int64_t y = static_cast<std::int64_t>(image_->Height() / 2) -
+                         static_cast<std::int64_t>(vertical_->value()) * image_->scale;
+  if (!std::in_range<std::int32_t>(x) || !std::in_range<std::int32_t>(y)) throw OverflowError();
+  image_->SetOrigin(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+  UpdateScrollBars();
+  Redraw();
+}
+
+void BoardArea::MouseDown(Qt::KeyboardModifiers modifiers, int x, int y) {
+  if (modifiers & Qt::ControlModifier) {
+    dragging_ = true;
+    lastMouseX_ = x;
+    lastMouseY_ = y;
+  }
+}
+
+void BoardArea::MouseMove(int x, int y) {
+  if (!dragging_) return;
+  ScrollViewTo(
+      viewCenterX_ - static_cast<double>(SumChecked<std::int32_t>(x, -lastMouseX_)) / image_->scale,
+      viewCenterY_ - static_cast<double>(SumChecked<std::int32_t>(y, -lastMouseY_)) / image_->scale);
+  lastMouseX_ = x;
+  lastMouseY_ = y;
+}
+
+void BoardArea::MouseUp(Qt::MouseButton button, int x, int y) {
+  if (dragging_) {
+    dragging_ = false;
+    Redraw();
+    return;
+  }
+  if (const std::optional<CellPosition> cell = Mapping().CellAt(x, y)) {
+    emit CellClicked(*cell, button);
+  }
+}
+
+bool BoardArea::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  double dx = 0, dy = 0;
+  switch (key) {
+    case Qt::Key_Left:
+      dx = 2;
+      break;
+    case Qt::Key_Up:
+      dy = 2;
+      break;
+    case Qt::Key_Right:
+      dx = -2;
+      break;
+    case Qt::Key_Down:
+      dy = -2;
+      break;
+    default:
+      break;
+  }
+  if (modifiers & Qt::ShiftModifier) {
+    dx *= 10;
+    dy *= 10;
+  }
+  if ((dx == 0 && dy == 0) || !image_) return false;
+  ScrollViewTo(viewCenterX_ - dx, viewCenterY_ - dy);
+  keyScrolled_ = true;
+  return true;
+}
+
+void BoardArea::KeyUp() {
+  if (keyScrolled_) Redraw();
+  keyScrolled_ = false;
+}
+
+CellMapping BoardArea::Mapping() const { return CellMapping(*image_, board_.rows, board_.cols); }
+
+QPoint BoardArea::PickerPlace(QSize picker, PixelPoint anchor) const {
+  const QRect s = control_->geometry();
+  int left = anchor.x - picker.width() / 2;
+  int top = anchor.y - picker.height() / 2;
+  if (left < s.left()) left = s.left();
+  if (left > s.left() + s.width() - picker.width()) left = s.left() + s.width() - picker.width();
+  if (top < s.top()) top = s.top();
+  if (top > s.top() + s.height() - picker.height()) top = s.top() + s.height() - picker.height();
+  return {left, top};
+}
+
+}  // namespace tmb

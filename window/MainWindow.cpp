@@ -1,0 +1,361 @@
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+
+#include "platform/Checked.h"
+#include "platform/Errors.h"
+#include "platform/FileIO.h"
+#include "window/Application.h"
+#include "window/Guard.h"
+#include "window/Style.h"
+
+namespace tmb {
+
+namespace {
+
+const char* const kWindowTitle = "Vantoroパズル　Tembarilox";
+const char* const kCaptionPrefix = "Vantoroパズル　Tembarilox　　　";
+const char* const kOpenQuestion = "保存してませんが，新しい問題を開きますか ? ";
+const char* const kCloseQuestion = "保存してませんが，終了しますか";
+
+// "description|pattern|..." as a list of dialog filters.
+QStringList Filters(const QString& pairs) {
+  const QStringList parts = pairs.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
+  }
+  return filters;
+}
+
+const QString kOpenFilter = QStringLiteral(
+    "Tembarilox問題|Tembarilox*.txt|Tembarilox問題(中)|TembariloxG*.txt|Tembarilox問題(大)|"
+    "TembariloxH*.txt|Tembarilox問題(特大)|TembariloxS*.txt|すべて|*.*");
+const QString kSaveFilter = QStringLiteral(
+    "Tembarilox問題|Tembarilox*|Tembarilox問題(中)|TembariloxG*|Tembarilox問題(大)|"
+    "TembariloxH*|Tembarilox問題(特大)|TembariloxS*|すべて|*.*");
+
+struct BoardSize {
+  std::int16_t rows, cols;
+  const char* suffix;
+};
+constexpr BoardSize kSizes[4] = {{10, 10, ""}, {17, 17, "G"}, {31, 45, "H"}, {50, 64, "S"}};
+
+QString Caption(const std::string& name, std::int32_t bestTime) {
+  char time[64];
+  std::snprintf(time, sizeof time, "%10d分%2d秒", bestTime / 60, bestTime % 60);
+  return QString::fromStdString(kCaptionPrefix + name + time);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(QString::fromUtf8(kWindowTitle));
+  resize(926, 544);
+  SetBackground(this, kButtonFace);
+  setFont(Face(kProportionalFace, 12, false));
+  SetTextColour(this, Qt::yellow);
+
+  showMessage = [this](const QString& text) {
+    QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok);
+  };
+  confirm = [this](const QString& text) {
+    return QMessageBox::warning(this, QStringLiteral("警告"), text,
+                                QMessageBox::Yes | QMessageBox::Cancel,
+                                QMessageBox::Cancel) == QMessageBox::Yes;
+  };
+  openDialog = [this]() {
+    QFileDialog dialog(this, QStringLiteral("開く"), QStringLiteral("."));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilters(Filters(kOpenFilter));
+    dialog.selectFile(QStringLiteral("Tembarilox*"));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+  };
+  saveDialog = [this](const QString& preset) {
+    QFileDialog dialog(this, QStringLiteral("保存"), QStringLiteral("."));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    const QStringList filters = Filters(kSaveFilter);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(saveFilterIndex_ - 1, filters.first()));
+    dialog.selectFile(preset);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+  };
+
+  now = [] {
+    const QDateTime moment = QDateTime::currentDateTime();
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(moment.date())) +
+           moment.time().msecsSinceStartOfDay() / 86400000.0;
+  };
+
+  session_.SetHost(this);
+  boardArea_ = new BoardArea(session_.board(), this);
+  rulesPanel_ = new RulesPanel(boardArea_);
+  cluePicker_ = new CluePicker(boardArea_);
+  trianglePicker_ = new TrianglePicker(boardArea_);
+  commands_ = new CommandColumn(this);
+  clockTimer_.setInterval(1000);
+  Wire();
+
+  setWindowState(Qt::WindowMaximized);
+  qApp->installEventFilter(this);
+
+  // Best times are known from the start, so a puzzle named by New or Save keeps its
+  // record like any opened one.
+  try {
+    session_.LoadRecords();
+  } catch (const AppError& e) {
+    QTimer::singleShot(0, this, [text = QString::fromUtf8(e.what())] { ReportError(text); });
+  }
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  session_.SetHost(nullptr);
+}
+
+void MainWindow::Wire() {
+  boardArea_->redrawBoard = [this] { session_.RedrawBoard(); };
+  On(boardArea_, &BoardArea::SurfaceReady, this, [this] { session_.LoadSamplePuzzle(); });
+  On(boardArea_, &BoardArea::CellClicked, this,
+     [this](CellPosition cell, Qt::MouseButton button) { CellClicked(cell, button); });
+  On(boardArea_, &BoardArea::Resized, this,
+     [this](QSize size) { rulesPanel_->FollowParentSize(size); });
+  On(trianglePicker_, &TrianglePicker::Picked, this,
+     [this](CellPosition cell, std::uint8_t mark) { TrianglePicked(cell, mark); });
+  On(cluePicker_, &CluePicker::Picked, this,
+     [this](CellPosition cell, int item) { CluePicked(cell, item); });
+
+  CommandColumn* c = commands_;
+  On(c->modeChooser(), &RadioGroup::Click, this, [this](int index) { PanelChosen(index); });
+  On(c->sizeChooser(), &RadioGroup::Click, this, [this](int index) { SizeChosen(index); });
+  On(c->button(kButtonOpen), &QPushButton::clicked, this, [this] { OpenFile(1); });
+  On(c->button(kButtonOpenAll), &QPushButton::clicked, this, [this] { OpenFile(2); });
+  On(c->button(kButtonSave), &QPushButton::clicked, this, [this] { SaveFile(1); });
+  On(c->button(kButtonSaveAll), &QPushButton::clicked, this, [this] { SaveFile(2); });
+  On(c->button(kButtonNew), &QPushButton::clicked, this, [this] { NewClicked(); });
+  On(c->button(kButtonStart), &QPushButton::clicked, this, [this] { session_.Start(); });
+  On(c->button(kButtonUndo), &QPushButton::clicked, this, [this] { session_.Undo(); });
+  On(c->button(kButtonPause), &QPushButton::clicked, this, [this] { session_.Pause(); });
+  On(c->button(kButtonContinue), &QPushButton::clicked, this, [this] { session_.Continue(); });
+  On(c->closeButton(), &QPushButton::clicked, this, [this] { close(); });
+  c->rulesButton()->installEventFilter(this);
+
+  On(&clockTimer_, &QTimer::timeout, this, [this] { ClockTick(); });
+  // Moving the focus into the command column closes the clue picker.
+  On(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (now && commands_->isAncestorOf(now) && !(old && commands_->isAncestorOf(old))) {
+      cluePicker_->hide();
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Layout and events
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int column = CommandColumn::kWidth;
+  boardArea_->setGeometry(0, 0, std::max(0, width() - column), height());
+  commands_->setGeometry(std::max(0, width() - column), 0, column, height());
+}
+
+void MainWindow::ShowRules(bool on) {
+  rulesPanel_->setVisible(on);
+  if (on) rulesPanel_->raise();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == commands_->rulesButton()) {
+    // Shown while any mouse button is held on the rules button, a double click too.
+    if (event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::MouseButtonDblClick) {
+      ShowRules(true);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      ShowRules(false);
+    }
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && isActiveWindow()) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      // The window sees every key first: Alt+X closes, the arrows move the view, and
+      // no control receives a key.
+      if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_X &&
+          (key->modifiers() & Qt::AltModifier)) {
+        return QWidget::eventFilter(watched, event);
+      }
+      Guard([&] {
+        if (event->type() == QEvent::KeyPress) {
+          boardArea_->KeyDown(key->key(), key->modifiers());
+        } else if (!key->isAutoRepeat()) {
+          boardArea_->KeyUp();
+        }
+      });
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Unsaved work is asked about however the window is closed.
+  if (session_.modified() && !confirm(QString::fromUtf8(kCloseQuestion))) {
+    event->ignore();
+    return;
+  }
+  clockTimer_.stop();
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Host
+
+void MainWindow::DrawCell(std::int16_t row, std::int16_t col) { boardArea_->DrawCell(row, col); }
+
+void MainWindow::RedrawBoard() { boardArea_->RedrawBoard(); }
+
+void MainWindow::DrawGrid() { boardArea_->DrawGrid(); }
+
+void MainWindow::FitBoard() { boardArea_->FitBoard(); }
+
+void MainWindow::StateChanged() {
+  commands_->EnableButtons(EnabledButtons(session_.phase(), session_.canUndo()));
+  commands_->moveCounter()->setText(QString::number(session_.history().Count()) +
+                                    QStringLiteral("手"));
+  commands_->clockLabel()->setText(QString::fromStdString(ClockText(session_.clock().Elapsed())));
+  if (!session_.captionName().empty()) {
+    setWindowTitle(Caption(session_.captionName(), session_.captionBestTime()));
+  }
+  if (session_.clock().Running()) {
+    if (!clockTimer_.isActive()) clockTimer_.start();
+  } else {
+    clockTimer_.stop();
+  }
+  // A triangle pick only ever lands while the game is being played.
+  if (session_.mode() != kPlaying) trianglePicker_->hide();
+}
+
+void MainWindow::ShowMessage(const std::string& text) { showMessage(QString::fromStdString(text)); }
+
+bool MainWindow::Confirm(const std::string& text) { return confirm(QString::fromStdString(text)); }
+
+double MainWindow::Now() { return now(); }
+
+std::string MainWindow::ShortDate() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void MainWindow::PanelChosen(int index) {
+  commands_->ShowPanelFor(index);
+  trianglePicker_->hide();
+  session_.ChoosePanel(index);
+}
+
+void MainWindow::OpenFile(int tag) {
+  if (session_.modified() && !confirm(QString::fromUtf8(kOpenQuestion))) return;
+  const QString path = openDialog();
+  if (path.isEmpty()) return;
+  const std::string file = path.toStdString();
+  const std::string text = ReadWholeFile(file);
+  session_.LoadRecords();
+  const std::vector<std::string> notes = session_.LoadText(text, tag == 2);
+  cluePicker_->hide();
+  trianglePicker_->hide();
+  if (!notes.empty()) {
+    QString message = QStringLiteral("読み込めなかった手があります:\n");
+    for (const std::string& note : notes) {
+      message += QString::fromStdString(note) + QLatin1Char('\n');
+    }
+    showMessage(message);
+  }
+  session_.SetPuzzleName(file);
+}
+
+void MainWindow::SaveFile(int tag) {
+  const QString preset = QString::fromStdString(session_.puzzleName() + (tag == 2 ? "_" : ""));
+  const QString path = saveDialog(preset);
+  if (path.isEmpty()) return;
+  const std::string file = path.toStdString();
+  session_.Save(file, tag == 2);
+  if (tag != 2) session_.SetPuzzleName(file);
+}
+
+void MainWindow::NewClicked() {
+  commands_->sizeChooser()->SetItemIndex(-1);
+  commands_->sizeChooser()->show();
+}
+
+void MainWindow::SizeChosen(int index) {
+  CheckRange(index, 0, 3);
+  // A new board throws the current one away: ask first when it has unsaved changes.
+  if (session_.modified() && !confirm(QString::fromUtf8(kOpenQuestion))) {
+    commands_->sizeChooser()->SetItemIndex(-1);
+    return;
+  }
+  const BoardSize& size = kSizes[index];
+  // Neither picker may act on a cell of the board that is being replaced.
+  trianglePicker_->hide();
+  cluePicker_->hide();
+  session_.NewBoard(size.rows, size.cols);
+  session_.SetPuzzleName(std::string("Tembarilox") + size.suffix);
+  saveFilterIndex_ = index + 1;
+  commands_->sizeChooser()->hide();
+}
+
+void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
+  const CellMapping mapping = boardArea_->Mapping();
+  if (session_.mode() == kPlaying) {
+    if (session_.board().At(cell.row, cell.col).kind != kWhite) return;
+    if (button != Qt::LeftButton) {
+      session_.ApplyMove(cell.row, cell.col, Dot);
+      return;
+    }
+    trianglePicker_->OpenAt(
+        boardArea_->PickerPlace(trianglePicker_->size(), mapping.PickerAnchor(cell.row, cell.col)),
+        cell);
+  } else if (session_.mode() == kEditing) {
+    // Only one picker is open at a time, so a triangle pick never lands on the cell
+    // the clue picker is editing.
+    trianglePicker_->hide();
+    cluePicker_->OpenAt(
+        boardArea_->PickerPlace(cluePicker_->size(), mapping.PickerAnchor(cell.row, cell.col)),
+        cell);
+  }
+}
+
+void MainWindow::TrianglePicked(CellPosition cell, std::uint8_t mark) {
+  session_.ApplyMove(cell.row, cell.col, mark);
+  session_.CheckSolution();
+}
+
+void MainWindow::ClockTick() { session_.Tick(); }
+
+void MainWindow::CluePicked(CellPosition cell, int item) {
+  session_.SetClue(cell.row, cell.col, static_cast<std::uint8_t>(item));
+  cluePicker_->hide();
+  const PixelPoint p = boardArea_->Mapping().NextCellPoint(cell.row, cell.col);
+  QCursor::setPos(boardArea_->surfaceControl()->mapToGlobal(QPoint(p.x, p.y)));
+}
+
+}  // namespace tmb
