@@ -58,6 +58,10 @@ void Board::SetObserver(BoardObserver* observer) {
   observer_ = observer ? observer : &QuietObserver();
 }
 
+std::size_t Board::CellCount() const {
+  return static_cast<std::size_t>(rows + 2) * static_cast<std::size_t>(cols + 2);
+}
+
 std::size_t Board::Slot(int row, int col) {
   if (row < kFirstIndex || row > kLastIndex || col < kFirstIndex || col > kLastIndex) {
     throw RangeError();
@@ -292,7 +296,7 @@ bool Board::TryLink(std::int16_t row, std::int16_t col, const std::int8_t* step,
 void Board::RelabelChain(std::int16_t row, std::int16_t col, std::uint16_t id) {
   // A chain has at most one triangle per cell, so the walk ends within the board's
   // cell count even if the links were ever damaged.
-  for (std::size_t guard = 0; row != 0 && guard < cells_.size(); ++guard) {
+  for (std::size_t guard = 0; row != 0 && guard < CellCount(); ++guard) {
     Cell& cell = At(row, col);
     cell.regionId = id;
     DrawCell(row, col);
@@ -307,7 +311,7 @@ void Board::MarkRegion(std::int16_t row, std::int16_t col, std::uint16_t owner) 
   // top-most cell, left-most among those.
   std::int16_t tr = row, tc = col;
   std::int16_t r = row, c = col;
-  for (std::size_t guard = 0; guard < cells_.size(); ++guard) {
+  for (std::size_t guard = 0; guard < CellCount(); ++guard) {
     Cell& cell = At(r, c);
     cell.settled = 1;
     AddChecked(closedTriangleCount, 1);
@@ -357,7 +361,7 @@ void Board::UnmarkRegion(std::int16_t row, std::int16_t col) {
   std::int16_t top = row, bottom = row;
   left[row - kFirstIndex] = right[row - kFirstIndex] = col;
   std::int16_t r = row, c = col;
-  for (std::size_t guard = 0; guard < cells_.size(); ++guard) {
+  for (std::size_t guard = 0; guard < CellCount(); ++guard) {
     Cell& cell = At(r, c);
     cell.settled = 0;
     AddChecked(closedTriangleCount, -1);

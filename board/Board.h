@@ -105,6 +105,8 @@ class Board {
   void UnmarkRegion(std::int16_t row, std::int16_t col);
 
   static std::size_t Slot(int row, int col);
+  // Cells of the board with its border ring: no chain is longer.
+  std::size_t CellCount() const;
 
   BoardObserver* observer_;
   std::vector<Cell> cells_;

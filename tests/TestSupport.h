@@ -195,6 +195,36 @@ inline std::string CheckInvariants(const Board& b) {
       }
     }
   }
+  // Neighbours across a side, stated from the shapes rather than the rules' table: a
+  // triangle's leg side never faces the white half of another triangle, a triangle's
+  // white side only faces an empty cell or another triangle's white side, and a dot
+  // never faces a triangle's white half. The editor may put a black cell anywhere, so
+  // black cells take no part.
+  enum Side { kLeg, kWhiteHalf, kOpen, kDot, kSolid, kAny };
+  auto side = [](const Cell& cell, int dr, int dc) {
+    const std::uint8_t mark = cell.mark;
+    if (cell.kind == kBlack) return kAny;
+    if (mark == Empty) return kOpen;
+    if (mark == Dot) return kDot;
+    if (!IsTriangle(mark)) return kSolid;
+    const bool top = mark == FuchiLT || mark == FuchiRT, left = mark == FuchiLT || mark == FuchiLB;
+    const bool leg = dr == -1 ? top : dr == 1 ? !top : dc == -1 ? left : !left;
+    return leg ? kLeg : kWhiteHalf;
+  };
+  for (int r = 0; r <= b.rows; ++r) {
+    for (int c = 0; c <= b.cols; ++c) {
+      for (const auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        const Side s1 = side(at(r, c), dr, dc), s2 = side(at(r + dr, c + dc), -dr, -dc);
+        auto bad = [](Side x, Side y) {
+          return (x == kLeg && y == kWhiteHalf) ||
+                 (x == kWhiteHalf && y != kWhiteHalf && y != kOpen && y != kAny);
+        };
+        if (bad(s1, s2) || bad(s2, s1)) {
+          return where(r, c) + "and " + where(r + dr, c + dc) + "are neighbours no rectangle allows";
+        }
+      }
+    }
+  }
   if (black != b.blackCount || free != b.freeBlackCount) return "black counts";
   if (unmet != b.unmetClueCount) return "unmetClueCount";
   if (triangles != b.triangleCount) return "triangleCount";

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {3, 2, FuchiLT},
                       false},
         PlacementCase{"DotBesideBlack", {"5.."}, {}, {1, 2, Dot}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PlacementRules, FourTrianglesRoundAPointInAnyOrder) {
   const test::Placed four[] = {{2, 2, FuchiLT}, {2, 3, FuchiRT}, {3, 2, FuchiLB}, {3, 3, FuchiRB}};
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   4},
         CheckCase{"FirstInScanOrder", {".....", ".5...", "...5.", "....."}, {}, "wrong", 2, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CheckSolution, FlagsTheCellWhileTheMessageIsUp) {
   Session game;

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                      g.Start();
                    },
                    kPlaying, true, Phase::Running, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Clock, StartAsksOnlyWithMovesAndCancelKeepsEverything) {
   test::Watched w;

@@ -185,5 +185,31 @@ TEST(RegionTracker, TriangleInsideAClosedChainKeepsItsOwnValue) {
   EXPECT_EQ(test::CheckInvariants(b), "");
 }
 
+// A closed chain with cells inside it, nested in another closed chain: reopening the
+// outer chain leaves the inner one and its inside settled, whichever closed first.
+TEST(RegionTracker, ReopeningTheOuterChainKeepsANestedInsideSettled) {
+  const auto outer = RectangleTriangles(1, 9, 7, 7);
+  const auto inner = RectangleTriangles(5, 9, 2, 2);
+  const auto innerInside = test::RectangleInside(5, 9, 2, 2);
+  ASSERT_EQ(innerInside.size(), 4u);
+  for (const bool outerFirst : {true, false}) {
+    Session game;
+    LoadEmpty(game, 16, 16);
+    const Board& b = game.board();
+    const auto& first = outerFirst ? outer : inner;
+    const auto& second = outerFirst ? inner : outer;
+    for (const auto& t : first) game.ApplyMove(t.row, t.col, t.mark);
+    for (const auto& t : second) game.ApplyMove(t.row, t.col, t.mark);
+    ASSERT_EQ(b.closedTriangleCount, outer.size() + inner.size()) << outerFirst;
+    for (auto [r, c] : innerInside) ASSERT_EQ(b.At(r, c).settled, 1) << r << "," << c;
+    game.ApplyMove(outer[0].row, outer[0].col, Empty);
+    EXPECT_EQ(b.closedTriangleCount, inner.size()) << outerFirst;
+    for (const auto& t : inner) EXPECT_EQ(b.At(t.row, t.col).settled, 1) << outerFirst;
+    for (auto [r, c] : innerInside) EXPECT_EQ(b.At(r, c).settled, 1) << r << "," << c;
+    EXPECT_EQ(b.At(3, 9).settled, 0) << outerFirst;  // outer's inside, not inner's
+    EXPECT_EQ(test::CheckInvariants(b), "") << outerFirst;
+  }
+}
+
 }  // namespace
 }  // namespace tmb
