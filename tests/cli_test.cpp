@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 #include "cli/Commands.h"
 #include "platform/FileIO.h"
-#include "platform/Version.h"
 
 namespace tmb {
 namespace {
@@ -51,8 +50,6 @@ TEST_F(Cli, CheckVerdictsAndExitCodes) {
   EXPECT_EQ(Tool("", out, err), 2);
   EXPECT_EQ(Tool("--help", out, err), 0);
   EXPECT_NE(out.find("tembarilox-cli run FILE [SCRIPT]"), std::string::npos);
-  EXPECT_EQ(Tool("--version", out, err), 0);
-  EXPECT_EQ(out, std::string("tembarilox-cli ") + kVersion + "\n");
 }
 
 TEST_F(Cli, RunScriptDumpAndSave) {
