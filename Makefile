@@ -4,15 +4,17 @@
 #   make test   build and run every test, then again under AddressSanitizer and
 #               UndefinedBehaviorSanitizer
 #   make bench  build and run the benchmarks
+#   make package  build the Debian package build/tembarilox_VERSION_ARCH.deb
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
-              qt6-base-dev fonts-ipafont-gothic xvfb xauth
+              qt6-base-dev fonts-ipafont-gothic xvfb xauth \
+              dpkg-dev file desktop-file-utils appstream man-db python3
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-sanitize bench format clean
+.PHONY: deps configure build run test test-sanitize package package-check bench format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -44,7 +46,16 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) package-check
 	$(MAKE) test-sanitize
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package just built: its fields and files, the validators on its desktop entry and
+# metadata, its manual pages and its programs' --version and --help.
+package-check: package
+	packaging/check.sh deb $(BUILD)
 
 test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEMBARILOX_SANITIZE=ON

@@ -8,6 +8,7 @@
 
 #include "cli/Solve.h"
 #include "platform/Errors.h"
+#include "platform/Version.h"
 
 namespace tmb::cli {
 
@@ -15,6 +16,8 @@ namespace {
 
 const char* const kUsage =
     "usage:\n"
+    "  tembarilox-cli --help | --version\n"
+    "      Print this text, or the program's name and version.\n"
     "  tembarilox-cli check FILE\n"
     "      Load FILE (a puzzle or a saved game; its moves are replayed) and judge the\n"
     "      board. Prints \"solved\", \"wrong R C\" or \"incomplete\".\n"
@@ -190,6 +193,10 @@ int Main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     (args.empty() ? std::cerr : std::cout) << Usage();
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version" && args.size() == 1) {
+    std::cout << "tembarilox-cli " << kVersion << '\n';
+    return 0;
   }
   try {
     if (args[0] == "check") {

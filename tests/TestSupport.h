@@ -213,7 +213,7 @@ inline std::string CheckInvariants(const Board& b) {
   };
   for (int r = 0; r <= b.rows; ++r) {
     for (int c = 0; c <= b.cols; ++c) {
-      for (const auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+      for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
         const Side s1 = side(at(r, c), dr, dc), s2 = side(at(r + dr, c + dc), -dr, -dc);
         auto bad = [](Side x, Side y) {
           return (x == kLeg && y == kWhiteHalf) ||

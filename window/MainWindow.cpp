@@ -159,8 +159,9 @@ void MainWindow::Wire() {
 
   On(&clockTimer_, &QTimer::timeout, this, [this] { ClockTick(); });
   // Moving the focus into the command column closes the clue picker.
-  On(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (now && commands_->isAncestorOf(now) && !(old && commands_->isAncestorOf(old))) {
+  On(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* after) {
+    if (after && commands_->isAncestorOf(after) &&
+        !(before && commands_->isAncestorOf(before))) {
       cluePicker_->hide();
     }
   });

@@ -1,0 +1,138 @@
+#!/bin/sh
+# Checks of what the project installs and of its package. ctest runs the first five on
+# the build folder; `make test` runs the last on the package it has just built.
+#   check.sh program EXE NAME VERSION  "EXE --version" prints "NAME VERSION" and
+#                                      "EXE --help" a usage, without any display
+#   check.sh man PAGE...               the manual pages render without warnings
+#   check.sh generated                 the committed manual pages and icon are what
+#                                      make-man.py and make-icon.py write now
+#   check.sh desktop FILE              desktop-file-validate has nothing to say
+#   check.sh metainfo FILE             appstreamcli validate --no-net passes
+#   check.sh deb BUILD                 the newest BUILD/tembarilox_*.deb: fields, files,
+#                                      the checks above on its contents, its programs
+# Exit 0 passed, 1 failed, 77 skipped for want of a tool (outside "deb", which needs all).
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+app_id=io.github.tembarilox.Tembarilox
+strict=0
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+need() {
+  command -v "$1" >/dev/null 2>&1 && return 0
+  [ "$strict" = 1 ] && fail "$1 is not installed"
+  echo "skipped: $1 is not installed"
+  exit 77
+}
+
+check_program() { # EXE NAME VERSION
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" --version) ||
+    fail "$1 --version exited $?"
+  [ "$out" = "$2 $3" ] || fail "$1 --version printed '$out', not '$2 $3'"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" --help) ||
+    fail "$1 --help exited $?"
+  case "$out" in *"usage"*"$2"*) ;; *) fail "$1 --help printed no usage: $out" ;; esac
+  echo "$1: $2 $3, usage given"
+}
+
+check_man() { # PAGE...
+  need man
+  for page in "$@"; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep -q "^NAME" ||
+      fail "$page has no NAME section"
+    echo "$page: renders without warnings"
+  done
+}
+
+check_generated() {
+  need python3
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  python3 "$here/make-man.py" --out "$tmp/man"
+  diff -r "$here/man" "$tmp/man" ||
+    fail "the manual pages are out of date: run python3 packaging/make-man.py"
+  python3 "$here/make-icon.py" --svg-only --out "$tmp/hicolor"
+  cmp "$here/icons/hicolor/scalable/apps/$app_id.svg" "$tmp/hicolor/scalable/apps/$app_id.svg" ||
+    fail "the icon is out of date: run python3 packaging/make-icon.py"
+  echo "manual pages and icon are current"
+}
+
+check_desktop() { # FILE
+  need desktop-file-validate
+  out=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate: $out"
+  [ -z "$out" ] || fail "desktop-file-validate: $out"
+  echo "desktop-file-validate $1: no remarks"
+}
+
+check_metainfo() { # FILE
+  need appstreamcli
+  appstreamcli validate --no-net "$1" || fail "appstreamcli validate --no-net $1"
+}
+
+check_deb() { # BUILD
+  strict=1
+  need dpkg-deb
+  deb=$(ls -t "$1"/tembarilox_*.deb 2>/dev/null | head -n 1)
+  [ -n "$deb" ] || fail "no package in $1 (make package)"
+  echo "== $deb"
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  root=$tmp/root
+  dpkg-deb -x "$deb" "$root"
+
+  version=$(dpkg-deb -f "$deb" Version)
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Version: $version"
+  echo "Depends: $depends"
+  for dep in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
+    echo ", $depends," | grep -q "[ ,]$dep[ ,(]" || fail "Depends lacks $dep"
+  done
+
+  outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+  [ -z "$outside" ] || fail "files outside /usr: $outside"
+
+  share=$root/usr/share
+  for f in usr/bin/tembarilox usr/bin/tembarilox-cli \
+      usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
+      usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+      usr/share/man/man1/tembarilox.1.gz usr/share/man/man1/tembarilox-cli.1.gz; do
+    [ -f "$root/$f" ] || fail "the package lacks /$f"
+  done
+  for size in 16 22 24 32 48 64 128 256; do
+    [ -f "$share/icons/hicolor/${size}x$size/apps/$app_id.png" ] || fail "no ${size}px icon"
+  done
+  for sample in "$here"/../samples/*.txt; do
+    cmp "$sample" "$share/tembarilox/samples/$(basename "$sample")" ||
+      fail "sample $(basename "$sample") missing or different"
+  done
+
+  grep -qx "Exec=tembarilox" "$share/applications/$app_id.desktop" || fail "Exec is not tembarilox"
+  grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" || fail "Icon is not $app_id"
+  grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metadata's release is not $version"
+
+  check_desktop "$share/applications/$app_id.desktop"
+  check_metainfo "$share/metainfo/$app_id.metainfo.xml"
+  gzip -dc "$share/man/man1/tembarilox.1.gz" >"$tmp/tembarilox.1"
+  gzip -dc "$share/man/man1/tembarilox-cli.1.gz" >"$tmp/tembarilox-cli.1"
+  check_man "$tmp/tembarilox.1" "$tmp/tembarilox-cli.1"
+  grep -q "tembarilox $version" "$tmp/tembarilox.1" || fail "the manual page is not of $version"
+  check_program "$root/usr/bin/tembarilox" tembarilox "$version"
+  check_program "$root/usr/bin/tembarilox-cli" tembarilox-cli "$version"
+  echo "package $deb: all checks passed"
+}
+
+command=${1:-}
+[ $# -gt 0 ] && shift
+case "$command" in
+  program) check_program "$@" ;;
+  man) check_man "$@" ;;
+  generated) check_generated ;;
+  desktop) check_desktop "$@" ;;
+  metainfo) check_metainfo "$@" ;;
+  deb) check_deb "$@" ;;
+  *) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+esac
