@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {3, 2, FuchiLT},
                       false},
         PlacementCase{"DotBesideBlack", {"5.."}, {}, {1, 2, Dot}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PlacementRules, FourTrianglesRoundAPointInAnyOrder) {
   const test::Placed four[] = {{2, 2, FuchiLT}, {2, 3, FuchiRT}, {3, 2, FuchiLB}, {3, 3, FuchiRB}};
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   4},
         CheckCase{"FirstInScanOrder", {".....", ".5...", "...5.", "....."}, {}, "wrong", 2, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // The smallest turned square inside the largest that an 8 x 8 board holds, black
 // outside the outer one: the white area between them has a hole.
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         CheckCase{"NestedOuterClosedFirst", kNestedRows, NestedMoves(true), "wrong", 3, 3},
         CheckCase{"NestedInnerClosedFirst", kNestedRows, NestedMoves(false), "wrong", 4, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // A board that the scan rejects and one that only the grid points reject fail alike:
 // the cell is flagged while the message is up, and play goes on.
