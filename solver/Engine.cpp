@@ -173,7 +173,8 @@ void Engine::Undo(std::size_t mark) {
 }
 
 bool Engine::ReviseVertex(int v) {
-  const Tables& t = GetTables();
+  // Held here, so that the hot path only tests that the tables are made.
+  static const Tables& t = GetTables();
   const int cell[4] = {v, v + 1, v + stride_, v + stride_ + 1};
   unsigned index = 0;
   for (int k = 0; k < 4; ++k) index |= unsigned(t.pairs[k][dom_[cell[k]]]) << (4 * k);
