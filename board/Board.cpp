@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/WhiteSectors.h"
 #include "platform/Checked.h"
 
 namespace tmb {
@@ -415,6 +416,32 @@ CheckResult Board::Judge() const {
         result.col = c;
         return result;
       }
+    }
+  }
+  // The scan cannot see a concave corner whose one cell that is not white lies at the
+  // lower right of its block, nor anything inside a closed chain. Every grid point,
+  // row by row, is looked at as well; at the first that breaks the rule the cell
+  // shown is the first white cell round it, else the first triangle.
+  for (std::int16_t r = 0; r <= rows; ++r) {
+    for (std::int16_t c = 0; c <= cols; ++c) {
+      const std::int16_t cellRows[4] = {r, r, static_cast<std::int16_t>(r + 1),
+                                        static_cast<std::int16_t>(r + 1)};
+      const std::int16_t cellCols[4] = {c, static_cast<std::int16_t>(c + 1), c,
+                                        static_cast<std::int16_t>(c + 1)};
+      std::uint8_t marks[4];
+      for (int k = 0; k < 4; ++k) marks[k] = At(cellRows[k], cellCols[k]).mark;
+      if (WhiteSectorsFit(marks[0], marks[1], marks[2], marks[3])) continue;
+      int shown = -1;
+      for (int k = 0; k < 4 && shown < 0; ++k) {
+        if (marks[k] == Empty || marks[k] == Dot) shown = k;
+      }
+      for (int k = 0; k < 4 && shown < 0; ++k) {
+        if (IsTriangle(marks[k])) shown = k;
+      }
+      result.verdict = Verdict::Wrong;
+      result.row = cellRows[shown];
+      result.col = cellCols[shown];
+      return result;
     }
   }
   result.verdict = Verdict::Solved;

@@ -33,7 +33,7 @@ struct CheckResult {
 
 // The cell board with its border ring, the rule engine's counters and the chain-id
 // pool, and the rule operations: placement tests, clue counters, the chains of
-// triangles that bound diagonal regions, and the whole-board scan. Every cell whose
+// triangles that bound diagonal regions, and the final check. Every cell whose
 // state changes is reported to the observer's DrawCell at once.
 class Board {
  public:
@@ -76,7 +76,8 @@ class Board {
 
   // Whether the 2 x 2 block whose lower-right cell is (row, col) has a concave corner.
   bool TestCorner(std::int16_t row, std::int16_t col) const;
-  // The board scan of the final check; flags nothing and shows nothing.
+  // The final check: the scan for concave corners, then the white area round every
+  // grid point. Flags nothing and shows nothing.
   CheckResult Judge() const;
 
   // The puzzle on the board: its size, black cells and clues, all white cells empty.

@@ -5,76 +5,43 @@
 #include <bit>
 #include <cstdlib>
 
+#include "board/Cell.h"
+#include "board/WhiteSectors.h"
+
 namespace tmb::solver {
 
 namespace {
 
-// Which quarters of a cell (cut by both diagonals) are white, per state: bit 0 the
-// top quarter, 1 the right, 2 the bottom, 3 the left. A triangle covers the two
-// quarters of its half.
-constexpr std::uint8_t kTop = 1, kRight = 2, kBottom = 4, kLeft = 8;
-constexpr std::uint8_t kWhiteQuarters[6] = {
-    kTop | kRight | kBottom | kLeft,  // nothing
-    kRight | kBottom,                 // left-top triangle
-    kTop | kLeft,                     // right-bottom triangle
-    kTop | kRight,                    // left-bottom triangle
-    kBottom | kLeft,                  // right-top triangle
-    0,                                // black
-};
-
-// A cell's place at a grid point: 0 upper-left, 1 upper-right, 2 lower-left, 3
-// lower-right of the point. Going round the point from the right-hand ray towards the
-// top, the eight wedges are: upper-right cell's bottom then left quarter, upper-left
-// cell's right then bottom quarter, lower-left cell's top then right quarter,
-// lower-right cell's left then top quarter. kPairQuarters gives each place's two
-// quarters in that order, kPairShift where the pair sits in the eight-wedge pattern.
-constexpr std::uint8_t kPairQuarters[4][2] = {
-    {kRight, kBottom}, {kBottom, kLeft}, {kTop, kRight}, {kLeft, kTop}};
-constexpr int kPairShift[4] = {2, 0, 4, 6};
-
-constexpr int PairOf(int place, int state) {
-  const std::uint8_t q = kWhiteQuarters[state];
-  return ((q & kPairQuarters[place][0]) ? 1 : 0) | ((q & kPairQuarters[place][1]) ? 2 : 0);
-}
-
-// A wedge pattern is allowed when every run of white wedges round the point is 2, 4
-// or 8 long.
-constexpr bool AllowedPattern(int pattern) {
-  if (pattern == 0 || pattern == 0xFF) return true;
-  int start = 0;
-  while ((pattern >> start) & 1) ++start;  // start after a wedge that is not white
-  int run = 0;
-  for (int k = 1; k <= 8; ++k) {
-    if ((pattern >> ((start + k) % 8)) & 1) {
-      ++run;
-    } else {
-      if (run != 0 && run != 2 && run != 4) return false;
-      run = 0;
-    }
-  }
-  return true;
+// The mark a state shows: states 0..4 are the mark codes, the black state is a wall.
+constexpr std::uint8_t MarkOf(int state) {
+  return state == kBlackState ? std::uint8_t{Wall} : static_cast<std::uint8_t>(state);
 }
 
 struct Tables {
-  // Per place: the wedge pairs a domain can show (4 bits), and the states that show
-  // one of a set of pairs.
+  // A cell's place at a grid point (0 upper-left, 1 upper-right, 2 lower-left, 3
+  // lower-right of the point) and its state decide the pair of wedges it shows there
+  // (WhiteWedges). Per place: the wedge pairs a domain can show (4 bits), and the
+  // states that show one of a set of pairs.
   std::array<std::array<std::uint8_t, 64>, 4> pairs{};
   std::array<std::array<Domain, 16>, 4> states{};
   // Indexed by the four places' pair sets (4 bits each, upper-left lowest): the pairs
-  // of each place that take part in an allowed pattern with pairs of the other three.
-  // 0 when no allowed pattern remains.
+  // of each place that take part in a fitting combination (WhiteSectorsFit) with
+  // pairs of the other three. 0 when none remains.
   std::array<std::uint16_t, 65536> support{};
 
   Tables() {
+    // A mark showing each pair, per place, to ask the rule with.
+    std::uint8_t showing[4][4] = {};
     for (int place = 0; place < 4; ++place) {
-      for (int d = 0; d < 64; ++d) {
-        for (int s = 0; s < 6; ++s) {
-          if ((d >> s) & 1) pairs[place][d] |= static_cast<std::uint8_t>(1 << PairOf(place, s));
+      const Corner corner = static_cast<Corner>(place);
+      for (int s = 0; s <= kBlackState; ++s) {
+        const int pair = WhiteWedges(corner, MarkOf(s));
+        showing[place][pair] = MarkOf(s);
+        for (int d = 0; d < 64; ++d) {
+          if ((d >> s) & 1) pairs[place][d] |= static_cast<std::uint8_t>(1 << pair);
         }
-      }
-      for (int set = 0; set < 16; ++set) {
-        for (int s = 0; s < 6; ++s) {
-          if ((set >> PairOf(place, s)) & 1) states[place][set] |= static_cast<Domain>(1 << s);
+        for (int set = 0; set < 16; ++set) {
+          if ((set >> pair) & 1) states[place][set] |= static_cast<Domain>(1 << s);
         }
       }
     }
@@ -95,9 +62,11 @@ struct Tables {
                                                     support[a | (nib[split] ^ low) << (4 * split)]);
         continue;
       }
-      int pattern = 0;
-      for (int k = 0; k < 4; ++k) pattern |= std::countr_zero(unsigned(nib[k])) << kPairShift[k];
-      if (AllowedPattern(pattern)) support[index] = static_cast<std::uint16_t>(index);
+      std::uint8_t marks[4];
+      for (int k = 0; k < 4; ++k) marks[k] = showing[k][std::countr_zero(unsigned(nib[k]))];
+      if (WhiteSectorsFit(marks[0], marks[1], marks[2], marks[3])) {
+        support[index] = static_cast<std::uint16_t>(index);
+      }
     }
   }
 };
@@ -204,7 +173,8 @@ void Engine::Undo(std::size_t mark) {
 }
 
 bool Engine::ReviseVertex(int v) {
-  const Tables& t = GetTables();
+  // Held here, so that the hot path only tests that the tables are made.
+  static const Tables& t = GetTables();
   const int cell[4] = {v, v + 1, v + stride_, v + stride_ + 1};
   unsigned index = 0;
   for (int k = 0; k < 4; ++k) index |= unsigned(t.pairs[k][dom_[cell[k]]]) << (4 * k);
@@ -383,17 +353,16 @@ SearchOutcome Engine::Search(const SearchLimits& limits,
 
 bool WhiteAreaIsRectangles(int rows, int cols, const std::vector<Domain>& fixed) {
   const int stride = cols + 2;
+  for (const Domain d : fixed) {
+    if (Size(d) != 1) return false;
+  }
+  auto mark = [&](int cell) { return MarkOf(std::countr_zero(unsigned(fixed[cell]))); };
   for (int r = 0; r <= rows; ++r) {
     for (int c = 0; c <= cols; ++c) {
       const int v = r * stride + c;
-      const int cell[4] = {v, v + 1, v + stride, v + stride + 1};
-      int pattern = 0;
-      for (int k = 0; k < 4; ++k) {
-        const Domain d = fixed[cell[k]];
-        if (Size(d) != 1) return false;
-        pattern |= PairOf(k, std::countr_zero(unsigned(d))) << kPairShift[k];
+      if (!WhiteSectorsFit(mark(v), mark(v + 1), mark(v + stride), mark(v + stride + 1))) {
+        return false;
       }
-      if (!AllowedPattern(pattern)) return false;
     }
   }
   return true;

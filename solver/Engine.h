@@ -62,7 +62,8 @@ struct SearchLimits {
 //   be a corner of 45, 135, 225, 270 or 315 degrees. Each cell's state decides its
 //   two wedges, so the constraint is kept exactly (every state left has a support
 //   in the other three cells) by one lookup in a table over the wedge pairs the
-//   four cells can still show.
+//   four cells can still show. The table is made from the board's own rule
+//   (WhiteSectorsFit), which the final check uses too.
 // - Clues. A numbered black cell has exactly that many triangles among its four side
 //   neighbours.
 //

@@ -248,7 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Blank", {"...", "..."}, {}, "solved", 0, 0},
         CheckCase{"CentreBlack", {"...", ".5.", "..."}, {}, "wrong", 2, 3},
         CheckCase{"TwoByThree", {".5.", "..."}, {}, "wrong", 2, 2},
-        CheckCase{"LowerRightBlackPasses", {"..", ".5"}, {}, "solved", 0, 0},
         CheckCase{"UpperLeftBlack", {"5.", ".."}, {}, "wrong", 2, 2},
         CheckCase{"DiamondInCorners",
                   {"5..5", "....", "....", "5..5"},
@@ -276,20 +275,65 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FirstInScanOrder", {".....", ".5...", "...5.", "....."}, {}, "wrong", 2, 3}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// The smallest turned square inside the largest that an 8 x 8 board holds, black
+// outside the outer one: the white area between them has a hole.
+const std::vector<const char*> kNestedRows = {"555..555", "55....55", "5......5", "........",
+                                              "........", "5......5", "55....55", "555..555"};
+std::vector<test::Placed> NestedMoves(bool outerFirst) {
+  std::vector<test::Placed> outer = test::RectangleTriangles(1, 5, 4, 4);
+  std::vector<test::Placed> inner = test::RectangleTriangles(4, 5, 1, 1);
+  if (!outerFirst) std::swap(outer, inner);
+  outer.insert(outer.end(), inner.begin(), inner.end());
+  return outer;
+}
+
+// Boards whose concave corner the scan cannot see, because its one cell that is not
+// white lies at the lower right of its block, or because it lies inside a closed
+// chain. The grid points find them; the cell shown is the first white cell round the
+// first point that breaks the rule. Closing the inner chain first leaves cells inside
+// the outer one unsettled, and the scan finds one of them: wrong either way.
+INSTANTIATE_TEST_SUITE_P(
+    ScanMisses, Judge,
+    ::testing::Values(
+        CheckCase{"LowerRightBlack", {"..", ".5"}, {}, "wrong", 1, 1},
+        CheckCase{"LowerRightBlackInARow", {"...", "..5"}, {}, "wrong", 1, 2},
+        CheckCase{"LowerRightTriangle",
+                  {"....", "....", "....", "...."},
+                  {{3, 3, FuchiLT}, {3, 4, FuchiRT}, {4, 3, FuchiLB}, {4, 4, FuchiRB}},
+                  "wrong",
+                  2,
+                  2},
+        CheckCase{"NestedOuterClosedFirst", kNestedRows, NestedMoves(true), "wrong", 3, 3},
+        CheckCase{"NestedInnerClosedFirst", kNestedRows, NestedMoves(false), "wrong", 4, 6}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// A board that the scan rejects and one that only the grid points reject fail alike:
+// the cell is flagged while the message is up, and play goes on.
 TEST(CheckSolution, FlagsTheCellWhileTheMessageIsUp) {
-  Session game;
-  RecordingHost host;
-  game.SetHost(&host);
-  LoadRows(game, {"...", ".5.", "..."});
-  int flaggedWhileShown = -1;
-  host.onMessage = [&](const std::string&) { flaggedWhileShown = game.board().At(2, 3).flagged; };
-  host.drawn.clear();
-  game.CheckSolution();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], kWrongMessage);
-  EXPECT_EQ(flaggedWhileShown, 1);
-  EXPECT_EQ(game.board().At(2, 3).flagged, 0);
-  EXPECT_EQ(host.drawn, (std::vector<std::pair<int, int>>{{2, 3}, {2, 3}}));
+  struct Case {
+    std::initializer_list<const char*> rows;
+    int row, col;
+  };
+  for (const Case& k : {Case{{"...", ".5.", "..."}, 2, 3}, Case{{"..", ".5"}, 1, 1}}) {
+    test::Watched w;
+    Session& game = w.session;
+    RecordingHost& host = w.host;
+    LoadRows(game, k.rows);
+    game.Start();
+    int flaggedWhileShown = -1;
+    host.onMessage = [&](const std::string&) {
+      flaggedWhileShown = game.board().At(k.row, k.col).flagged;
+    };
+    host.drawn.clear();
+    game.CheckSolution();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], kWrongMessage);
+    EXPECT_EQ(flaggedWhileShown, 1);
+    EXPECT_EQ(game.board().At(k.row, k.col).flagged, 0);
+    EXPECT_EQ(host.drawn, (std::vector<std::pair<int, int>>{{k.row, k.col}, {k.row, k.col}}));
+    EXPECT_TRUE(game.clock().Running());
+    EXPECT_EQ(game.mode(), kPlaying);
+  }
 }
 
 }  // namespace

@@ -287,15 +287,159 @@ TEST(Solver, MatchesBruteForceOnSmallBoards) {
   EXPECT_GE(several, 20);
 }
 
-TEST(Solver, TheRulesCheckRejectsWhatThePlayersCheckMisses) {
-  // A 2 x 2 board whose lower-right cell is black: the three white cells make an L,
-  // whose concave corner the program's final check does not see.
+// The marks of the board as a solution; a dot is a cell without triangle.
+Solution SolutionOf(const Board& b) {
+  Solution s;
+  for (int r = 1; r <= b.rows; ++r) {
+    for (int c = 1; c <= b.cols; ++c) {
+      const std::uint8_t mark = b.At(r, c).mark;
+      s.push_back(mark == Dot ? std::uint8_t{Empty} : mark);
+    }
+  }
+  return s;
+}
+
+// The board, one character a cell: '#' black, '.' white, '1'..'4' a triangle.
+std::string Picture(const Board& b) {
+  std::string text;
+  for (int r = 1; r <= b.rows; ++r) {
+    for (int c = 1; c <= b.cols; ++c) {
+      const std::uint8_t mark = b.At(r, c).mark;
+      text += mark == Wall ? '#' : IsTriangle(mark) ? static_cast<char>('0' + mark) : '.';
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+struct Tally {
+  int judged = 0, solved = 0;
+};
+
+// Every filling of the puzzle's white cells with nothing or a triangle that the
+// placement rules let on (a refused triangle is part of no solution). On every board
+// that the final check takes up, its verdict is the geometry's, the solver's test of
+// a solution says the same, and placing the triangles last-first does not change it.
+void JudgeEveryFilling(const Puzzle& p, Tally& tally) {
+  static Session game, again;
+  game.LoadText(FormatPuzzleText(p), false);
+  std::vector<std::pair<std::int16_t, std::int16_t>> open;
+  for (std::int16_t r = 1; r <= p.rows; ++r) {
+    for (std::int16_t c = 1; c <= p.cols; ++c) {
+      if (p.At(r, c) == solver::kWhiteCell) open.emplace_back(r, c);
+    }
+  }
+  auto judge = [&] {
+    const CheckResult result = game.board().Judge();
+    if (result.verdict == Verdict::Incomplete) return;
+    ++tally.judged;
+    const Solution s = SolutionOf(game.board());
+    const bool rectangles = PiecesAreRectangles(p, s);
+    tally.solved += rectangles;
+    const std::string board = Picture(game.board());
+    EXPECT_EQ(result.verdict == Verdict::Solved, rectangles) << board;
+    EXPECT_EQ(solver::IsSolution(p, s), rectangles) << board;
+    if (result.verdict == Verdict::Wrong) {
+      EXPECT_EQ(game.board().At(result.row, result.col).kind, kWhite) << board;
+    }
+    if (game.board().triangleCount == 0) return;
+    again.LoadText(FormatPuzzleText(p), false);
+    const auto triangles = solver::TrianglesOf(p, s);
+    for (auto t = triangles.rbegin(); t != triangles.rend(); ++t) {
+      again.ApplyMove(static_cast<std::int16_t>(t->row), static_cast<std::int16_t>(t->col),
+                      t->mark);
+    }
+    EXPECT_EQ(again.board().Judge().verdict, result.verdict) << board;
+  };
+  std::function<void(std::size_t)> fill = [&](std::size_t i) {
+    if (i == open.size()) return judge();
+    fill(i + 1);
+    for (std::uint8_t m = FuchiLT; m <= FuchiRT; ++m) {
+      const std::uint16_t before = game.history().Count();
+      game.ApplyMove(open[i].first, open[i].second, m);
+      if (game.history().Count() == before) continue;
+      fill(i + 1);
+      game.Undo();
+    }
+  };
+  fill(0);
+}
+
+TEST(FinalCheck, AgreesWithTheGeometryOnSmallBoards) {
+  // Every board up to 3 x 3 with every cell black, white or a triangle.
+  Tally tally;
+  for (int rows = 1; rows <= 3; ++rows) {
+    for (int cols = 1; cols <= 3; ++cols) {
+      for (int black = 0; black < 1 << (rows * cols); ++black) {
+        Puzzle p;
+        p.rows = rows;
+        p.cols = cols;
+        for (int k = 0; k < rows * cols; ++k) {
+          p.cells.push_back((black >> k) & 1 ? kNoClue : solver::kWhiteCell);
+        }
+        JudgeEveryFilling(p, tally);
+      }
+    }
+  }
+  // Both verdicts come up often.
+  EXPECT_GE(tally.solved, 400);
+  EXPECT_GE(tally.judged - tally.solved, 300);
+  // The white 4 x 4 board and some with black cells drawn at random.
+  std::mt19937 random(11);
+  Tally wide;
+  for (int round = 0; round < 1000; ++round) {
+    Puzzle p;
+    p.rows = p.cols = 4;
+    for (int k = 0; k < 16; ++k) {
+      p.cells.push_back(round > 0 && random() % 3 == 0 ? kNoClue : solver::kWhiteCell);
+    }
+    JudgeEveryFilling(p, wide);
+  }
+  EXPECT_GE(wide.solved, 500);
+  EXPECT_GE(wide.judged - wide.solved, 2000);
+}
+
+TEST(Solver, TheCheckAndTheSolverAgreeOnAConcaveCorner) {
+  // A 2 x 2 board whose lower-right cell is black: the three white cells make an L.
   const Puzzle p = PuzzleFromRows({"..", ".5"});
   const Solution empty = {Empty, Empty, Empty, Wall};
   EXPECT_FALSE(solver::IsSolution(p, empty));
   EXPECT_FALSE(PiecesAreRectangles(p, empty));
   EXPECT_EQ(solver::Solve(p, 2).count(), Count::None);
-  EXPECT_EQ(PlaceThroughMoves(p, empty, {}), "solved");
+  EXPECT_EQ(PlaceThroughMoves(p, empty, {}), "not judged solved");
+}
+
+TEST(Solver, IsSolutionRejectsEveryBrokenRule) {
+  // Each clue, on boards whose white area is rectangles: beside no triangle, and
+  // beside one (the leg of the turned square's top-left triangle).
+  for (std::uint8_t clue = 0; clue <= 4; ++clue) {
+    Puzzle lone = PuzzleFromRows({"5."});
+    lone.At(1, 1) = clue;
+    EXPECT_EQ(solver::IsSolution(lone, {Wall, Empty}), clue == 0) << int(clue);
+    Puzzle beside = PuzzleFromRows({"55.5", "....", "....", "5..5"});
+    beside.At(1, 2) = clue;
+    const Solution square = {Wall,  Wall,    Empty,   Wall,  Empty, FuchiLT, FuchiRT, Empty,
+                             Empty, FuchiLB, FuchiRB, Empty, Wall,  Empty,   Empty,   Wall};
+    EXPECT_EQ(solver::IsSolution(beside, square), clue == 1) << int(clue);
+  }
+  // Concave corners: three white cells round a black one, and round a triangle.
+  EXPECT_FALSE(solver::IsSolution(PuzzleFromRows({"..", ".5"}), {Empty, Empty, Empty, Wall}));
+  const Solution corner = {Empty, Empty, Empty,   Empty,   Empty, Empty, Empty,   Empty,
+                           Empty, Empty, FuchiLT, FuchiRT, Empty, Empty, FuchiLB, FuchiRB};
+  EXPECT_FALSE(solver::IsSolution(PuzzleFromRows({"....", "....", "....", "...."}), corner));
+  // Holes: round a black cell, and between two turned squares one inside the other;
+  // the outer square alone is a solution.
+  EXPECT_FALSE(solver::IsSolution(PuzzleFromRows({"...", ".5.", "..."}),
+                                  {Empty, Empty, Empty, Empty, Wall, Empty, Empty, Empty, Empty}));
+  Session game;
+  test::LoadRows(game, {"555..555", "55....55", "5......5", "........", "........", "5......5",
+                        "55....55", "555..555"});
+  for (const auto& t : test::RectangleTriangles(1, 5, 4, 4)) game.ApplyMove(t.row, t.col, t.mark);
+  const Puzzle nested = game.board().ToPuzzle();
+  EXPECT_TRUE(solver::IsSolution(nested, SolutionOf(game.board())));
+  for (const auto& t : test::RectangleTriangles(4, 5, 1, 1)) game.ApplyMove(t.row, t.col, t.mark);
+  ASSERT_EQ(game.history().Count(), 20);
+  EXPECT_FALSE(solver::IsSolution(nested, SolutionOf(game.board())));
 }
 
 TEST(Solver, PropagationRefutesEveryPairThePlacementRulesRefuse) {
@@ -637,6 +781,16 @@ TEST_F(SolverCli, HintOnASavedGame) {
   EXPECT_EQ(out, "none\n");
   EXPECT_EQ(Tool("hint " + Put("n.txt", test::PuzzleOf({"1..", "...", "..."}))), 1);
   EXPECT_EQ(out, "none\n");
+  EXPECT_NE(err.find("no solution"), std::string::npos) << err;
+}
+
+TEST_F(SolverCli, CheckSolveAndHintAgreeOnAConcaveCorner) {
+  const std::string corner = Put("corner.txt", test::PuzzleOf({"..", ".5"}));
+  EXPECT_EQ(Tool("check " + corner), 1);
+  EXPECT_EQ(out, "wrong 1 1\n");
+  EXPECT_EQ(Tool("solve " + corner), 1);
+  EXPECT_EQ(out, "none\n");
+  EXPECT_EQ(Tool("hint " + corner), 1);
   EXPECT_NE(err.find("no solution"), std::string::npos) << err;
 }
 
