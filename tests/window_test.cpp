@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -413,7 +414,9 @@ TEST_F(Window, ClosingAsksAboutUnsavedWork) {
   EXPECT_FALSE(form->isVisible());
 }
 
-// A picture of the window at start-up for people to look at.
+// A picture of the window at start-up for people to look at, checked for what a
+// person would see: the maroon board area, the sample's white and black cells, and
+// the light grey command column.
 TEST_F(Window, ScreenshotAtStartUp) {
   form->setWindowState(Qt::WindowNoState);
   form->resize(1280, 800);
@@ -421,11 +424,15 @@ TEST_F(Window, ScreenshotAtStartUp) {
   const QImage shot = form->grab().toImage();
   const QString path = QStringLiteral(TEMBARILOX_BUILD_DIR "/window-start.png");
   ASSERT_TRUE(shot.save(path));
-  EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
-  QSet<QRgb> colours;
-  for (int y = 0; y < shot.height(); y += 7)
-    for (int x = 0; x < shot.width(); x += 7) colours.insert(shot.pixel(x, y));
-  EXPECT_GT(colours.size(), 4);
+  const QPoint surface = form->boardArea()->surfaceControl()->mapTo(form.get(), QPoint(0, 0));
+  auto at = [&](PixelPoint p) { return shot.pixel(surface.x() + p.x, surface.y() + p.y) & 0xFFFFFF; };
+  const CellMapping mapping = form->boardArea()->Mapping();
+  EXPECT_EQ(at({2, 2}), 0x800000u);                        // maroon around the board
+  EXPECT_EQ(at(mapping.Centre(1, 1)), 0xFFFFFFu);         // a white cell
+  const PixelPoint clue = mapping.Centre(1, 4);           // the clue 1: a black cell
+  EXPECT_EQ(at({clue.x - 6, clue.y - 6}), 0x000000u);
+  const QPoint column = form->commands()->mapTo(form.get(), QPoint(60, 300));
+  EXPECT_EQ(shot.pixel(column) & 0xFFFFFF, 0xF0F0F0u);
 }
 
 TEST_F(Window, RulesTextShowsWhileTheButtonIsHeld) {
@@ -435,6 +442,84 @@ TEST_F(Window, RulesTextShowsWhileTheButtonIsHeld) {
   EXPECT_TRUE(form->rulesPanel()->isVisible());
   QTest::mouseRelease(form->commands()->rulesButton(), Qt::RightButton);
   EXPECT_FALSE(form->rulesPanel()->isVisible());
+}
+
+// The rules text shows while the button is held after a double click too, and keeps
+// its place relative to the board area's size.
+TEST_F(Window, RulesTextOnDoubleClickAndResize) {
+  QPushButton* rules = form->commands()->rulesButton();
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), rules->mapToGlobal(QPointF(5, 5)),
+                    Qt::LeftButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(rules, &twice);
+  EXPECT_TRUE(form->rulesPanel()->isVisible());
+  QTest::mouseRelease(rules, Qt::LeftButton);
+  EXPECT_FALSE(form->rulesPanel()->isVisible());
+
+  form->setWindowState(Qt::WindowNoState);
+  form->resize(792 + CommandColumn::kWidth, 544);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->rulesPanel()->geometry(), QRect(48, 3, 665, 519));
+  form->resize(2 * 792 + CommandColumn::kWidth, 2 * 544);
+  QCoreApplication::processEvents();
+  // The centre moves with the area; the size stays.
+  EXPECT_EQ(form->rulesPanel()->geometry().center(), QPoint(760, 524));
+  EXPECT_EQ(form->rulesPanel()->size(), QSize(665, 519));
+}
+
+// Pause and leaving the playing panel close an open triangle picker, so no move is
+// placed while the clock stands.
+TEST_F(Window, ThePickerClosesWhenPlayStops) {
+  Load(kDiamond);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  const std::function<void()> stops[] = {
+      [&] { QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton); },
+      [&] { Choose(form->commands()->modeChooser(), 0); },
+  };
+  int which = 0;
+  for (const auto& stop : stops) {
+    ++which;
+    if (form->session().mode() != kPlaying) {
+      Choose(form->commands()->modeChooser(), 1);
+      QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+    }
+    ClickCell(2, 2);
+    ASSERT_TRUE(form->trianglePicker()->isVisible());
+    stop();
+    EXPECT_FALSE(form->trianglePicker()->isVisible()) << which;
+  }
+}
+
+// A disabled button shows grey text, so a click on it is seen to do nothing.
+TEST_F(Window, DisabledButtonsLookDisabled) {
+  Choose(form->commands()->modeChooser(), 1);
+  QPushButton* save = form->commands()->button(kButtonSaveAll);
+  QPushButton* pause = form->commands()->button(kButtonPause);
+  ASSERT_TRUE(save->isEnabled());
+  ASSERT_FALSE(pause->isEnabled());
+  auto darkestText = [](QPushButton* button) {
+    const QImage face = button->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 4; x < face.width() - 4; ++x) darkest = std::min(darkest, qGray(face.pixel(x, y)));
+    return darkest;
+  };
+  EXPECT_LT(darkestText(save), 60);
+  EXPECT_GT(darkestText(pause), 90);
+}
+
+// Which buttons each phase of a session enables, with and without Undo on offer.
+TEST(ButtonStates, FollowThePhase) {
+  const struct {
+    Phase phase;
+    std::uint16_t mask;
+  } cases[] = {{Phase::StartUp, 267},  {Phase::GameLoaded, 331}, {Phase::Editing, 7},
+               {Phase::PlayPanel, 392}, {Phase::Running, 32},    {Phase::Paused, 459},
+               {Phase::Solved, 395}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(EnabledButtons(c.phase, false), c.mask) << static_cast<int>(c.phase);
+    EXPECT_EQ(EnabledButtons(c.phase, true), c.mask | 16) << static_cast<int>(c.phase);
+  }
 }
 
 }  // namespace

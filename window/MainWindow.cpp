@@ -150,7 +150,10 @@ void MainWindow::Wire() {
   On(c->button(kButtonSave), &QPushButton::clicked, this, [this] { SaveFile(1); });
   On(c->button(kButtonSaveAll), &QPushButton::clicked, this, [this] { SaveFile(2); });
   On(c->button(kButtonNew), &QPushButton::clicked, this, [this] { NewClicked(); });
-  On(c->button(kButtonStart), &QPushButton::clicked, this, [this] { session_.Start(); });
+  On(c->button(kButtonStart), &QPushButton::clicked, this, [this] {
+    trianglePicker_->hide();
+    session_.Start();
+  });
   On(c->button(kButtonUndo), &QPushButton::clicked, this, [this] { session_.Undo(); });
   On(c->button(kButtonPause), &QPushButton::clicked, this, [this] { session_.Pause(); });
   On(c->button(kButtonContinue), &QPushButton::clicked, this, [this] { session_.Continue(); });
