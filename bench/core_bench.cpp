@@ -17,9 +17,7 @@ std::string EmptyPuzzle(int rows, int cols) {
   return text;
 }
 
-void LoadEmpty(Session& game, int rows, int cols) {
-  game.LoadText(EmptyPuzzle(rows, cols), false);
-}
+void LoadEmpty(Session& game, int rows, int cols) { game.LoadText(EmptyPuzzle(rows, cols), false); }
 
 // A saved game on the 50 x 64 board whose history is full: 65535 accepted moves of
 // random play, mostly triangles.

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <cstdint>
 
-#include "drawing/MyImageU.h"
 #include "board/Board.h"
+#include "drawing/MyImageU.h"
 #include "view/BoardView.h"
 
 namespace tmb {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/Cell.h"
 #include "board/BoardObserver.h"
+#include "board/Cell.h"
 #include "board/Puzzle.h"
 
 namespace tmb {

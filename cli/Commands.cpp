@@ -1,8 +1,8 @@
 #include "cli/Commands.h"
 
-#include <limits>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -133,7 +133,8 @@ void DumpState(const Session& session, std::ostream& out) {
 
 bool LoadForPlay(Session& session, const std::string& path, std::ostream& err) {
   try {
-    for (const std::string& note : session.LoadFile(path, true)) err << path << ": " << note << '\n';
+    for (const std::string& note : session.LoadFile(path, true))
+      err << path << ": " << note << '\n';
     return true;
   } catch (const AppError& e) {
     err << path << ": " << e.what() << '\n';
@@ -163,7 +164,7 @@ void RunScript(Session& session, std::istream& script, std::ostream& out, std::o
           err << where << "mark " << words[3] << " is outside 0..255\n";
         } else {
           session.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
-                         static_cast<std::uint8_t>(m));
+                            static_cast<std::uint8_t>(m));
         }
       } else if (command == "undo" && words.size() == 1) {
         session.Undo();

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
-#include <vector>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Options.h"

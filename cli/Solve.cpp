@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
-#include "files/PuzzleText.h"
 #include "play/Session.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
@@ -41,7 +41,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // The options each solver command takes.
 CommandShape ShapeOf(const std::string& command) {
-  if (command == "generate") return CommandShape{0, 0, {"--timeout", "--out", "--size", "--seed"}, {"--size"}};
+  if (command == "generate")
+    return CommandShape{0, 0, {"--timeout", "--out", "--size", "--seed"}, {"--size"}};
   if (command == "hint") return CommandShape{1, 1, {"--timeout"}, {}};
   return CommandShape{1, 1, {"--timeout", "--out"}, {}};
 }
@@ -61,8 +62,8 @@ bool ParseDeadline(const Arguments& args, SteadyClock::time_point& deadline, std
       return false;
     }
   }
-  deadline = SteadyClock::now() +
-             std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+  deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                      std::chrono::duration<double>(seconds));
   return true;
 }
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "board/Cell.h"
 #include "board/Board.h"
+#include "board/Cell.h"
 #include "platform/Errors.h"
 
 namespace tmb {
@@ -115,9 +115,9 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
     const ScanResult col = ScanNumber(text);
     text = DropFront(text, col.stop);
     const ScanResult mark = ScanNumber(text);
-    const bool white = row.value >= 1 && row.value <= rows && col.value >= 1 &&
-                       col.value <= cols &&
-                       parsed.puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value));
+    const bool white =
+        row.value >= 1 && row.value <= rows && col.value >= 1 && col.value <= cols &&
+        parsed.puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value));
     if (!white) {
       parsed.warnings.push_back(std::to_string(lineNo) +
                                 " 行目: 白いマスを指していない手を飛ばしました");
@@ -136,8 +136,8 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
   return parsed;
 }
 
-std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves, std::span<const MoveRecord> moves,
-                             std::int32_t seconds) {
+std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves,
+                             std::span<const MoveRecord> moves, std::int32_t seconds) {
   std::string out = Format("%4ld%4ld\r\n", puzzle.rows, puzzle.cols);
   out.reserve(out.size() + static_cast<std::size_t>(puzzle.rows) * (puzzle.cols + 2) +
               (withMoves ? moves.size() * 14 + 16 : 0));

@@ -120,8 +120,7 @@ std::string Records::RecordLine(std::int32_t seconds, const std::string& date) c
   return line;
 }
 
-bool Records::Store(std::int32_t seconds, const std::string& date,
-                    const std::string& answerText) {
+bool Records::Store(std::int32_t seconds, const std::string& date, const std::string& answerText) {
   if (!usable_ || seconds >= bestTime_) return false;
   // The line is looked up again in the list as it stands now, so the time lands on
   // this puzzle's own line whatever was read since the puzzle was chosen.

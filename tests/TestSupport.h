@@ -81,7 +81,8 @@ inline std::string PuzzleOf(std::initializer_list<const char*> rows) {
 // The puzzle value of rows of '.', '0'..'5'.
 inline Puzzle PuzzleFromRows(std::initializer_list<const char*> rows) {
   const std::vector<std::string> lines(rows.begin(), rows.end());
-  Puzzle puzzle(static_cast<int>(lines.size()), lines.empty() ? 0 : static_cast<int>(lines[0].size()));
+  Puzzle puzzle(static_cast<int>(lines.size()),
+                lines.empty() ? 0 : static_cast<int>(lines[0].size()));
   for (int r = 1; r <= puzzle.rows; ++r)
     for (int c = 1; c <= puzzle.cols; ++c) {
       const char ch = lines[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
@@ -220,7 +221,8 @@ inline std::string CheckInvariants(const Board& b) {
                  (x == kWhiteHalf && y != kWhiteHalf && y != kOpen && y != kAny);
         };
         if (bad(s1, s2) || bad(s2, s1)) {
-          return where(r, c) + "and " + where(r + dr, c + dc) + "are neighbours no rectangle allows";
+          return where(r, c) + "and " + where(r + dr, c + dc) +
+                 "are neighbours no rectangle allows";
         }
       }
     }

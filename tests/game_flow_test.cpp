@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{"MoveOffersUndo", Playing,
                    [](Session& g, RecordingHost&) { g.ApplyMove(2, 4, FuchiLT); }, kPlaying, true,
                    Phase::Running, true, -1},
-        Transition{"Pause", PlayingTwoMinutes, [](Session& g, RecordingHost&) { g.Pause(); },
-                   kIdle, false, Phase::Paused, false, 124},
+        Transition{"Pause", PlayingTwoMinutes, [](Session& g, RecordingHost&) { g.Pause(); }, kIdle,
+                   false, Phase::Paused, false, 124},
         Transition{"ContinueWithoutMoves", Playing,
                    [](Session& g, RecordingHost&) {
                      g.Pause();

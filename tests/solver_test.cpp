@@ -231,7 +231,8 @@ std::string PlaceThroughMoves(const Puzzle& p, const Solution& s, std::vector<st
     game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
   }
   if (game.history().Count() != triangles.size()) return "a move was refused";
-  if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty()) return broken;
+  if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty())
+    return broken;
   return game.board().Judge().verdict == Verdict::Solved ? "solved" : "not judged solved";
 }
 

@@ -4,14 +4,14 @@
 #include <unistd.h>
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSlider>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QSlider>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -93,8 +93,8 @@ class Window : public ::testing::Test {
 
   QRgb PixelAtCell(int row, int col) {
     const Board& b = form->session().board();
-    const PixelPoint p =
-        form->boardArea()->surface()->WorldToScreen(2.0 * col - 1.5 - b.cols, 2.0 * row - 1.5 - b.rows);
+    const PixelPoint p = form->boardArea()->surface()->WorldToScreen(2.0 * col - 1.5 - b.cols,
+                                                                     2.0 * row - 1.5 - b.rows);
     return form->boardArea()->surface()->Picture().pixel(p.x, p.y) & 0xFFFFFF;
   }
 
@@ -155,11 +155,13 @@ TEST_F(Window, FitZoomScrollDragAndKeys) {
   // Drag 20 px right and 40 px down at zoom 20: the view centre moves by (-1, -2).
   form->boardArea()->zoomBar()->setValue(20);
   form->boardArea()->ScrollViewTo(0, 0);
-  QTest::mousePress(form->boardArea()->surfaceControl(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, 100));
+  QTest::mousePress(form->boardArea()->surfaceControl(), Qt::LeftButton, Qt::ControlModifier,
+                    QPoint(100, 100));
   QTest::mouseMove(form->boardArea()->surfaceControl(), QPoint(120, 140));
   EXPECT_NEAR(form->boardArea()->viewCenterX(), -1, 0.03);
   EXPECT_NEAR(form->boardArea()->viewCenterY(), -2, 0.03);
-  QTest::mouseRelease(form->boardArea()->surfaceControl(), Qt::LeftButton, Qt::ControlModifier, QPoint(120, 140));
+  QTest::mouseRelease(form->boardArea()->surfaceControl(), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(120, 140));
   EXPECT_FALSE(form->boardArea()->dragging());
   EXPECT_FALSE(form->cluePicker()->isVisible());
 
@@ -209,9 +211,9 @@ TEST_F(Window, HitTestAndPickerPlaces) {
   form->boardArea()->surface()->SetOrigin(400, 300);
   const struct {
     int x, y, row, col;
-  } cases[] = {{390, 290, 5, 5},  {400, 290, 5, 6},  {360, 290, 5, 4}, {195, 290, 0, 0},
-               {590, 290, 5, 10}, {390, 490, 10, 5}, {221, 121, 1, 1}, {605, 290, 0, 0},
-               {390, 505, 0, 0}};
+  } cases[] = {{390, 290, 5, 5}, {400, 290, 5, 6},  {360, 290, 5, 4},
+               {195, 290, 0, 0}, {590, 290, 5, 10}, {390, 490, 10, 5},
+               {221, 121, 1, 1}, {605, 290, 0, 0},  {390, 505, 0, 0}};
   for (const auto& c : cases) {
     form->cluePicker()->hide();
     QTest::mouseClick(form->boardArea()->surfaceControl(), Qt::LeftButton, {}, QPoint(c.x, c.y));
@@ -276,7 +278,7 @@ TEST_F(Window, GamePlayedThroughThePickers) {
   ASSERT_TRUE(messages.isEmpty());
   now += 7.0 / 86400;  // the clock ticks 7 seconds on
   form->ClockTick();
-  Pick(3, 3, 4);           // FuchiRB closes the diamond: solved
+  Pick(3, 3, 4);  // FuchiRB closes the diamond: solved
   ASSERT_EQ(messages, QStringList{QStringLiteral("　　お　め　で　と　う　　")});
   EXPECT_EQ(form->session().mode(), kIdle);
   EXPECT_EQ(EnabledMask(), kMaskSolved);
@@ -425,11 +427,13 @@ TEST_F(Window, ScreenshotAtStartUp) {
   const QString path = QStringLiteral(TEMBARILOX_BUILD_DIR "/window-start.png");
   ASSERT_TRUE(shot.save(path));
   const QPoint surface = form->boardArea()->surfaceControl()->mapTo(form.get(), QPoint(0, 0));
-  auto at = [&](PixelPoint p) { return shot.pixel(surface.x() + p.x, surface.y() + p.y) & 0xFFFFFF; };
+  auto at = [&](PixelPoint p) {
+    return shot.pixel(surface.x() + p.x, surface.y() + p.y) & 0xFFFFFF;
+  };
   const CellMapping mapping = form->boardArea()->Mapping();
-  EXPECT_EQ(at({2, 2}), 0x800000u);                        // maroon around the board
-  EXPECT_EQ(at(mapping.Centre(1, 1)), 0xFFFFFFu);         // a white cell
-  const PixelPoint clue = mapping.Centre(1, 4);           // the clue 1: a black cell
+  EXPECT_EQ(at({2, 2}), 0x800000u);                // maroon around the board
+  EXPECT_EQ(at(mapping.Centre(1, 1)), 0xFFFFFFu);  // a white cell
+  const PixelPoint clue = mapping.Centre(1, 4);    // the clue 1: a black cell
   EXPECT_EQ(at({clue.x - 6, clue.y - 6}), 0x000000u);
   const QPoint column = form->commands()->mapTo(form.get(), QPoint(60, 300));
   EXPECT_EQ(shot.pixel(column) & 0xFFFFFF, 0xF0F0F0u);
@@ -501,7 +505,8 @@ TEST_F(Window, DisabledButtonsLookDisabled) {
     const QImage face = button->grab().toImage();
     int darkest = 255;
     for (int y = 0; y < face.height(); ++y)
-      for (int x = 4; x < face.width() - 4; ++x) darkest = std::min(darkest, qGray(face.pixel(x, y)));
+      for (int x = 4; x < face.width() - 4; ++x)
+        darkest = std::min(darkest, qGray(face.pixel(x, y)));
     return darkest;
   };
   EXPECT_LT(darkestText(save), 60);
@@ -513,8 +518,8 @@ TEST(ButtonStates, FollowThePhase) {
   const struct {
     Phase phase;
     std::uint16_t mask;
-  } cases[] = {{Phase::StartUp, 267},  {Phase::GameLoaded, 331}, {Phase::Editing, 7},
-               {Phase::PlayPanel, 392}, {Phase::Running, 32},    {Phase::Paused, 459},
+  } cases[] = {{Phase::StartUp, 267},   {Phase::GameLoaded, 331}, {Phase::Editing, 7},
+               {Phase::PlayPanel, 392}, {Phase::Running, 32},     {Phase::Paused, 459},
                {Phase::Solved, 395}};
   for (const auto& c : cases) {
     EXPECT_EQ(EnabledButtons(c.phase, false), c.mask) << static_cast<int>(c.phase);

@@ -18,7 +18,8 @@ struct CellPosition {
 // spans x from 2c − 2 − cols to 2c − cols and y from 2r − 2 − rows to 2r − rows.
 class CellMapping {
  public:
-  CellMapping(const TMyImage2& image, int rows, int cols) : image_(image), rows_(rows), cols_(cols) {}
+  CellMapping(const TMyImage2& image, int rows, int cols)
+      : image_(image), rows_(rows), cols_(cols) {}
 
   // The cell under the pixel, halves to even; none on the frame or off the board.
   std::optional<CellPosition> CellAt(std::int32_t x, std::int32_t y) const;

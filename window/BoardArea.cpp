@@ -218,7 +218,8 @@ void BoardArea::MouseMove(int x, int y) {
   if (!dragging_) return;
   ScrollViewTo(
       viewCenterX_ - static_cast<double>(SumChecked<std::int32_t>(x, -lastMouseX_)) / image_->scale,
-      viewCenterY_ - static_cast<double>(SumChecked<std::int32_t>(y, -lastMouseY_)) / image_->scale);
+      viewCenterY_ -
+          static_cast<double>(SumChecked<std::int32_t>(y, -lastMouseY_)) / image_->scale);
   lastMouseX_ = x;
   lastMouseY_ = y;
 }

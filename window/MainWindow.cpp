@@ -163,8 +163,7 @@ void MainWindow::Wire() {
   On(&clockTimer_, &QTimer::timeout, this, [this] { ClockTick(); });
   // Moving the focus into the command column closes the clue picker.
   On(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* after) {
-    if (after && commands_->isAncestorOf(after) &&
-        !(before && commands_->isAncestorOf(before))) {
+    if (after && commands_->isAncestorOf(after) && !(before && commands_->isAncestorOf(before))) {
       cluePicker_->hide();
     }
   });
@@ -188,8 +187,7 @@ void MainWindow::ShowRules(bool on) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == commands_->rulesButton()) {
     // Shown while any mouse button is held on the rules button, a double click too.
-    if (event->type() == QEvent::MouseButtonPress ||
-        event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       ShowRules(true);
     } else if (event->type() == QEvent::MouseButtonRelease) {
       ShowRules(false);
