@@ -515,6 +515,8 @@ TEST(DirectDrawing, MatchesTheFloodFillsForWholeCells) {
       EXPECT_EQ(Differences(pair.drawn.Picture(), pair.reference.Picture()), "")
           << where << ": grid";
 
+      // Over a picture that has nothing of the grid left.
+      pair.drawn.Clear(clYellow);
       pair.view.RedrawBoard();
       FloodFilledBoard(pair.reference, board);
       EXPECT_EQ(Differences(pair.drawn.Picture(), pair.reference.Picture()), "")

@@ -163,14 +163,6 @@ void BoardView::RedrawBoard() {
       if (!Drawable(board_.At(r, c))) canvas.Rectangle(CellRect(r, c));
     }
   }
-  // The pen position that the grid's last line leaves.
-  if (cols > 1) {
-    image_.MoveToWorld(2 * (cols - 1) - cols, rows);
-  } else if (rows > 1) {
-    image_.MoveToWorld(cols, 2 * (rows - 1) - rows);
-  } else {
-    image_.MoveToWorld(-cols, -rows);
-  }
   // Every cell's corners come from the lines' pixel columns and rows, mapped once.
   columnX_.resize(static_cast<std::size_t>(cols) + 1);
   rowY_.resize(static_cast<std::size_t>(rows) + 1);
