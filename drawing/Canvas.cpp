@@ -289,7 +289,8 @@ void Canvas::Rectangle(const PixelRect& rect) {
   const std::int64_t left = rect.left, top = rect.top;
   const std::int64_t right = std::int64_t{rect.right} - 1, bottom = std::int64_t{rect.bottom} - 1;
   if (penWidth_ > 1) {
-    if (right - left >= 2 && bottom - top >= 2) FillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
+    if (right - left >= 2 && bottom - top >= 2)
+      FillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
     const PixelPoint pen = penPos_;
     MoveTo(rect.left, rect.top);
     LineTo(rect.left, rect.bottom - 1);
@@ -324,8 +325,8 @@ void Canvas::Rectangle(const PixelRect& rect) {
 
 void Canvas::FillTriangle(const PixelRect& square, Corner corner) {
   if (brushStyle_ != BrushStyle::Solid || square.Empty()) return;
-  const std::int64_t n = std::min(std::int64_t{square.right} - square.left,
-                                  std::int64_t{square.bottom} - square.top);
+  const std::int64_t n =
+      std::min(std::int64_t{square.right} - square.left, std::int64_t{square.bottom} - square.top);
   const bool leftSide = corner == Corner::LeftTop || corner == Corner::LeftBottom;
   const bool topSide = corner == Corner::LeftTop || corner == Corner::RightTop;
   const std::int64_t x0 = leftSide ? square.left : std::int64_t{square.right} - n;
@@ -381,8 +382,8 @@ PixelRect Canvas::DrawText(std::int32_t x, std::int32_t y, const TextImage& text
     return PixelRect{Fit(l), Fit(t), Fit(l + w), Fit(t + h)};
   };
   const PixelRect box = solid ? Rect(x, y, text.width, text.height) : PixelRect{};
-  const PixelRect mask = text.ink.empty() ? PixelRect{}
-                                          : Rect(left, top, text.maskWidth, text.maskHeight);
+  const PixelRect mask =
+      text.ink.empty() ? PixelRect{} : Rect(left, top, text.maskWidth, text.maskHeight);
   const PixelRect touched = Intersection(Union(box, mask), ClipRect());
   if (touched.Empty()) return {};
   Touch();

@@ -425,29 +425,47 @@ TEST(CanvasPixels, OperationsLeaveExactlyTheirPixels) {
          c.SetBrushColor(clBlue);
          c.FillTriangle({0, 0, 5, 5}, Corner::LeftTop);
        },
-       {{{0, 0}, clBlue}, {{3, 0}, clBlue}, {{0, 3}, clBlue}, {{1, 2}, clBlue},
-        {{4, 0}, clWhite}, {{2, 2}, clWhite}, {{0, 4}, clWhite}}},
+       {{{0, 0}, clBlue},
+        {{3, 0}, clBlue},
+        {{0, 3}, clBlue},
+        {{1, 2}, clBlue},
+        {{4, 0}, clWhite},
+        {{2, 2}, clWhite},
+        {{0, 4}, clWhite}}},
       {"the right-bottom triangle",
        [](Canvas& c) {
          c.SetBrushColor(clBlue);
          c.FillTriangle({0, 0, 5, 5}, Corner::RightBottom);
        },
-       {{{4, 4}, clBlue}, {{4, 1}, clBlue}, {{1, 4}, clBlue}, {{3, 2}, clBlue},
-        {{3, 1}, clWhite}, {{2, 2}, clWhite}, {{0, 4}, clWhite}}},
+       {{{4, 4}, clBlue},
+        {{4, 1}, clBlue},
+        {{1, 4}, clBlue},
+        {{3, 2}, clBlue},
+        {{3, 1}, clWhite},
+        {{2, 2}, clWhite},
+        {{0, 4}, clWhite}}},
       {"the left-bottom triangle stops short of the diagonal through the left top",
        [](Canvas& c) {
          c.SetBrushColor(clBlue);
          c.FillTriangle({0, 0, 5, 5}, Corner::LeftBottom);
        },
-       {{{0, 1}, clBlue}, {{0, 4}, clBlue}, {{3, 4}, clBlue},
-        {{0, 0}, clWhite}, {{2, 2}, clWhite}, {{4, 4}, clWhite}}},
+       {{{0, 1}, clBlue},
+        {{0, 4}, clBlue},
+        {{3, 4}, clBlue},
+        {{0, 0}, clWhite},
+        {{2, 2}, clWhite},
+        {{4, 4}, clWhite}}},
       {"the right-top triangle",
        [](Canvas& c) {
          c.SetBrushColor(clBlue);
          c.FillTriangle({0, 0, 5, 5}, Corner::RightTop);
        },
-       {{{1, 0}, clBlue}, {{4, 0}, clBlue}, {{4, 3}, clBlue},
-        {{0, 0}, clWhite}, {{3, 3}, clWhite}, {{4, 4}, clWhite}}},
+       {{{1, 0}, clBlue},
+        {{4, 0}, clBlue},
+        {{4, 3}, clBlue},
+        {{0, 0}, clWhite},
+        {{3, 3}, clWhite},
+        {{4, 4}, clWhite}}},
       {"a triangle in a wide rectangle keeps to the square at its corner",
        [](Canvas& c) {
          c.SetBrushColor(clBlue);
@@ -459,11 +477,22 @@ TEST(CanvasPixels, OperationsLeaveExactlyTheirPixels) {
          c.SetBrushColor(clBlue);
          c.FillTriangle({-4, 7, 6, 17}, Corner::LeftTop);
        },
-       {{{0, 7}, clBlue}, {{4, 7}, clBlue}, {{5, 7}, clWhite}, {{1, 9}, clBlue}, {{3, 9}, clWhite}}},
+       {{{0, 7}, clBlue},
+        {{4, 7}, clBlue},
+        {{5, 7}, clWhite},
+        {{1, 9}, clBlue},
+        {{3, 9}, clWhite}}},
       {"a fill around a hole leaves the hole",
-       [](Canvas& c) { c.FillAround(c.ClipRect(), {2, 2, 5, 6}, clRed); },
-       {{{0, 0}, clRed}, {{9, 9}, clRed}, {{1, 3}, clRed}, {{5, 3}, clRed},
-        {{2, 2}, clWhite}, {{4, 5}, clWhite}, {{3, 6}, clRed}}},
+       [](Canvas& c) {
+         c.FillAround(c.ClipRect(), {2, 2, 5, 6}, clRed);
+       },
+       {{{0, 0}, clRed},
+        {{9, 9}, clRed},
+        {{1, 3}, clRed},
+        {{5, 3}, clRed},
+        {{2, 2}, clWhite},
+        {{4, 5}, clWhite},
+        {{3, 6}, clRed}}},
   };
   for (const Case& c : cases) {
     Canvas canvas(10, 10);
@@ -482,10 +511,10 @@ TEST(FillBox, PaintsWhatBoxPaintsWithoutAFill) {
     double x1, x2, y1, y2;
   };
   const Case cases[] = {
-      {5, 25, 5, 20},     // crossed by lines of the pen colour
-      {25, 5, 20, 5},     // corners given the other way round
-      {2, 4, 2, 4},       // one pixel inside
-      {0, 39, 0, 29},     // the whole picture
+      {5, 25, 5, 20},  // crossed by lines of the pen colour
+      {25, 5, 20, 5},  // corners given the other way round
+      {2, 4, 2, 4},    // one pixel inside
+      {0, 39, 0, 29},  // the whole picture
       {3.5, 17.25, 2.75, 11.5},
       {-10, 12, 4, 12},   // cut on the left
       {-30, 10, 4, 12},   // cut on the left, centre off the picture
@@ -510,9 +539,8 @@ TEST(FillBox, PaintsWhatBoxPaintsWithoutAFill) {
     larger.Box(c.x1, c.x2, c.y1, c.y2);
     const QImage cut = larger.Picture().copy(kMargin, kMargin, 40, 30);
     EXPECT_EQ(direct.Picture(), cut) << c.x1 << ".." << c.x2 << ", " << c.y1 << ".." << c.y2;
-    EXPECT_EQ(direct.GetCanvas().PenPos(),
-              (PixelPoint{larger.GetCanvas().PenPos().x - kMargin,
-                          larger.GetCanvas().PenPos().y - kMargin}));
+    EXPECT_EQ(direct.GetCanvas().PenPos(), (PixelPoint{larger.GetCanvas().PenPos().x - kMargin,
+                                                       larger.GetCanvas().PenPos().y - kMargin}));
     EXPECT_EQ(direct.GetCanvas().PenColor(), clRed);
     const PixelPoint a = direct.WorldToScreen(c.x1, c.y1), b = direct.WorldToScreen(c.x2, c.y2);
     EXPECT_EQ(rect, (PixelRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,

@@ -310,8 +310,8 @@ TEST_F(ViewTest, DrawCellReportsThePixelsItChanged) {
   const PixelRect text = view.DrawCell(3, 1);
   EXPECT_LT(text.top, square.top);
   EXPECT_GT(text.bottom, square.bottom);
-  EXPECT_EQ(ToQRect(text), QRect(text.left, text.top, text.right - text.left,
-                                 text.bottom - text.top));
+  EXPECT_EQ(ToQRect(text),
+            QRect(text.left, text.top, text.right - text.left, text.bottom - text.top));
 }
 
 // ---------------------------------------------------------------- against flood fills
@@ -440,8 +440,7 @@ std::vector<std::function<void(Cell&)>> CellLooks() {
 // Two surfaces under the same mapping, one for the board view and one for the
 // flood fills, the view set up as at start-up and then moved and zoomed.
 struct SurfacePair {
-  SurfacePair(const Board& board, int width, int height, int zoom, int points,
-              PixelPoint origin)
+  SurfacePair(const Board& board, int width, int height, int zoom, int points, PixelPoint origin)
       : drawn(width, height), reference(width, height), view(drawn, board) {
     for (TMyImage* image : {&drawn, &reference}) {
       BoardView(*image, board).SetUp();
@@ -578,15 +577,15 @@ TEST(DirectDrawing, CutCellsShowWhatALargerPictureWould) {
 
     pair.view.DrawGrid();
     FloodFilledGrid(larger, game.board);
-    EXPECT_EQ(Differences(pair.drawn.Picture(),
-                          larger.Picture().copy(kMargin, kMargin, kWidth, kHeight)),
-              "")
+    EXPECT_EQ(
+        Differences(pair.drawn.Picture(), larger.Picture().copy(kMargin, kMargin, kWidth, kHeight)),
+        "")
         << c.name << ": grid";
     pair.view.RedrawBoard();
     FloodFilledBoard(larger, game.board);
-    EXPECT_EQ(Differences(pair.drawn.Picture(),
-                          larger.Picture().copy(kMargin, kMargin, kWidth, kHeight)),
-              "")
+    EXPECT_EQ(
+        Differences(pair.drawn.Picture(), larger.Picture().copy(kMargin, kMargin, kWidth, kHeight)),
+        "")
         << c.name << ": board";
   }
 }

@@ -16,8 +16,8 @@ struct CellPlace {
 
 CellPlace PlaceOf(const Board& board, int row, int col) {
   const double rows = board.rows, cols = board.cols;
-  return {2.0 * col - 2 - cols, 2.0 * col - cols,         2.0 * row - 2 - rows,
-          2.0 * row - rows,     2.0 * col - 1 - cols,     2.0 * row - 1 - rows};
+  return {2.0 * col - 2 - cols, 2.0 * col - cols,     2.0 * row - 2 - rows,
+          2.0 * row - rows,     2.0 * col - 1 - cols, 2.0 * row - 1 - rows};
 }
 
 bool Drawable(const Cell& cell) { return cell.kind == kBlack || cell.kind == kWhite; }
@@ -123,10 +123,9 @@ PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a,
       }
       const bool leftSide = corner.x == square.left, topSide = corner.y == square.top;
       if (seen) {
-        canvas.FillTriangle(
-            {square.left + 1, square.top + 1, square.right - 1, square.bottom - 1},
-            leftSide ? (topSide ? Corner::LeftTop : Corner::LeftBottom)
-                     : (topSide ? Corner::RightTop : Corner::RightBottom));
+        canvas.FillTriangle({square.left + 1, square.top + 1, square.right - 1, square.bottom - 1},
+                            leftSide ? (topSide ? Corner::LeftTop : Corner::LeftBottom)
+                                     : (topSide ? Corner::RightTop : Corner::RightBottom));
       }
       break;
     }
