@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "drawing/MyImageU.h"
 #include "play/Game.h"
@@ -64,17 +65,26 @@ class ViewBench : public benchmark::Fixture {
     image.reset();
   }
 
-  // The floor: every cell's square, outline included, filled plainly with the brush.
-  void FillCellSquares() {
-    Canvas& canvas = image->GetCanvas();
+  // The floor: every cell's square, outline included, filled plainly with the
+  // brush; the squares are placed before the clock starts.
+  std::vector<PixelRect> CellSquares() {
+    std::vector<PixelRect> squares;
     const int rows = game->board.rows, cols = game->board.cols;
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= cols; ++c) {
         const PixelPoint tl = image->WorldToScreen(2 * c - 2 - cols, 2 * r - 2 - rows);
         const PixelPoint br = image->WorldToScreen(2 * c - cols, 2 * r - rows);
-        canvas.SetBrushColor((r + c) % 2 ? clWhite : clAqua);
-        canvas.FillRect({tl.x, tl.y, br.x + 1, br.y + 1});
+        squares.push_back({tl.x, tl.y, br.x + 1, br.y + 1});
       }
+    }
+    return squares;
+  }
+  void FillSquares(const std::vector<PixelRect>& squares) {
+    Canvas& canvas = image->GetCanvas();
+    bool odd = false;
+    for (const PixelRect& square : squares) {
+      canvas.SetBrushColor((odd = !odd) ? clWhite : clAqua);
+      canvas.FillRect(square);
     }
   }
 
@@ -94,7 +104,8 @@ BENCHMARK_REGISTER_F(ViewBench, RedrawBoardFitted)
 
 BENCHMARK_DEFINE_F(ViewBench, FloorFitted)(benchmark::State& state) {
   state.counters["zoom"] = view->FitBoard();
-  for (auto _ : state) FillCellSquares();
+  const std::vector<PixelRect> squares = CellSquares();
+  for (auto _ : state) FillSquares(squares);
 }
 BENCHMARK_REGISTER_F(ViewBench, FloorFitted)
     ->Args({50, 64})
@@ -109,7 +120,8 @@ BENCHMARK_REGISTER_F(ViewBench, RedrawBoardZoom40)->Args({50, 64})->Unit(benchma
 
 BENCHMARK_DEFINE_F(ViewBench, FloorZoom40)(benchmark::State& state) {
   view->ApplyZoom(40, 0, 0);
-  for (auto _ : state) FillCellSquares();
+  const std::vector<PixelRect> squares = CellSquares();
+  for (auto _ : state) FillSquares(squares);
 }
 BENCHMARK_REGISTER_F(ViewBench, FloorZoom40)->Args({50, 64})->Unit(benchmark::kMillisecond);
 
@@ -118,10 +130,13 @@ BENCHMARK_DEFINE_F(ViewBench, DrawGridFitted)(benchmark::State& state) {
   view->FitBoard();
   for (auto _ : state) view->DrawGrid();
 }
-BENCHMARK_REGISTER_F(ViewBench, DrawGridFitted)->Args({50, 64})->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(ViewBench, DrawGridFitted)
+    ->Args({50, 64})
+    ->Args({252, 252})
+    ->Unit(benchmark::kMillisecond);
 
-// One cell changing, as after a move: the same cell over and over (a dot), and in
-// turn every cell of the picture's middle, which holds every kind of cell.
+// One cell changing, as after a move: the same cell over and over (an empty white
+// one), and in turn every cell of the picture's middle, which holds every kind.
 BENCHMARK_DEFINE_F(ViewBench, DrawCellZoom40)(benchmark::State& state) {
   view->ApplyZoom(40, 0, 0);
   view->RedrawBoard();

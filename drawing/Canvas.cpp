@@ -24,15 +24,18 @@ std::int64_t Sign(std::int64_t v) { return (v > 0) - (v < 0); }
 Canvas::Canvas(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
   image_.fill(ToRgb(clWhite));
-  Touch();
+  Adopt();
 }
 
-void Canvas::Touch() {
-  bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+void Canvas::Adopt() {
   stride_ = static_cast<std::size_t>(image_.bytesPerLine()) / 4;
   width_ = image_.width();
   height_ = image_.height();
+  Touch();
 }
+
+// A copy made to detach has the same size and layout, so only the pixels move.
+void Canvas::Touch() { bits_ = reinterpret_cast<std::uint32_t*>(image_.bits()); }
 
 void Canvas::Resize(int width, int height) {
   width = std::max(width, 0);
@@ -48,7 +51,7 @@ void Canvas::Resize(int width, int height) {
   }
   image_ = std::move(next);
   visited_.clear();
-  Touch();
+  Adopt();
 }
 
 void Canvas::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, std::uint32_t rgb) {

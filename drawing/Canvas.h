@@ -153,6 +153,8 @@ class Canvas {
   // shares the picture) and caches where they are; every drawing operation calls it
   // once before it touches pixels.
   void Touch();
+  // Caches the picture's size and layout, after it is made or replaced.
+  void Adopt();
   std::uint32_t* Row(std::int64_t y) const { return bits_ + static_cast<std::size_t>(y) * stride_; }
   void Plot(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = rgb;
