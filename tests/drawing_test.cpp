@@ -509,6 +509,7 @@ TEST(CanvasPixels, OperationsLeaveExactlyTheirPixels) {
 TEST(FillBox, PaintsWhatBoxPaintsWithoutAFill) {
   struct Case {
     double x1, x2, y1, y2;
+    int penWidth = 1;
   };
   const Case cases[] = {
       {5, 25, 5, 20},  // crossed by lines of the pen colour
@@ -519,6 +520,8 @@ TEST(FillBox, PaintsWhatBoxPaintsWithoutAFill) {
       {-10, 12, 4, 12},   // cut on the left
       {-30, 10, 4, 12},   // cut on the left, centre off the picture
       {30, 60, -20, 10},  // cut on the right and the top
+      {5, 25, 5, 20, 3},  // a wide pen
+      {-30, 10, 4, 12, 2},
   };
   constexpr int kMargin = 50;
   for (const Case& c : cases) {
@@ -533,6 +536,7 @@ TEST(FillBox, PaintsWhatBoxPaintsWithoutAFill) {
       image->Line(10, 0, 10, 30);
       image->Line(-5, -5, 35, 35);
       image->SetPenColor(clRed);
+      image->SetPenWidth(c.penWidth);
       image->SetBrushColor(clAqua);
     }
     const PixelRect rect = direct.FillBox(c.x1, c.x2, c.y1, c.y2);

@@ -48,7 +48,7 @@ void BoardView::DrawGrid() {
   image_.SetPenColor(clBlack);
   image_.SetBrushColor(clAqua);
   Canvas& canvas = image_.GetCanvas();
-  if (rows == 0 && cols == 0) {
+  if (rows == 0 && cols == 0) {  // nothing to frame
     image_.Clear(clMaroon);
     return;
   }
