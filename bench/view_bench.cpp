@@ -1,13 +1,19 @@
-// Whole-board redraws on a full-screen surface: the largest board, about a third of
-// its cells holding triangles and a tenth dots, at the fitted zoom and at the
-// largest zoom.
+// Board drawing on a full-screen surface: whole-board redraws of the largest
+// editable board (about a third of its cells holding triangles and a tenth dots)
+// at the fitted zoom and at the largest zoom, of a 252 x 252 board at its fitted
+// zoom, the grid alone (the picture shown while the view is dragged) and one cell.
+// Each redraw has a floor beside it: the same number of plain filled rectangles,
+// one per cell square, on the same picture at the same places, so that the ratio
+// can be read from one run.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "board/Board.h"
 #include "drawing/MyImageU.h"
+#include "board/Board.h"
 #include "view/BoardView.h"
 
 namespace tmb {
@@ -15,17 +21,16 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-// A busy 50 x 64 board; marks are set straight into the cells, which is all the
-// view reads.
-void FillBoard(Board& board) {
-  board.LoadPuzzle(Puzzle(50, 64));
+// A busy board; marks are set straight into the cells, which is all the view reads.
+void FillBoard(Board& board, int rows, int cols) {
+  board.LoadPuzzle(Puzzle(rows, cols));
   std::uint32_t seed = 12345;
   auto next = [&seed] {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) % 1000;
   };
-  for (int r = 1; r <= 50; ++r) {
-    for (int c = 1; c <= 64; ++c) {
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
       Cell& cell = board.At(r, c);
       const std::uint32_t roll = next();
       if (roll < 80) {
@@ -43,12 +48,14 @@ void FillBoard(Board& board) {
   }
 }
 
+// A board of the size given by the benchmark's first two arguments, set up as the
+// window sets up its surface.
 class ViewBench : public benchmark::Fixture {
  public:
-  void SetUp(const benchmark::State&) override {
+  void SetUp(const benchmark::State& state) override {
     image = std::make_unique<TMyImage>(kWidth, kHeight);
     board = std::make_unique<Board>();
-    FillBoard(*board);
+    FillBoard(*board, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     view = std::make_unique<BoardView>(*image, *board);
     view->SetUp();
   }
@@ -56,6 +63,29 @@ class ViewBench : public benchmark::Fixture {
     view.reset();
     board.reset();
     image.reset();
+  }
+
+  // The floor: every cell's square, outline included, filled plainly with the
+  // brush; the squares are placed before the clock starts.
+  std::vector<PixelRect> CellSquares() {
+    std::vector<PixelRect> squares;
+    const int rows = board->rows, cols = board->cols;
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= cols; ++c) {
+        const PixelPoint tl = image->WorldToScreen(2 * c - 2 - cols, 2 * r - 2 - rows);
+        const PixelPoint br = image->WorldToScreen(2 * c - cols, 2 * r - rows);
+        squares.push_back({tl.x, tl.y, br.x + 1, br.y + 1});
+      }
+    }
+    return squares;
+  }
+  void FillSquares(const std::vector<PixelRect>& squares) {
+    Canvas& canvas = image->GetCanvas();
+    bool odd = false;
+    for (const PixelRect& square : squares) {
+      canvas.SetBrushColor((odd = !odd) ? clWhite : clAqua);
+      canvas.FillRect(square);
+    }
   }
 
   std::unique_ptr<TMyImage> image;
@@ -67,28 +97,66 @@ BENCHMARK_DEFINE_F(ViewBench, RedrawBoardFitted)(benchmark::State& state) {
   state.counters["zoom"] = view->FitBoard();
   for (auto _ : state) view->RedrawBoard();
 }
-BENCHMARK_REGISTER_F(ViewBench, RedrawBoardFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(ViewBench, RedrawBoardFitted)
+    ->Args({50, 64})
+    ->Args({252, 252})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(ViewBench, FloorFitted)(benchmark::State& state) {
+  state.counters["zoom"] = view->FitBoard();
+  const std::vector<PixelRect> squares = CellSquares();
+  for (auto _ : state) FillSquares(squares);
+}
+BENCHMARK_REGISTER_F(ViewBench, FloorFitted)
+    ->Args({50, 64})
+    ->Args({252, 252})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(ViewBench, RedrawBoardZoom40)(benchmark::State& state) {
   view->ApplyZoom(40, 0, 0);
   for (auto _ : state) view->RedrawBoard();
 }
-BENCHMARK_REGISTER_F(ViewBench, RedrawBoardZoom40)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(ViewBench, RedrawBoardZoom40)->Args({50, 64})->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(ViewBench, FloorZoom40)(benchmark::State& state) {
+  view->ApplyZoom(40, 0, 0);
+  const std::vector<PixelRect> squares = CellSquares();
+  for (auto _ : state) FillSquares(squares);
+}
+BENCHMARK_REGISTER_F(ViewBench, FloorZoom40)->Args({50, 64})->Unit(benchmark::kMillisecond);
 
 // The picture shown while the view is dragged.
 BENCHMARK_DEFINE_F(ViewBench, DrawGridFitted)(benchmark::State& state) {
   view->FitBoard();
   for (auto _ : state) view->DrawGrid();
 }
-BENCHMARK_REGISTER_F(ViewBench, DrawGridFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(ViewBench, DrawGridFitted)
+    ->Args({50, 64})
+    ->Args({252, 252})
+    ->Unit(benchmark::kMillisecond);
 
-// One cell changing, as after a move.
+// One cell changing, as after a move: the same cell over and over (an empty white
+// one), and in turn every cell of the picture's middle, which holds every kind.
 BENCHMARK_DEFINE_F(ViewBench, DrawCellZoom40)(benchmark::State& state) {
   view->ApplyZoom(40, 0, 0);
   view->RedrawBoard();
   for (auto _ : state) view->DrawCell(25, 32);
 }
-BENCHMARK_REGISTER_F(ViewBench, DrawCellZoom40)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(ViewBench, DrawCellZoom40)->Args({50, 64})->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(ViewBench, DrawCellMixZoom40)(benchmark::State& state) {
+  view->ApplyZoom(40, 0, 0);
+  view->RedrawBoard();
+  std::int16_t r = 20, c = 24;
+  for (auto _ : state) {
+    view->DrawCell(r, c);
+    if (++c > 40) {
+      c = 24;
+      if (++r > 30) r = 20;
+    }
+  }
+}
+BENCHMARK_REGISTER_F(ViewBench, DrawCellMixZoom40)->Args({50, 64})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tmb

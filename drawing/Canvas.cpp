@@ -24,15 +24,18 @@ std::int64_t Sign(std::int64_t v) { return (v > 0) - (v < 0); }
 Canvas::Canvas(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
   image_.fill(ToRgb(clWhite));
-  Touch();
+  Adopt();
 }
 
-void Canvas::Touch() {
-  bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+void Canvas::Adopt() {
   stride_ = static_cast<std::size_t>(image_.bytesPerLine()) / 4;
   width_ = image_.width();
   height_ = image_.height();
+  Touch();
 }
+
+// A copy made to detach has the same size and layout, so only the pixels move.
+void Canvas::Touch() { bits_ = reinterpret_cast<std::uint32_t*>(image_.bits()); }
 
 void Canvas::Resize(int width, int height) {
   width = std::max(width, 0);
@@ -48,7 +51,7 @@ void Canvas::Resize(int width, int height) {
   }
   image_ = std::move(next);
   visited_.clear();
-  Touch();
+  Adopt();
 }
 
 void Canvas::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, std::uint32_t rgb) {
@@ -87,6 +90,28 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
   const std::int64_t dx = x - x0, dy = y - y0;
   const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
   if (steps == 0) return;
+
+  // A thin line at 45 degrees, the diagonal of a cell, steps one pixel along both
+  // axes; only the steps on the picture are walked.
+  if (width == 1 && std::abs(dx) == std::abs(dy)) {
+    const std::int64_t sx = Sign(dx), sy = Sign(dy);
+    const auto Range = [](std::int64_t start, std::int64_t step, std::int64_t size,
+                          std::int64_t& lo, std::int64_t& hi) {
+      // The steps i with 0 <= start + step·i < size.
+      if (step > 0) {
+        lo = std::max(lo, -start);
+        hi = std::min(hi, size - 1 - start);
+      } else {
+        lo = std::max(lo, start - (size - 1));
+        hi = std::min(hi, start);
+      }
+    };
+    std::int64_t lo = 0, hi = steps - 1;
+    Range(x0, sx, width_, lo, hi);
+    Range(y0, sy, height_, lo, hi);
+    for (std::int64_t i = lo; i <= hi; ++i) Row(y0 + sy * i)[x0 + sx * i] = rgb;
+    return;
+  }
 
   // Walk the major axis one pixel a step; the minor coordinate of step i is
   // floor((2·i·minor + major) / (2·major)), the nearest pixel to the true line.
@@ -247,37 +272,146 @@ void Canvas::FillRect(const PixelRect& rect) {
     FillSpan(rect.left, std::int64_t{rect.right} - 1, y, rgb);
 }
 
-void Canvas::TextOut(std::int32_t x, std::int32_t y, const std::string& utf8) {
-  const TextImage& text = texts_.Render(utf8, fontSize_, fontStyle_);
+void Canvas::FillAround(const PixelRect& rect, const PixelRect& keep, Colour colour) {
   Touch();
-  if (brushStyle_ == BrushStyle::Solid) {
-    const std::uint32_t back = ToRgb(brushColor_);
-    for (std::int64_t row = y; row < std::int64_t{y} + text.height; ++row) {
-      if (row >= Height()) break;
-      FillSpan(x, std::int64_t{x} + text.width - 1, row, back);
+  const std::uint32_t rgb = ToRgb(colour);
+  const PixelRect area = Intersection(rect, ClipRect());
+  const PixelRect hole = Intersection(area, keep);
+  for (std::int64_t y = area.top; y < area.bottom; ++y) {
+    if (y < hole.top || y >= hole.bottom) {
+      FillSpan(area.left, std::int64_t{area.right} - 1, y, rgb);
+    } else {
+      FillSpan(area.left, std::int64_t{hole.left} - 1, y, rgb);
+      FillSpan(hole.right, std::int64_t{area.right} - 1, y, rgb);
     }
   }
-  const std::uint32_t ink = ToRgb(fontColor_);
+}
+
+void Canvas::Rectangle(const PixelRect& rect) {
+  if (rect.Empty()) return;
+  const std::int64_t left = rect.left, top = rect.top;
+  const std::int64_t right = std::int64_t{rect.right} - 1, bottom = std::int64_t{rect.bottom} - 1;
+  if (penWidth_ > 1) {
+    if (right - left >= 2 && bottom - top >= 2)
+      FillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
+    const PixelPoint pen = penPos_;
+    MoveTo(rect.left, rect.top);
+    LineTo(rect.left, rect.bottom - 1);
+    LineTo(rect.right - 1, rect.bottom - 1);
+    LineTo(rect.right - 1, rect.top);
+    LineTo(rect.left, rect.top);
+    penPos_ = pen;
+    return;
+  }
+  if (right < 0 || bottom < 0 || left >= width_ || top >= height_) return;
+  Touch();
+  const std::uint32_t pen = ToRgb(penColor_), brush = ToRgb(brushColor_);
+  const bool solid = brushStyle_ == BrushStyle::Solid;
+  // Each row is written once, left to right: the frame's pixels and the brush's
+  // between them.
+  const std::int64_t first = std::max<std::int64_t>(top, 0);
+  const std::int64_t last = std::min<std::int64_t>(bottom, height_ - 1);
+  const std::int64_t innerLeft = std::max<std::int64_t>(left + 1, 0);
+  const std::int64_t innerRight = std::min<std::int64_t>(right - 1, width_ - 1);
+  const bool leftSeen = left >= 0, rightSeen = right < width_;
+  for (std::int64_t y = first; y <= last; ++y) {
+    std::uint32_t* line = Row(y);
+    if (y == top || y == bottom) {
+      FillSpan(left, right, y, pen);
+      continue;
+    }
+    if (leftSeen) line[left] = pen;
+    if (solid && innerLeft <= innerRight) std::fill(line + innerLeft, line + innerRight + 1, brush);
+    if (rightSeen) line[right] = pen;
+  }
+}
+
+void Canvas::FillTriangle(const PixelRect& square, Corner corner) {
+  if (brushStyle_ != BrushStyle::Solid || square.Empty()) return;
+  const std::int64_t n =
+      std::min(std::int64_t{square.right} - square.left, std::int64_t{square.bottom} - square.top);
+  const bool leftSide = corner == Corner::LeftTop || corner == Corner::LeftBottom;
+  const bool topSide = corner == Corner::LeftTop || corner == Corner::RightTop;
+  const std::int64_t x0 = leftSide ? square.left : std::int64_t{square.right} - n;
+  const std::int64_t y0 = topSide ? square.top : std::int64_t{square.bottom} - n;
+  // Only the rows on the picture are walked.
+  const std::int64_t first = std::max<std::int64_t>(0, -y0);
+  const std::int64_t last = std::min<std::int64_t>(n - 1, height_ - 1 - y0);
+  if (first > last) return;
+  Touch();
+  const std::uint32_t rgb = ToRgb(brushColor_);
+  // Row b of the square holds the pixels a (0 ≤ a < n) on the corner's side of the
+  // diagonal: a + b < n − 1 or a + b > n − 1 for the diagonal through the other two
+  // corners, a < b or a > b for the other.
+  for (std::int64_t b = first; b <= last; ++b) {
+    std::int64_t from = 0, to = -1;
+    switch (corner) {
+      case Corner::LeftTop:
+        to = n - 2 - b;
+        break;
+      case Corner::LeftBottom:
+        to = b - 1;
+        break;
+      case Corner::RightTop:
+        from = b + 1;
+        to = n - 1;
+        break;
+      case Corner::RightBottom:
+        from = n - b;
+        to = n - 1;
+        break;
+    }
+    if (from <= to) FillSpan(x0 + from, x0 + to, y0 + b, rgb);
+  }
+}
+
+PixelRect Canvas::TextOut(std::int32_t x, std::int32_t y, const std::string& utf8) {
+  return DrawText(x, y, Typeset(utf8));
+}
+
+const TextImage& Canvas::Typeset(const std::string& utf8) {
+  return texts_.Render(utf8, fontSize_, fontStyle_);
+}
+
+PixelRect Canvas::DrawText(std::int32_t x, std::int32_t y, const TextImage& text) {
+  const bool solid = brushStyle_ == BrushStyle::Solid;
   const std::int64_t left = std::int64_t{x} + text.maskLeft;
   const std::int64_t top = std::int64_t{y} + text.maskTop;
+  const auto Rect = [](std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h) {
+    // Far off the picture a rectangle is only ever met by the picture as empty.
+    const auto Fit = [](std::int64_t v) {
+      return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -(1 << 30), 1 << 30));
+    };
+    return PixelRect{Fit(l), Fit(t), Fit(l + w), Fit(t + h)};
+  };
+  const PixelRect box = solid ? Rect(x, y, text.width, text.height) : PixelRect{};
+  const PixelRect mask =
+      text.ink.empty() ? PixelRect{} : Rect(left, top, text.maskWidth, text.maskHeight);
+  const PixelRect touched = Intersection(Union(box, mask), ClipRect());
+  if (touched.Empty()) return {};
+  Touch();
+  if (solid) {
+    const std::uint32_t back = ToRgb(brushColor_);
+    const PixelRect shown = Intersection(box, ClipRect());
+    for (std::int64_t row = shown.top; row < shown.bottom; ++row)
+      FillSpan(x, std::int64_t{x} + text.width - 1, row, back);
+  }
+  const std::uint32_t ink = ToRgb(fontColor_);
   for (int j = 0; j < text.maskHeight; ++j) {
     const std::int64_t py = top + j;
     if (py < 0) continue;
-    if (py >= Height()) break;
+    if (py >= height_) break;
     const std::uint8_t* line =
         text.ink.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(text.maskWidth);
     for (int i = 0; i < text.maskWidth; ++i) {
       if (line[i] != 0) Plot(left + i, py, ink);
     }
   }
+  return touched;
 }
 
-int Canvas::TextWidth(const std::string& utf8) {
-  return texts_.Render(utf8, fontSize_, fontStyle_).width;
-}
+int Canvas::TextWidth(const std::string& utf8) { return Typeset(utf8).width; }
 
-int Canvas::TextHeight(const std::string& utf8) {
-  return texts_.Render(utf8, fontSize_, fontStyle_).height;
-}
+int Canvas::TextHeight(const std::string& utf8) { return Typeset(utf8).height; }
 
 }  // namespace tmb

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +33,36 @@ struct PixelRect {
   std::int32_t right = 0;
   std::int32_t bottom = 0;
   bool operator==(const PixelRect&) const = default;
+  bool Empty() const { return left >= right || top >= bottom; }
 };
+
+// The smallest rectangle holding both pixels (a pixel at the last 32-bit column or
+// row, far off any picture, is left out).
+inline PixelRect Spanning(PixelPoint a, PixelPoint b) {
+  const auto after = [](std::int32_t v) { return v == INT32_MAX ? v : v + 1; };
+  return {std::min(a.x, b.x), std::min(a.y, b.y), after(std::max(a.x, b.x)),
+          after(std::max(a.y, b.y))};
+}
+// The pixels in both rectangles (an empty rectangle when they do not meet).
+inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const PixelRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                    std::min(a.bottom, b.bottom)};
+  return r.Empty() ? PixelRect{} : r;
+}
+// The smallest rectangle holding both; an empty one adds nothing.
+inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (a.Empty()) return b.Empty() ? PixelRect{} : b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+// The same pixels as a widget rectangle, for asking a window to repaint them.
+inline QRect ToQRect(const PixelRect& r) {
+  return r.Empty() ? QRect() : QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// The corner of a square that a right triangle fills (Canvas::FillTriangle).
+enum class Corner { LeftTop, RightTop, LeftBottom, RightBottom };
 
 // A picture with a pen, a brush and a font, drawing in whole pixels without
 // anti-aliasing so that every pixel holds exactly one of the colours asked for and
@@ -81,13 +112,33 @@ class Canvas {
   void FloodFill(std::int32_t x, std::int32_t y, Colour colour, FillStyle style);
 
   // The text with its top-left corner at (x, y), in the font colour; with a solid
-  // brush its box is first filled with the brush colour.
-  void TextOut(std::int32_t x, std::int32_t y, const std::string& utf8);
+  // brush its box is first filled with the brush colour. Returns the pixels it may
+  // have changed, cut to the picture.
+  PixelRect TextOut(std::int32_t x, std::int32_t y, const std::string& utf8);
   int TextWidth(const std::string& utf8);
   int TextHeight(const std::string& utf8);
+  // The text set in the current font, for measuring it and drawing it with DrawText
+  // at one look-up; valid until the next text is set.
+  const TextImage& Typeset(const std::string& utf8);
+  // TextOut of a text that Typeset gave.
+  PixelRect DrawText(std::int32_t x, std::int32_t y, const TextImage& text);
 
   // Fills the rectangle with the brush (nothing with a clear brush).
   void FillRect(const PixelRect& rect);
+  // Fills the rectangle with the colour whatever the brush, except the pixels of
+  // keep: for a background that is about to be painted over inside keep anyway.
+  void FillAround(const PixelRect& rect, const PixelRect& keep, Colour colour);
+  // The rectangle framed with the pen and filled inside with the brush (a clear brush
+  // leaves the inside). With a pen 1 pixel wide the frame is the rectangle's outer
+  // ring of pixels; a wider pen draws it as LineTo would, from corner to corner of
+  // that ring. The pen position is left alone.
+  void Rectangle(const PixelRect& rect);
+  // Fills with the brush the right triangle in the square's corner: the pixels of
+  // the square that lie strictly on the corner's side of the diagonal that does not
+  // pass through that corner, so that a square of side n gives rows of n - 1,
+  // n - 2, ..., 1 pixels and leaves the diagonal for a pen line. A rectangle that
+  // is not square is cut to the square at that corner.
+  void FillTriangle(const PixelRect& square, Corner corner);
   // The whole picture.
   PixelRect ClipRect() const { return {0, 0, Width(), Height()}; }
 
@@ -102,6 +153,8 @@ class Canvas {
   // shares the picture) and caches where they are; every drawing operation calls it
   // once before it touches pixels.
   void Touch();
+  // Caches the picture's size and layout, after it is made or replaced.
+  void Adopt();
   std::uint32_t* Row(std::int64_t y) const { return bits_ + static_cast<std::size_t>(y) * stride_; }
   void Plot(std::int64_t x, std::int64_t y, std::uint32_t rgb) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = rgb;

@@ -1,6 +1,7 @@
 #include "drawing/ImageControl.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -12,9 +13,11 @@ ImageControl::ImageControl(TMyImage2& surface, QWidget* parent)
   setMouseTracking(true);
 }
 
-void ImageControl::paintEvent(QPaintEvent* /*event*/) {
+void ImageControl::paintEvent(QPaintEvent* event) {
+  // Only the part asked for: repainting one cell copies one cell's pixels.
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_.Picture());
+  const QRect rect = event->rect();
+  painter.drawImage(rect, surface_.Picture(), rect);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

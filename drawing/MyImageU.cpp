@@ -1,5 +1,6 @@
 #include "drawing/MyImageU.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -93,11 +94,12 @@ void TMyImage2::FloodFillAt(FillStyle style, double x, double y) {
 
 void TMyImage2::FillAt(double x, double y) { FloodFillAt(FillStyle::Surface, x, y); }
 
-void TMyImage2::TextAligned(char h, char v, double x, double y, std::int32_t dx, std::int32_t dy,
-                            const std::string& text) {
+PixelRect TMyImage2::TextAligned(char h, char v, double x, double y, std::int32_t dx,
+                                 std::int32_t dy, const std::string& text) {
   const PixelPoint p = WorldToScreen(x, y);
-  const std::int32_t w = canvas_.TextWidth(text);
-  const std::int32_t ht = canvas_.TextHeight(text);
+  const TextImage& set = canvas_.Typeset(text);
+  const std::int32_t w = set.width;
+  const std::int32_t ht = set.height;
   std::int32_t left = 0;
   switch (std::toupper(static_cast<unsigned char>(h))) {
     case 'L':
@@ -122,14 +124,14 @@ void TMyImage2::TextAligned(char h, char v, double x, double y, std::int32_t dx,
       top = Add32(Add32(p.y, -std::int64_t{ht / 2}), -std::int64_t{dy});
       break;
   }
-  canvas_.TextOut(left, top, text);
+  return canvas_.DrawText(left, top, set);
 }
 
-void TMyImage2::TextAt(std::int32_t dx, std::int32_t dy, double x, double y,
-                       const std::string& text) {
+PixelRect TMyImage2::TextAt(std::int32_t dx, std::int32_t dy, double x, double y,
+                            const std::string& text) {
   const char h = dx == 0 ? 'C' : (dx > 0 ? 'L' : 'R');
   const char v = dy == 0 ? 'C' : (dy > 0 ? 'B' : 'T');
-  TextAligned(h, v, x, y, dx, dy, text);
+  return TextAligned(h, v, x, y, dx, dy, text);
 }
 
 TMyImage2::Corners TMyImage2::MapCorners(double x1, double x2, double y1, double y2) const {
@@ -158,6 +160,15 @@ void TMyImage2::Box(double x1, double x2, double y1, double y2) {
   SetPenColor(canvas_.PenColor() ^ 3u);
   DrawOutline(corners);
   SetPenColor(pen);
+}
+
+PixelRect TMyImage2::FillBox(double x1, double x2, double y1, double y2) {
+  const Corners corners = MapCorners(x1, x2, y1, y2);
+  const PixelPoint a = corners[0], b = corners[2];
+  const PixelRect rect = Spanning(a, b);
+  canvas_.Rectangle(rect);
+  canvas_.MoveTo(a.x, a.y);
+  return rect;
 }
 
 // ---------------------------------------------------------------- TMyImage3

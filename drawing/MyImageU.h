@@ -75,18 +75,25 @@ class TMyImage2 {
   // Draws the text aligned to the point: h is 'L' (text begins there), 'R' (ends
   // there) or anything else (centred); v is 'B' (stands on it), 'T' (hangs below)
   // or anything else (centred); lower case counts too. A positive dx moves the text
-  // right, a positive dy moves it up.
-  void TextAligned(char h, char v, double x, double y, std::int32_t dx, std::int32_t dy,
-                   const std::string& text);
+  // right, a positive dy moves it up. Returns the pixels it may have changed, cut to
+  // the picture.
+  PixelRect TextAligned(char h, char v, double x, double y, std::int32_t dx, std::int32_t dy,
+                        const std::string& text);
   // Centred for a zero offset; otherwise beside the point on the side the offset
   // points to, the offset being the gap in pixels.
-  void TextAt(std::int32_t dx, std::int32_t dy, double x, double y, const std::string& text);
+  PixelRect TextAt(std::int32_t dx, std::int32_t dy, double x, double y, const std::string& text);
 
   // The x range comes first, then the y range.
   void Outline(double x1, double x2, double y1, double y2);
   // The rectangle filled with the brush over whatever was inside it, lines of the
   // pen colour included, and outlined with the pen.
   void Box(double x1, double x2, double y1, double y2);
+  // Box painted directly instead of by a flood fill: the same pixels wherever Box's
+  // fill reaches (its centre strictly inside the outline and on the picture), and
+  // the visible part filled also where the centre lies off the picture. The pen
+  // position ends where Box leaves it. Returns the rectangle's pixels, outline
+  // included, not cut to the picture.
+  PixelRect FillBox(double x1, double x2, double y1, double y2);
 
   PixelPoint GetOrigin() const { return origin; }
   const AffineMatrix& GetMatrix() const { return matrix; }

@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxPixelSize = 1000;
 // Texts are few (digits and a dot); the cache is emptied when a long session of
 // zooming has filled it with sizes no longer shown.
-constexpr qsizetype kCacheLimit = 512;
+constexpr std::size_t kCacheLimit = 512;
 
 QString LoadFace() {
   const QString family = QStringLiteral("IPAGothic");
@@ -112,13 +112,16 @@ TextImage TextRaster::Rasterise(const QString& text, const QFont& font) {
 
 const TextImage& TextRaster::Render(const std::string& utf8, int points, FontStyles styles) {
   const int pixelSize = PixelSize(points);
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  const QString key = QString::number(pixelSize) + QLatin1Char('/') + QString::number(styles) +
-                      QLatin1Char('/') + text;
-  auto found = cache_.constFind(key);
-  if (found != cache_.constEnd()) return *found;
+  key_.clear();
+  key_.push_back(static_cast<char>(pixelSize & 0xFF));
+  key_.push_back(static_cast<char>(pixelSize >> 8));
+  key_.push_back(static_cast<char>(styles));
+  key_.append(utf8);
+  const auto found = cache_.find(key_);
+  if (found != cache_.end()) return found->second;
   if (cache_.size() >= kCacheLimit) cache_.clear();
-  return *cache_.insert(key, Rasterise(text, MakeFont(pixelSize, styles)));
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return cache_.emplace(key_, Rasterise(text, MakeFont(pixelSize, styles))).first->second;
 }
 
 }  // namespace tmb

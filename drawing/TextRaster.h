@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tmb {
@@ -44,13 +44,17 @@ class TextRaster {
   // screen, kept within what a picture can reasonably hold.
   static int PixelSize(int points);
 
+  // The text set in the font; the reference stays valid until the next call.
   const TextImage& Render(const std::string& utf8, int points, FontStyles styles);
 
  private:
   static QFont MakeFont(int pixelSize, FontStyles styles);
   static TextImage Rasterise(const QString& text, const QFont& font);
 
-  QHash<QString, TextImage> cache_;
+  // Keyed by the pixel size and styles in the first bytes, then the text, so that
+  // the key of a short text needs no memory of its own.
+  std::unordered_map<std::string, TextImage> cache_;
+  std::string key_;
 };
 
 }  // namespace tmb

@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "drawing/Canvas.h"
 #include "drawing/MyImageU.h"
+
+namespace tmb {
+
+// Rectangles as "[left, right) x [top, bottom)" in failure messages.
+inline void PrintTo(const PixelRect& r, std::ostream* out) {
+  *out << "[" << r.left << ", " << r.right << ") x [" << r.top << ", " << r.bottom << ")";
+}
+
+}  // namespace tmb
 
 namespace tmb::test {
 

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "drawing/MyImageU.h"
 #include "drawing_support.h"
@@ -194,6 +196,33 @@ TEST(Text, IsSetInTheJapaneseFaceWithoutAntiAliasing) {
   }
 }
 
+TEST(Text, ReportsThePixelsItMayChange) {
+  TMyImage2 image(100, 100);
+  image.SetFontSize(20);
+  Canvas& canvas = image.GetCanvas();
+  const int w = canvas.TextWidth("4"), h = canvas.TextHeight("4");
+  // With a solid brush: the box and any ink beyond it.
+  image.Clear(clWhite);
+  canvas.SetBrushColor(clMaroon);
+  const PixelRect box{10, 20, 10 + w, 20 + h};
+  const PixelRect solid = canvas.TextOut(10, 20, "4");
+  EXPECT_EQ(Intersection(solid, box), box);
+  EXPECT_EQ(Union(solid, ExtentOf(canvas, clWhite)), solid);
+  // Cut by the picture.
+  EXPECT_EQ(canvas.TextOut(-5, 90, "4").left, 0);
+  EXPECT_EQ(canvas.TextOut(-5, 90, "4").bottom, 100);
+  // Wholly off it: nothing.
+  const QImage before = image.Picture().copy();
+  EXPECT_EQ(canvas.TextOut(100, 40, "4"), PixelRect{});
+  EXPECT_EQ(canvas.TextOut(40, -h - 30, "4"), PixelRect{});
+  EXPECT_EQ(image.Picture(), before);
+  // With a clear brush: just the glyphs.
+  image.Clear(clWhite);
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  const PixelRect glyphs = canvas.TextOut(30, 30, "4");
+  EXPECT_EQ(glyphs, ExtentOf(canvas, clWhite));
+}
+
 TEST(Text, ClearBrushDrawsOnlyTheGlyphs) {
   TMyImage2 image(100, 100);
   image.Clear(clAqua);
@@ -302,6 +331,225 @@ TEST_F(BoxTest, SurfaceFillStopsAtOtherColoursAndDiagonalLines) {
   // Filling with the colour already there changes nothing.
   image.FillAt(3, 10);
   EXPECT_EQ(Inside(0, 20, 0, 20).at(clBlue), 171);
+}
+
+// ------------------------------------------------------------------ canvas pixels
+
+// What single canvas operations leave on a 10 x 10 white picture, pixel by pixel.
+TEST(CanvasPixels, OperationsLeaveExactlyTheirPixels) {
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    std::vector<std::pair<PixelPoint, Colour>> expected;
+  };
+  // Walls of black that a fill has to go round.
+  const auto wall = [](Canvas& c, int x, int y0, int y1) {
+    c.MoveTo(x, y0);
+    c.LineTo(x, y1);
+  };
+  const Case cases[] = {
+      {"a line leaves out its end pixel",
+       [](Canvas& c) {
+         c.MoveTo(1, 1);
+         c.LineTo(5, 1);
+       },
+       {{{1, 1}, clBlack}, {{4, 1}, clBlack}, {{5, 1}, clWhite}}},
+      {"a thin diagonal leaves out its end pixel",
+       [](Canvas& c) {
+         c.MoveTo(1, 1);
+         c.LineTo(4, 4);
+       },
+       {{{1, 1}, clBlack}, {{2, 2}, clBlack}, {{3, 3}, clBlack}, {{4, 4}, clWhite}}},
+      {"so does one drawn up and to the left",
+       [](Canvas& c) {
+         c.MoveTo(7, 8);
+         c.LineTo(2, 3);
+       },
+       {{{7, 8}, clBlack}, {{3, 4}, clBlack}, {{2, 3}, clWhite}}},
+      {"and a steep one",
+       [](Canvas& c) {
+         c.MoveTo(2, 1);
+         c.LineTo(4, 7);
+       },
+       {{{2, 1}, clBlack}, {{3, 4}, clBlack}, {{4, 6}, clBlack}, {{4, 7}, clWhite}}},
+      {"a surface fill turns back into the row it came from",
+       [&](Canvas& c) {
+         wall(c, 5, 0, 8);
+         c.SetBrushColor(clBlue);
+         c.FloodFill(2, 2, clWhite, FillStyle::Surface);
+       },
+       {{{2, 2}, clBlue}, {{5, 9}, clBlue}, {{8, 2}, clBlue}, {{9, 0}, clBlue}, {{5, 7}, clBlack}}},
+      {"and on its left side",
+       [&](Canvas& c) {
+         wall(c, 4, 0, 8);
+         c.SetBrushColor(clBlue);
+         c.FloodFill(7, 2, clWhite, FillStyle::Surface);
+       },
+       {{{7, 2}, clBlue}, {{4, 9}, clBlue}, {{1, 2}, clBlue}, {{0, 0}, clBlue}, {{4, 7}, clBlack}}},
+      {"so does a border fill",
+       [&](Canvas& c) {
+         wall(c, 5, 0, 8);
+         c.SetBrushColor(clBlue);
+         c.FloodFill(2, 2, clBlack, FillStyle::Border);
+       },
+       {{{2, 2}, clBlue}, {{5, 9}, clBlue}, {{8, 2}, clBlue}, {{9, 0}, clBlue}, {{5, 7}, clBlack}}},
+      {"a fill winds over one wall and under the next",
+       [&](Canvas& c) {
+         wall(c, 3, 2, 10);
+         wall(c, 6, 0, 8);
+         c.SetBrushColor(clBlue);
+         c.FloodFill(1, 5, clWhite, FillStyle::Surface);
+       },
+       {{{4, 5}, clBlue}, {{8, 1}, clBlue}, {{3, 1}, clBlue}, {{6, 9}, clBlue}, {{3, 2}, clBlack}}},
+      {"a rectangle is framed with the pen and filled with the brush",
+       [](Canvas& c) {
+         c.SetBrushColor(clAqua);
+         c.Rectangle({1, 1, 6, 5});
+       },
+       {{{1, 1}, clBlack},
+        {{5, 1}, clBlack},
+        {{1, 4}, clBlack},
+        {{5, 4}, clBlack},
+        {{2, 2}, clAqua},
+        {{4, 3}, clAqua},
+        {{6, 2}, clWhite},
+        {{2, 5}, clWhite}}},
+      {"a rectangle cut by the picture keeps its inside",
+       [](Canvas& c) {
+         c.SetBrushColor(clAqua);
+         c.Rectangle({-3, 6, 4, 20});
+       },
+       {{{0, 7}, clAqua}, {{2, 9}, clAqua}, {{3, 8}, clBlack}, {{0, 6}, clBlack}}},
+      {"the left-top triangle stops short of the other diagonal",
+       [](Canvas& c) {
+         c.SetBrushColor(clBlue);
+         c.FillTriangle({0, 0, 5, 5}, Corner::LeftTop);
+       },
+       {{{0, 0}, clBlue},
+        {{3, 0}, clBlue},
+        {{0, 3}, clBlue},
+        {{1, 2}, clBlue},
+        {{4, 0}, clWhite},
+        {{2, 2}, clWhite},
+        {{0, 4}, clWhite}}},
+      {"the right-bottom triangle",
+       [](Canvas& c) {
+         c.SetBrushColor(clBlue);
+         c.FillTriangle({0, 0, 5, 5}, Corner::RightBottom);
+       },
+       {{{4, 4}, clBlue},
+        {{4, 1}, clBlue},
+        {{1, 4}, clBlue},
+        {{3, 2}, clBlue},
+        {{3, 1}, clWhite},
+        {{2, 2}, clWhite},
+        {{0, 4}, clWhite}}},
+      {"the left-bottom triangle stops short of the diagonal through the left top",
+       [](Canvas& c) {
+         c.SetBrushColor(clBlue);
+         c.FillTriangle({0, 0, 5, 5}, Corner::LeftBottom);
+       },
+       {{{0, 1}, clBlue},
+        {{0, 4}, clBlue},
+        {{3, 4}, clBlue},
+        {{0, 0}, clWhite},
+        {{2, 2}, clWhite},
+        {{4, 4}, clWhite}}},
+      {"the right-top triangle",
+       [](Canvas& c) {
+         c.SetBrushColor(clBlue);
+         c.FillTriangle({0, 0, 5, 5}, Corner::RightTop);
+       },
+       {{{1, 0}, clBlue},
+        {{4, 0}, clBlue},
+        {{4, 3}, clBlue},
+        {{0, 0}, clWhite},
+        {{3, 3}, clWhite},
+        {{4, 4}, clWhite}}},
+      {"a triangle in a wide rectangle keeps to the square at its corner",
+       [](Canvas& c) {
+         c.SetBrushColor(clBlue);
+         c.FillTriangle({0, 0, 8, 4}, Corner::RightTop);
+       },
+       {{{5, 0}, clBlue}, {{7, 2}, clBlue}, {{4, 0}, clWhite}, {{3, 0}, clWhite}}},
+      {"a triangle cut by the picture",
+       [](Canvas& c) {
+         c.SetBrushColor(clBlue);
+         c.FillTriangle({-4, 7, 6, 17}, Corner::LeftTop);
+       },
+       {{{0, 7}, clBlue},
+        {{4, 7}, clBlue},
+        {{5, 7}, clWhite},
+        {{1, 9}, clBlue},
+        {{3, 9}, clWhite}}},
+      {"a fill around a hole leaves the hole",
+       [](Canvas& c) {
+         c.FillAround(c.ClipRect(), {2, 2, 5, 6}, clRed);
+       },
+       {{{0, 0}, clRed},
+        {{9, 9}, clRed},
+        {{1, 3}, clRed},
+        {{5, 3}, clRed},
+        {{2, 2}, clWhite},
+        {{4, 5}, clWhite},
+        {{3, 6}, clRed}}},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas(10, 10);
+    c.draw(canvas);
+    for (const auto& [p, colour] : c.expected) {
+      EXPECT_EQ(test::Name(canvas.Pixel(p.x, p.y)), test::Name(colour))
+          << c.name << " at (" << p.x << ", " << p.y << ")";
+    }
+  }
+}
+
+// FillBox gives Box's pixels where Box's fill reaches; where Box's centre is off the
+// picture, what a larger picture would show there.
+TEST(FillBox, PaintsWhatBoxPaintsWithoutAFill) {
+  struct Case {
+    double x1, x2, y1, y2;
+    int penWidth = 1;
+  };
+  const Case cases[] = {
+      {5, 25, 5, 20},  // crossed by lines of the pen colour
+      {25, 5, 20, 5},  // corners given the other way round
+      {2, 4, 2, 4},    // one pixel inside
+      {0, 39, 0, 29},  // the whole picture
+      {3.5, 17.25, 2.75, 11.5},
+      {-10, 12, 4, 12},   // cut on the left
+      {-30, 10, 4, 12},   // cut on the left, centre off the picture
+      {30, 60, -20, 10},  // cut on the right and the top
+      {5, 25, 5, 20, 3},  // a wide pen
+      {-30, 10, 4, 12, 2},
+  };
+  constexpr int kMargin = 50;
+  for (const Case& c : cases) {
+    TMyImage2 direct(40, 30), larger(40 + 2 * kMargin, 30 + 2 * kMargin);
+    for (TMyImage2* image : {&direct, &larger}) {
+      image->SetScale(1);
+      image->ScaleMatrix(1, -1);
+      image->SetOrigin(image == &direct ? 0 : kMargin, image == &direct ? 0 : kMargin);
+      image->Clear(clWhite);
+      image->SetPenColor(clBlack);
+      image->Line(0, 15, 40, 15);
+      image->Line(10, 0, 10, 30);
+      image->Line(-5, -5, 35, 35);
+      image->SetPenColor(clRed);
+      image->SetPenWidth(c.penWidth);
+      image->SetBrushColor(clAqua);
+    }
+    const PixelRect rect = direct.FillBox(c.x1, c.x2, c.y1, c.y2);
+    larger.Box(c.x1, c.x2, c.y1, c.y2);
+    const QImage cut = larger.Picture().copy(kMargin, kMargin, 40, 30);
+    EXPECT_EQ(direct.Picture(), cut) << c.x1 << ".." << c.x2 << ", " << c.y1 << ".." << c.y2;
+    EXPECT_EQ(direct.GetCanvas().PenPos(), (PixelPoint{larger.GetCanvas().PenPos().x - kMargin,
+                                                       larger.GetCanvas().PenPos().y - kMargin}));
+    EXPECT_EQ(direct.GetCanvas().PenColor(), clRed);
+    const PixelPoint a = direct.WorldToScreen(c.x1, c.y1), b = direct.WorldToScreen(c.x2, c.y2);
+    EXPECT_EQ(rect, (PixelRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
+                               std::max(a.y, b.y) + 1}));
+  }
 }
 
 // ------------------------------------------------------------------ canvas lines

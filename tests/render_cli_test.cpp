@@ -85,6 +85,22 @@ TEST(RenderCommand, SizeAndFailures) {
   EXPECT_EQ(RunCli("render " + puzzle + " --out " + png + " --width 0"), 2);
   EXPECT_EQ(RunCli("render " + puzzle + " --out " + png + " --height x"), 2);
   EXPECT_EQ(RunCli("render " + puzzle + " --out " + dir + "no/such/dir.png"), 2);
+  // The sample on an 80 x 80 picture at zoom 3 overhangs it by 11 pixels on every
+  // side: the cells cut by the edges are filled, so no background shows at all.
+  const std::string sample = dir + "render_sample.txt", cut = dir + "render_cut.png";
+  {
+    std::ofstream out(sample, std::ios::binary);
+    out << kSamplePuzzle;
+  }
+  ASSERT_EQ(RunCli("render " + sample + " --out " + cut + " --width 80 --height 80"), 0);
+  const QImage cutImage(QString::fromStdString(cut));
+  ASSERT_EQ(cutImage.size(), QSize(80, 80));
+  int maroon = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 80; ++x) maroon += At(cutImage, x, y) == clMaroon;
+  }
+  EXPECT_EQ(maroon, 0);
+
   // A small board on a large picture is drawn at the largest zoom.
   EXPECT_EQ(RunCli("render " + puzzle + " --out " + png + " --width 3000 --height 3000"), 0);
 }

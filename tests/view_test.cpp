@@ -2,7 +2,10 @@
 // checked on the picture's pixels.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "drawing_support.h"
@@ -265,22 +268,25 @@ TEST_F(ViewTest, OutOfRangeValuesAreRangeErrors) {
   EXPECT_THROW(view.DrawCell(1, 254), RangeError);
 }
 
-TEST_F(ViewTest, PartsWhoseFillPointIsOffTheSurfaceKeepOnlyTheirLines) {
+TEST_F(ViewTest, PartsOffTheSurfaceShowTheirVisiblePartFilled) {
   Load({"..........", "..........", "..........", "..........", "..........", "..........",
         "..........", "..........", "..........", ".........."});
   // The board's centre 65 pixels left of the picture: column 7 spans x −25..15 with
-  // its centre off the picture, column 8 spans 15..55.
+  // its centre off the picture, column 8 spans 15..55; the board ends at x 135.
   image.SetOrigin(-65, 300);
   view.DrawGrid();
   EXPECT_EQ(XsOf(Pixels(), 310, clBlack), (std::vector<int>{15, 55, 95, 135}));
-  EXPECT_EQ(ColoursIn(Pixels(), Pixels().ClipRect()).count(clAqua), 0u);
+  EXPECT_EQ(ColoursIn(Pixels(), {0, 310, 800, 311}),
+            (Counts{{clBlack, 4}, {clAqua, 132}, {clMaroon, 800 - 136}}));
   view.DrawCell(5, 7);
   view.DrawCell(5, 8);
-  EXPECT_EQ(ColoursIn(Pixels(), {0, 261, 15, 300}), (Counts{{clMaroon, 15 * 39}}));
+  EXPECT_EQ(ColoursIn(Pixels(), {0, 261, 15, 300}), (Counts{{clWhite, 15 * 39}}));
   EXPECT_EQ(ColoursIn(Pixels(), Inside(5, 8)), (Counts{{clWhite, 39 * 39}}));
 
-  // Column 7 now spans −15..25 with its centre at 5: the cell is filled, but a
-  // left triangle's fill point (x −5) is off the picture, so only its diagonal shows.
+  // Column 7 now spans −15..25: a left triangle's own fill point (x −5) would be off
+  // the picture, yet its visible part is blue. Counted from the cell's left edge,
+  // the visible columns are 15..39 of 40 and rows 1..39: the top-left half holds
+  // 24 + 23 + … + 1 of them, the diagonal 25 and the bottom-right half the rest.
   image.SetOrigin(-55, 300);
   view.DrawGrid();
   At(5, 7).mark = FuchiLT;
@@ -288,8 +294,311 @@ TEST_F(ViewTest, PartsWhoseFillPointIsOffTheSurfaceKeepOnlyTheirLines) {
   view.DrawCell(5, 7);
   view.DrawCell(6, 7);
   EXPECT_EQ(ColoursIn(Pixels(), {0, 261, 25, 300}),
-            (Counts{{clWhite, 25 * 39 - 25}, {clBlack, 25}}));
-  EXPECT_GT(ColoursIn(Pixels(), {0, 301, 25, 340})[clBlue], 100);
+            (Counts{{clBlue, 300}, {clBlack, 25}, {clWhite, 25 * 39 - 325}}));
+  EXPECT_EQ(ColoursIn(Pixels(), {0, 301, 25, 340}),
+            (Counts{{clBlue, 25 * 39 - 325}, {clBlack, 25}, {clWhite, 300}}));
+}
+
+TEST_F(ViewTest, DrawCellReportsThePixelsItChanged) {
+  Load({"...", "...", "1.."});
+  view.RedrawBoard();
+  // Cell (2, 2) spans 380..420 both ways.
+  EXPECT_EQ(view.CellRect(2, 2), (PixelRect{380, 280, 421, 321}));
+  At(2, 2).mark = Dot;
+  EXPECT_EQ(view.DrawCell(2, 2), (PixelRect{380, 280, 421, 321}));
+  EXPECT_EQ(view.DrawCell(0, 2), PixelRect{});  // the border draws nothing
+  // Partly and wholly off the picture.
+  image.SetOrigin(-30, 300);
+  EXPECT_EQ(view.CellRect(2, 1), (PixelRect{-90, 280, -49, 321}));
+  EXPECT_EQ(view.DrawCell(2, 1), PixelRect{});
+  EXPECT_EQ(view.DrawCell(2, 3), (PixelRect{0, 280, 31, 321}));
+  // A text bigger than its cell reaches beyond the square, and so does the report.
+  image.SetOrigin(400, 300);
+  image.SetFontSize(40);
+  const PixelRect square = view.CellRect(3, 1);
+  const PixelRect text = view.DrawCell(3, 1);
+  EXPECT_LT(text.top, square.top);
+  EXPECT_GT(text.bottom, square.bottom);
+  EXPECT_EQ(ToQRect(text),
+            QRect(text.left, text.top, text.right - text.left, text.bottom - text.top));
+}
+
+// ---------------------------------------------------------------- against flood fills
+
+// The board as it used to be drawn, with flood fills: each cell's Box filled from
+// its centre, each triangle's half from a point a quarter of the cell in from its
+// side. The direct drawing must give the same pixels wherever those fills reach.
+void FloodFilledGrid(TMyImage2& image, const Board& board) {
+  const int rows = board.rows, cols = board.cols;
+  image.Clear(clMaroon);
+  image.SetPenWidth(1);
+  image.SetPenColor(clBlack);
+  image.SetBrushColor(clAqua);
+  image.Box(-cols, cols, -rows, rows);
+  for (int i = 1; i < rows; ++i) image.Line(-cols, 2 * i - rows, cols, 2 * i - rows);
+  for (int j = 1; j < cols; ++j) image.Line(2 * j - cols, -rows, 2 * j - cols, rows);
+}
+
+void FloodFilledCell(TMyImage2& image, const Board& board, int row, int col) {
+  const Cell& cell = board.At(row, col);
+  const double rows = board.rows, cols = board.cols;
+  const double left = 2.0 * col - 2 - cols, right = 2.0 * col - cols;
+  const double top = 2.0 * row - 2 - rows, bottom = 2.0 * row - rows;
+  const double centreX = 2.0 * col - 1 - cols, centreY = 2.0 * row - 1 - rows;
+  if (cell.kind == kBlack) {
+    image.SetBrushColor(clBlack);
+    image.Box(left, right, top, bottom);
+    image.SetFontColor(ClueColours.at(cell.remaining));
+    if (cell.clue <= 4) {
+      image.TextAt(0, 0, centreX, centreY, std::string(1, static_cast<char>('0' + cell.clue)));
+    }
+    return;
+  }
+  if (cell.kind != kWhite) return;
+  image.SetBrushColor(cell.settled ? clAqua : clWhite);
+  if (cell.flagged) image.SetBrushColor(clRed);
+  image.SetPenColor(clBlack);
+  image.Box(left, right, top, bottom);
+  if (cell.mark >= FuchiLT && cell.mark <= FuchiRT) {
+    image.SetBrushColor(clBlue);
+    if (cell.mark == FuchiLT || cell.mark == FuchiRB) {
+      image.Line(left, bottom, right, top);
+    } else {
+      image.Line(left, top, right, bottom);
+    }
+    // At one pixel a unit the cell's one inside pixel is the diagonal's, so the half
+    // has no pixel: the fill point lands on black and the fill would run along every
+    // line of the grid.
+    if (image.scale == 1) return;
+    const bool leftHalf = cell.mark == FuchiLT || cell.mark == FuchiLB;
+    image.FillAt(leftHalf ? left + 0.5 : right - 0.5, centreY);
+  } else if (cell.mark == Dot) {
+    image.SetFontColor(clBlack);
+    image.SetBrushColor(kDotColour);
+    image.Box(left, right, top, bottom);
+    image.TextAt(0, 0, centreX, centreY, "・");
+  }
+}
+
+void FloodFilledBoard(TMyImage2& image, const Board& board) {
+  FloodFilledGrid(image, board);
+  for (int r = 1; r <= board.rows; ++r) {
+    for (int c = 1; c <= board.cols; ++c) FloodFilledCell(image, board, r, c);
+  }
+}
+
+// Where two pictures differ: the number of pixels and the first of them.
+std::string Differences(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return "sizes differ";
+  int count = 0;
+  std::string first;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    if (std::equal(rowA, rowA + a.width(), rowB)) continue;
+    for (int x = 0; x < a.width(); ++x) {
+      if (rowA[x] == rowB[x]) continue;
+      if (count++ == 0) first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
+  }
+  return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
+}
+
+// Whether the pictures agree outside the rectangle.
+bool SameOutside(const QImage& a, const QImage& b, const PixelRect& r) {
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    if (y < r.top || y >= r.bottom) {
+      if (!std::equal(rowA, rowA + a.width(), rowB)) return false;
+      continue;
+    }
+    const int left = std::clamp(r.left, 0, a.width()), right = std::clamp(r.right, 0, a.width());
+    if (!std::equal(rowA, rowA + left, rowB) ||
+        !std::equal(rowA + right, rowA + a.width(), rowB + right))
+      return false;
+  }
+  return true;
+}
+
+// Every way a cell can look: white, settled, flagged and both, each empty, with each
+// triangle and with a dot; black with every digit, every clue colour and no number.
+std::vector<std::function<void(Cell&)>> CellLooks() {
+  std::vector<std::function<void(Cell&)>> looks;
+  for (const std::uint8_t mark : {Empty, FuchiLT, FuchiRB, FuchiLB, FuchiRT, Dot}) {
+    for (int state = 0; state < 4; ++state) {
+      looks.push_back([=](Cell& c) {
+        c.kind = kWhite;
+        c.clue = kNoClue;
+        c.mark = mark;
+        c.settled = state & 1;
+        c.flagged = state >> 1;
+      });
+    }
+  }
+  const std::pair<int, int> clues[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},
+                                       {4, 5}, {5, 5}, {2, 0}, {1, 5}};
+  for (const auto& [clue, remaining] : clues) {
+    looks.push_back([=](Cell& c) {
+      Black(c, static_cast<std::uint8_t>(clue), static_cast<std::uint8_t>(remaining));
+    });
+  }
+  return looks;
+}
+
+// Two surfaces under the same mapping, one for the board view and one for the
+// flood fills, the view set up as at start-up and then moved and zoomed.
+struct SurfacePair {
+  SurfacePair(const Board& board, int width, int height, int zoom, int points, PixelPoint origin)
+      : drawn(width, height), reference(width, height), view(drawn, board) {
+    for (TMyImage* image : {&drawn, &reference}) {
+      BoardView(*image, board).SetUp();
+      image->SetScale(zoom);
+      image->SetFontSize(points);
+      image->SetOrigin(origin.x, origin.y);
+    }
+  }
+  TMyImage drawn, reference;
+  BoardView view;
+};
+
+// A board of rows x cols cells showing the looks one after another from the first.
+void ShowLooks(Board& board, int rows, int cols, std::size_t first) {
+  board.LoadPuzzle(Puzzle(rows, cols));
+  const auto looks = CellLooks();
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      looks[(first + static_cast<std::size_t>((r - 1) * cols + c - 1)) % looks.size()](
+          board.At(r, c));
+    }
+  }
+}
+
+TEST(DirectDrawing, MatchesTheFloodFillsForWholeCells) {
+  struct Case {
+    const char* name;
+    std::function<void(Board&)> load;
+    std::vector<std::pair<int, int>> zooms;  // pixels a unit, font size in points
+  };
+  std::vector<std::pair<int, int>> everyZoom;
+  for (int zoom = 1; zoom <= kMaxZoom; ++zoom) everyZoom.emplace_back(zoom, zoom);
+  // The font keeps 12 points until the first zoom change, larger than a cell at 3.
+  everyZoom.emplace_back(3, 12);
+  everyZoom.emplace_back(20, 12);
+  const Case cases[] = {
+      {"every look", [](Board& g) { ShowLooks(g, 5, 7, 0); }, everyZoom},
+      {"the sample with marks",
+       [](Board& g) {
+         Session session;
+         session.LoadSamplePuzzle();
+         g.LoadPuzzle(session.board().ToPuzzle());
+         g.RefreshBlackSettled();
+         const auto looks = CellLooks();
+         for (int k = 0; k < 60; ++k) {
+           Cell& cell = g.At(1 + (k * 7) % 17, 1 + (k * 11) % 17);
+           if (cell.kind == kWhite) looks[static_cast<std::size_t>(k) % 24](cell);
+         }
+       },
+       {{3, 3}, {16, 16}, {40, 40}}},
+      {"one row", [](Board& g) { ShowLooks(g, 1, 9, 5); }, {{3, 3}, {10, 10}}},
+      {"one column", [](Board& g) { ShowLooks(g, 9, 1, 11); }, {{3, 3}, {10, 10}}},
+      {"a cell of unknown kind shows the grid",
+       [](Board& g) {
+         ShowLooks(g, 3, 4, 2);
+         g.At(2, 2).kind = 7;
+         g.At(3, 4).kind = 0;
+       },
+       {{5, 5}, {20, 12}}},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    c.load(board);
+    for (const auto& [zoom, points] : c.zooms) {
+      // The whole board on the picture with some room around it.
+      const int width = 2 * board.cols * zoom + 31, height = 2 * board.rows * zoom + 31;
+      SurfacePair pair(board, width, height, zoom, points, {width / 2, height / 2});
+      const std::string where = std::string(c.name) + " at zoom " + std::to_string(zoom) +
+                                ", font " + std::to_string(points);
+
+      pair.view.DrawGrid();
+      FloodFilledGrid(pair.reference, board);
+      EXPECT_EQ(Differences(pair.drawn.Picture(), pair.reference.Picture()), "")
+          << where << ": grid";
+
+      // Over a picture that has nothing of the grid left.
+      pair.drawn.Clear(clYellow);
+      pair.view.RedrawBoard();
+      FloodFilledBoard(pair.reference, board);
+      EXPECT_EQ(Differences(pair.drawn.Picture(), pair.reference.Picture()), "")
+          << where << ": board";
+      EXPECT_EQ(pair.drawn.GetCanvas().PenPos(), pair.reference.GetCanvas().PenPos()) << where;
+      EXPECT_EQ(pair.drawn.GetCanvas().BrushColor(), pair.reference.GetCanvas().BrushColor())
+          << where;
+
+      // Each cell changed to the next look and drawn alone; what changed lies within
+      // what DrawCell reports.
+      const auto looks = CellLooks();
+      std::size_t k = 0;
+      for (std::int16_t r = 1; r <= board.rows; ++r) {
+        for (std::int16_t col = 1; col <= board.cols; ++col, ++k) {
+          Cell& cell = board.At(r, col);
+          if (cell.kind != kWhite && cell.kind != kBlack) continue;
+          looks[(k * 5 + 1) % looks.size()](cell);
+          const QImage before = pair.drawn.Picture().copy();
+          const PixelRect reported = pair.view.DrawCell(r, col);
+          FloodFilledCell(pair.reference, board, r, col);
+          EXPECT_TRUE(SameOutside(before, pair.drawn.Picture(), reported))
+              << where << ": cell (" << r << ", " << col << ") changed pixels it did not report";
+        }
+      }
+      EXPECT_EQ(Differences(pair.drawn.Picture(), pair.reference.Picture()), "")
+          << where << ": cells drawn one by one";
+    }
+  }
+}
+
+// A cut cell looks as the same cell would on a larger picture that is then cut.
+TEST(DirectDrawing, CutCellsShowWhatALargerPictureWould) {
+  struct Case {
+    const char* name;
+    int zoom;
+    PixelPoint origin;  // on the 240 x 180 picture
+  };
+  // The 5 x 7 board spans 7·2·zoom pixels across and 5·2·zoom down.
+  const Case cases[] = {
+      {"left edge", 16, {10, 90}},
+      {"right edge", 16, {230, 90}},
+      {"top edge", 16, {120, 5}},
+      {"bottom edge", 16, {120, 175}},
+      {"top-left corner, board centre on it", 16, {0, 0}},
+      {"board centre off the picture", 16, {-100, 120}},
+      {"every edge at once", 40, {120, 90}},
+      {"odd cut through triangles", 13, {-7, 183}},
+  };
+  constexpr int kWidth = 240, kHeight = 180, kMargin = 600;
+  for (const Case& c : cases) {
+    Board board;
+    ShowLooks(board, 5, 7, 3);
+    SurfacePair pair(board, kWidth, kHeight, c.zoom, c.zoom, c.origin);
+    TMyImage larger(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+    BoardView(larger, board).SetUp();
+    larger.SetScale(c.zoom);
+    larger.SetFontSize(c.zoom);
+    larger.SetOrigin(c.origin.x + kMargin, c.origin.y + kMargin);
+
+    pair.view.DrawGrid();
+    FloodFilledGrid(larger, board);
+    EXPECT_EQ(
+        Differences(pair.drawn.Picture(), larger.Picture().copy(kMargin, kMargin, kWidth, kHeight)),
+        "")
+        << c.name << ": grid";
+    pair.view.RedrawBoard();
+    FloodFilledBoard(larger, board);
+    EXPECT_EQ(
+        Differences(pair.drawn.Picture(), larger.Picture().copy(kMargin, kMargin, kWidth, kHeight)),
+        "")
+        << c.name << ": board";
+  }
 }
 
 TEST(FitZoom, HalfACellToSpareWithinTheZoomLimits) {

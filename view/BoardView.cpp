@@ -7,6 +7,23 @@
 
 namespace tmb {
 
+namespace {
+
+// A cell's place in world coordinates.
+struct CellPlace {
+  double left, right, top, bottom, centreX, centreY;
+};
+
+CellPlace PlaceOf(const Board& board, int row, int col) {
+  const double rows = board.rows, cols = board.cols;
+  return {2.0 * col - 2 - cols, 2.0 * col - cols,     2.0 * row - 2 - rows,
+          2.0 * row - rows,     2.0 * col - 1 - cols, 2.0 * row - 1 - rows};
+}
+
+bool Drawable(const Cell& cell) { return cell.kind == kBlack || cell.kind == kWhite; }
+
+}  // namespace
+
 void BoardView::SetUp() {
   image_.Clear(clMaroon);
   image_.scale = 20;
@@ -15,72 +32,147 @@ void BoardView::SetUp() {
   image_.SetFontStyle(fsBold);
 }
 
+PixelRect BoardView::BoardRect() const {
+  const int rows = board_.rows, cols = board_.cols;
+  return Spanning(image_.WorldToScreen(-cols, -rows), image_.WorldToScreen(cols, rows));
+}
+
+PixelRect BoardView::CellRect(std::int16_t row, std::int16_t col) const {
+  const CellPlace p = PlaceOf(board_, row, col);
+  return Spanning(image_.WorldToScreen(p.left, p.top), image_.WorldToScreen(p.right, p.bottom));
+}
+
 void BoardView::DrawGrid() {
   const int rows = board_.rows, cols = board_.cols;
-  image_.Clear(clMaroon);
   image_.SetPenWidth(1);
   image_.SetPenColor(clBlack);
   image_.SetBrushColor(clAqua);
-  image_.Box(-cols, cols, -rows, rows);
+  Canvas& canvas = image_.GetCanvas();
+  if (rows == 0 && cols == 0) {  // nothing to frame
+    image_.Clear(clMaroon);
+    return;
+  }
+  // Only the background around the board is cleared: the board is filled next.
+  canvas.FillAround(canvas.ClipRect(), BoardRect(), clMaroon);
+  image_.FillBox(-cols, cols, -rows, rows);
   for (int i = 1; i < rows; ++i) image_.Line(-cols, 2 * i - rows, cols, 2 * i - rows);
   for (int j = 1; j < cols; ++j) image_.Line(2 * j - cols, -rows, 2 * j - cols, rows);
 }
 
-void BoardView::DrawCell(std::int16_t row, std::int16_t col) {
+PixelRect BoardView::DrawCell(std::int16_t row, std::int16_t col) {
   const Cell& cell = board_.At(row, col);
-  const double rows = board_.rows, cols = board_.cols;
-  const double left = 2.0 * col - 2 - cols, right = 2.0 * col - cols;
-  const double top = 2.0 * row - 2 - rows, bottom = 2.0 * row - rows;
-  const double centreX = 2.0 * col - 1 - cols, centreY = 2.0 * row - 1 - rows;
+  if (!Drawable(cell)) return {};
+  const CellPlace p = PlaceOf(board_, row, col);
+  return PaintCell(cell, row, col, image_.WorldToScreen(p.left, p.top),
+                   image_.WorldToScreen(p.right, p.bottom));
+}
+
+// The surface's matrix only ever scales the axes, so a pixel column depends on world
+// x alone and a pixel row on world y alone: the corners (left, bottom) and (right,
+// top) take one coordinate from a and one from b.
+PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a, PixelPoint b) {
+  const CellPlace p = PlaceOf(board_, row, col);
+  const PixelRect square = Spanning(a, b);
+  Canvas& canvas = image_.GetCanvas();
+  PixelRect touched = Intersection(square, canvas.ClipRect());
+  const bool seen = !touched.Empty();
+  // The cell's square filled and framed with the pen, which leaves the pen where the
+  // outline of a Box would.
+  const auto paintSquare = [&] {
+    if (seen) canvas.Rectangle(square);
+    canvas.MoveTo(a.x, a.y);
+  };
 
   if (cell.kind == kBlack) {
     image_.SetBrushColor(clBlack);
-    image_.Box(left, right, top, bottom);
+    paintSquare();
     image_.SetFontColor(ClueColours[CheckRange<std::size_t>(cell.remaining, 0, 5)]);
     if (cell.clue <= 4) {
-      image_.TextAt(0, 0, centreX, centreY, std::string(1, static_cast<char>('0' + cell.clue)));
+      const std::string digit(1, static_cast<char>('0' + cell.clue));
+      touched = Union(touched, image_.TextAt(0, 0, p.centreX, p.centreY, digit));
     }
-    return;
+    return touched;
   }
-  if (cell.kind != kWhite) return;
 
   image_.SetBrushColor(cell.settled ? clAqua : clWhite);
   if (cell.flagged) image_.SetBrushColor(clRed);
   image_.SetPenColor(clBlack);
-  image_.Box(left, right, top, bottom);
-
   switch (cell.mark) {
     case FuchiLT:
     case FuchiRB:
     case FuchiLB:
     case FuchiRT: {
+      paintSquare();
       image_.SetBrushColor(clBlue);
-      // The diagonal splits the cell; the fill point lies a quarter of the cell in
-      // from the side of the half the mark names.
+      // The diagonal splits the cell, drawn as Line(left, bottom, right, top) or
+      // Line(left, top, right, bottom) draws it, pen position included; the half
+      // with the corner the mark names is filled up to it.
+      PixelPoint from = a, to = b, corner;
       if (cell.mark == FuchiLT || cell.mark == FuchiRB) {
-        image_.Line(left, bottom, right, top);
+        from = {a.x, b.y};
+        to = {b.x, a.y};
+        corner = cell.mark == FuchiLT ? a : b;
       } else {
-        image_.Line(left, top, right, bottom);
+        corner = cell.mark == FuchiLB ? PixelPoint{a.x, b.y} : PixelPoint{b.x, a.y};
       }
-      const bool leftHalf = cell.mark == FuchiLT || cell.mark == FuchiLB;
-      image_.FillAt(leftHalf ? left + 0.5 : right - 0.5, centreY);
+      canvas.MoveTo(from.x, from.y);
+      if (seen) {
+        canvas.LineTo(to.x, to.y);
+      } else {
+        canvas.MoveTo(to.x, to.y);
+      }
+      const bool leftSide = corner.x == square.left, topSide = corner.y == square.top;
+      if (seen) {
+        canvas.FillTriangle({square.left + 1, square.top + 1, square.right - 1, square.bottom - 1},
+                            leftSide ? (topSide ? Corner::LeftTop : Corner::LeftBottom)
+                                     : (topSide ? Corner::RightTop : Corner::RightBottom));
+      }
       break;
     }
     case Dot:
+      // The light yellow covers the cell's own colour entirely.
       image_.SetFontColor(clBlack);
       image_.SetBrushColor(kDotColour);
-      image_.Box(left, right, top, bottom);
-      image_.TextAt(0, 0, centreX, centreY, "・");
+      paintSquare();
+      touched = Union(touched, image_.TextAt(0, 0, p.centreX, p.centreY, "・"));
       break;
     default:
+      paintSquare();
       break;
   }
+  return touched;
 }
 
 void BoardView::RedrawBoard() {
-  DrawGrid();
-  for (std::int16_t r = 1; r <= board_.rows; ++r) {
-    for (std::int16_t c = 1; c <= board_.cols; ++c) DrawCell(r, c);
+  const int rows = board_.rows, cols = board_.cols;
+  if (rows == 0 || cols == 0) {
+    DrawGrid();
+    return;
+  }
+  // The grid shows through only where a cell draws nothing: there it is the cell's
+  // square in aqua framed in black. Everywhere else the cells paint over the whole
+  // board, frame and lines included, so only the background around it is cleared.
+  image_.SetPenWidth(1);
+  image_.SetPenColor(clBlack);
+  image_.SetBrushColor(clAqua);
+  Canvas& canvas = image_.GetCanvas();
+  canvas.FillAround(canvas.ClipRect(), BoardRect(), clMaroon);
+  for (std::int16_t r = 1; r <= rows; ++r) {
+    for (std::int16_t c = 1; c <= cols; ++c) {
+      if (!Drawable(board_.At(r, c))) canvas.Rectangle(CellRect(r, c));
+    }
+  }
+  // Every cell's corners come from the lines' pixel columns and rows, mapped once.
+  columnX_.resize(static_cast<std::size_t>(cols) + 1);
+  rowY_.resize(static_cast<std::size_t>(rows) + 1);
+  for (int j = 0; j <= cols; ++j) columnX_[j] = image_.WorldToScreen(2 * j - cols, 0).x;
+  for (int i = 0; i <= rows; ++i) rowY_[i] = image_.WorldToScreen(0, 2 * i - rows).y;
+  for (std::int16_t r = 1; r <= rows; ++r) {
+    for (std::int16_t c = 1; c <= cols; ++c) {
+      const Cell& cell = board_.At(r, c);
+      if (!Drawable(cell)) continue;
+      PaintCell(cell, r, c, {columnX_[c - 1], rowY_[r - 1]}, {columnX_[c], rowY_[r]});
+    }
   }
 }
 

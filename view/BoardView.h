@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "board/Board.h"
 #include "drawing/Colour.h"
@@ -36,11 +37,19 @@ class BoardView {
   // Clears the surface and draws the empty board: aqua inside a black frame, with
   // the grid lines. Leaves the pen black and 1 pixel wide and the brush aqua.
   void DrawGrid();
-  // Draws one cell from its record; border cells draw as nothing. Raises RangeError
-  // for a position outside the cell array or a black cell's remaining above 5.
-  void DrawCell(std::int16_t row, std::int16_t col);
-  // The grid, then every cell row by row.
+  // Draws one cell from its record; border cells draw as nothing. Returns the pixels
+  // of the surface it may have changed (empty when none), for showing just those.
+  // Raises RangeError for a position outside the cell array or a black cell's
+  // remaining above 5.
+  PixelRect DrawCell(std::int16_t row, std::int16_t col);
+  // The grid, then every cell row by row: the same picture, drawn without painting
+  // the grid where the cells cover it.
   void RedrawBoard();
+
+  // The pixels of the cell's square, outline included, where the current mapping puts
+  // them; not cut to the surface. A cell's text stays inside while the font size is
+  // the zoom.
+  PixelRect CellRect(std::int16_t row, std::int16_t col) const;
 
   // The zoom that fits a rows × cols board into a width × height surface with
   // half a cell to spare on each side, within kMinZoom..kMaxZoom.
@@ -52,8 +61,17 @@ class BoardView {
   int FitBoard();
 
  private:
+  // The board's frame as pixels, right and bottom exclusive.
+  PixelRect BoardRect() const;
+  // DrawCell of a cell whose corners (left, top) and (right, bottom) lie at the
+  // pixels a and b.
+  PixelRect PaintCell(const Cell& cell, int row, int col, PixelPoint a, PixelPoint b);
+
   TMyImage2& image_;
   const Board& board_;
+  // Pixel columns and rows of the lines between cells, kept between redraws so that
+  // a redraw allocates nothing.
+  std::vector<std::int32_t> columnX_, rowY_;
 };
 
 }  // namespace tmb
