@@ -145,7 +145,7 @@ void Session::SetClue(std::int16_t row, std::int16_t col, std::uint8_t v) {
 void Session::NewBoard(std::int16_t rows, std::int16_t cols) {
   board_.LoadPuzzle(Puzzle(rows, cols));
   host_->FitBoard();
-  host_->DrawGrid();
+  RedrawBoard();
   Changed();
 }
 

@@ -86,7 +86,7 @@ class Session {
   // --- Editing.
   // Makes (row, col) black with clue v (0..4), black without number (5) or white (6).
   void SetClue(std::int16_t row, std::int16_t col, std::uint8_t v);
-  // An empty board of the given size (no clues); the history stays.
+  // An empty board of the given size (no clues), drawn whole; the history stays.
   void NewBoard(std::int16_t rows, std::int16_t cols);
 
   // --- Records.

@@ -513,6 +513,41 @@ TEST_F(Window, DisabledButtonsLookDisabled) {
   EXPECT_GT(darkestText(pause), 90);
 }
 
+// The start-up board fits the window as it settles (the window manager maximises it
+// after its first size), until the user first touches the window.
+TEST_F(Window, StartUpBoardFitsTheSettledWindow) {
+  SurfaceSize(800, 600);
+  EXPECT_EQ(form->boardArea()->zoomBar()->value(), BoardView::FitZoom(800, 600, 17, 17));
+  QTest::mousePress(form->boardArea()->surfaceControl(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(form->boardArea()->surfaceControl(), Qt::LeftButton, {}, QPoint(5, 5));
+  const int zoom = form->boardArea()->zoomBar()->value();
+  SurfaceSize(1200, 1000);
+  EXPECT_EQ(form->boardArea()->zoomBar()->value(), zoom);
+}
+
+// The view follows a scroll-bar thumb while it is dragged.
+TEST_F(Window, ViewFollowsTheThumbWhileItIsDragged) {
+  QScrollBar* bar = form->boardArea()->verticalBar();
+  bar->setSliderDown(true);
+  bar->setSliderPosition(5);
+  EXPECT_NEAR(form->boardArea()->viewCenterY(), 5, 0.5);
+  bar->setSliderPosition(-3);
+  EXPECT_NEAR(form->boardArea()->viewCenterY(), -3, 0.5);
+  bar->setSliderDown(false);
+}
+
+// A new board shows its white cells at once, and a changed cell is repainted alone.
+TEST_F(Window, NewBoardIsDrawnWhiteAndCellsRepaintAlone) {
+  Choose(form->commands()->modeChooser(), 0);
+  QTest::mouseClick(form->commands()->button(kButtonNew), Qt::LeftButton);
+  Choose(form->commands()->sizeChooser(), 0);
+  EXPECT_EQ(PixelAtCell(1, 1), 0xFFFFFFu);
+  EXPECT_EQ(PixelAtCell(10, 10), 0xFFFFFFu);
+  ClickCell(3, 3);
+  Choose(form->cluePicker(), 2);
+  EXPECT_EQ(PixelAtCell(3, 3), 0x000000u);
+}
+
 // Which buttons each phase of a session enables, with and without Undo on offer.
 TEST(ButtonStates, FollowThePhase) {
   const struct {

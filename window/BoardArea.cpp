@@ -28,8 +28,8 @@ BoardArea::BoardArea(const Board& board, QWidget* parent) : QWidget(parent), boa
     bar->setSingleStep(1);
     bar->setPageStep(5);
     bar->setRange(0, 100);
-    // The view follows a thumb when its drag ends, and every click at once.
-    bar->setTracking(false);
+    // The view follows a thumb while it is dragged, and every click at once.
+    bar->setTracking(true);
     On(bar, &QScrollBar::valueChanged, this, [this] {
       if (!settingBars_) ScrollBarMoved();
     });
@@ -100,6 +100,12 @@ void BoardArea::SurfaceResized() {
   const int w = control_->width(), h = control_->height();
   if (w == image_->Width() && h == image_->Height()) return;
   image_->Resize(w, h);
+  if (keepFitted_) {
+    // Still the start-up board, untouched: it fits the window as it now stands (the
+    // window manager maximises the window after its first size).
+    FitBoard();
+    return;
+  }
   const auto [sx, sy] = image_->WorldToScreen(viewCenterX_, viewCenterY_);
   PlaceSurfaceCentre(sx, sy);
   UpdateScrollBars();
@@ -117,8 +123,11 @@ void BoardArea::PlaceSurfaceCentre(std::int32_t sx, std::int32_t sy) {
 
 void BoardArea::DrawCell(std::int16_t row, std::int16_t col) {
   if (!view_) return;
-  view_->DrawCell(row, col);
-  control_->update();
+  // Only the pixels the cell touched go to the screen again.
+  const PixelRect changed = view_->DrawCell(row, col);
+  if (changed.right > changed.left && changed.bottom > changed.top) {
+    control_->update(ToQRect(changed));
+  }
 }
 
 void BoardArea::RedrawBoard() {

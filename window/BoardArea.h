@@ -38,6 +38,10 @@ class BoardArea : public QWidget {
   void DrawGrid();
   // Zooms to fit the board and centres it.
   void FitBoard();
+  // Until the user first touches the window, a resize fits the board again instead
+  // of keeping its zoom: the start-up board fits the window however it settles.
+  void KeepFittedUntilTouched() { keepFitted_ = true; }
+  void Touched() { keepFitted_ = false; }
 
   // --- Navigation.
   void UpdateScrollBars();
@@ -96,6 +100,7 @@ class BoardArea : public QWidget {
   std::unique_ptr<BoardView> view_;
 
   bool settingBars_ = false;
+  bool keepFitted_ = false;
   bool dragging_ = false;
   bool keyScrolled_ = false;
   std::int32_t lastMouseX_ = 0, lastMouseY_ = 0;

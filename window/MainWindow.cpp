@@ -132,7 +132,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Wire() {
   boardArea_->redrawBoard = [this] { session_.RedrawBoard(); };
-  On(boardArea_, &BoardArea::SurfaceReady, this, [this] { session_.LoadSamplePuzzle(); });
+  On(boardArea_, &BoardArea::SurfaceReady, this, [this] {
+    session_.LoadSamplePuzzle();
+    boardArea_->KeepFittedUntilTouched();
+  });
   On(boardArea_, &BoardArea::CellClicked, this,
      [this](CellPosition cell, Qt::MouseButton button) { CellClicked(cell, button); });
   On(boardArea_, &BoardArea::Resized, this,
@@ -193,6 +196,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       ShowRules(false);
     }
     return false;
+  }
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+      event->type() == QEvent::Wheel) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) boardArea_->Touched();
   }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     auto* widget = qobject_cast<QWidget*>(watched);
