@@ -9,7 +9,8 @@ namespace tmb {
 void Board::LoadPuzzle(const Puzzle& puzzle) {
   CheckRange(puzzle.rows, 0, kMaxSize);
   CheckRange(puzzle.cols, 0, kMaxSize);
-  if (puzzle.cells.size() != static_cast<std::size_t>(puzzle.rows * puzzle.cols)) {
+  if (puzzle.cells.size() !=
+      static_cast<std::size_t>(puzzle.rows) * static_cast<std::size_t>(puzzle.cols)) {
     throw RangeError();
   }
   rows = static_cast<std::int16_t>(puzzle.rows);

@@ -20,7 +20,7 @@ constexpr int kMaxPixelSize = 1000;
 constexpr std::size_t kCacheLimit = 512;
 
 QString LoadFace() {
-  const QString family = QStringLiteral("IPAGothic");
+  QString family = QStringLiteral("IPAGothic");
   if (QFontDatabase::hasFamily(family)) return family;
   for (const char* path : {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                            "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"}) {

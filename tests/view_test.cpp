@@ -438,10 +438,10 @@ std::vector<std::function<void(Cell&)>> CellLooks() {
   }
   const std::pair<int, int> clues[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},
                                        {4, 5}, {5, 5}, {2, 0}, {1, 5}};
-  for (const auto& [clue, remaining] : clues) {
-    looks.push_back([=](Cell& c) {
-      Black(c, static_cast<std::uint8_t>(clue), static_cast<std::uint8_t>(remaining));
-    });
+  for (const auto& pair : clues) {
+    const auto clue = static_cast<std::uint8_t>(pair.first);
+    const auto remaining = static_cast<std::uint8_t>(pair.second);
+    looks.push_back([=](Cell& c) { Black(c, clue, remaining); });
   }
   return looks;
 }

@@ -190,8 +190,10 @@ void BoardArea::UpdateScrollBars() {
 void BoardArea::ScrollViewTo(double x, double y) {
   x = std::clamp(x, static_cast<double>(-board_.cols), static_cast<double>(board_.cols));
   y = std::clamp(y, static_cast<double>(-board_.rows), static_cast<double>(board_.rows));
-  image_->SetOrigin(RoundHalfEven(image_->Width() / 2 - image_->scale * x),
-                    RoundHalfEven(image_->Height() / 2 - image_->scale * y));
+  // The centre pixel is W div 2, H div 2.
+  const int centreX = image_->Width() / 2, centreY = image_->Height() / 2;
+  image_->SetOrigin(RoundHalfEven(centreX - image_->scale * x),
+                    RoundHalfEven(centreY - image_->scale * y));
   UpdateScrollBars();
   DrawGrid();
 }
