@@ -1,7 +1,8 @@
 # Set-up and everyday commands. Each target installs what is missing (Debian packages)
 # before it builds.
 #   make run    build and start the program
-#   make test   build and run every test, then again under AddressSanitizer and
+#   make test   build and run every test, check formatting and clang-tidy, check the
+#               package, then run every test again under AddressSanitizer and
 #               UndefinedBehaviorSanitizer
 #   make bench  build and run the benchmarks
 #   make package  build the Debian package build/tembarilox_VERSION_ARCH.deb
@@ -11,10 +12,14 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
               qt6-base-dev fonts-ipafont-gothic xvfb xauth \
-              dpkg-dev file desktop-file-utils appstream man-db python3
+              dpkg-dev file desktop-file-utils appstream man-db python3 clang-format clang-tidy
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Warnings are errors in continuous integration (CI=true there).
+WERROR     ?= $(if $(filter true,$(CI)),ON,OFF)
+# The folders whose sources clang-tidy reads.
+TIDY_DIRS  := platform board files play solver cli drawing view window
 
-.PHONY: deps configure build run test test-sanitize package package-check bench format clean
+.PHONY: deps configure build run test lint test-sanitize package package-check bench format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -26,7 +31,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMBARILOX_WERROR=$(WERROR)
 
 configure: $(BUILD)/build.ninja
 
@@ -46,6 +51,7 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) lint
 	$(MAKE) package-check
 	$(MAKE) test-sanitize
 
@@ -58,7 +64,8 @@ package-check: package
 	packaging/check.sh deb $(BUILD)
 
 test-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEMBARILOX_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEMBARILOX_SANITIZE=ON \
+	  -DTEMBARILOX_WERROR=$(WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
@@ -68,6 +75,12 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Formatting as .clang-format has it, and the small clang-tidy set of .clang-tidy over
+# the program's sources (it reads the compile commands of the build).
+lint: build
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+	git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)) | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
