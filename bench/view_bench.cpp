@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/MyImageU.h"
 #include "board/Board.h"
+#include "drawing/DrawingSurface.h"
 #include "view/BoardView.h"
 
 namespace tmb {
@@ -53,7 +53,7 @@ void FillBoard(Board& board, int rows, int cols) {
 class ViewBench : public benchmark::Fixture {
  public:
   void SetUp(const benchmark::State& state) override {
-    image = std::make_unique<TMyImage>(kWidth, kHeight);
+    image = std::make_unique<BoardSurface>(kWidth, kHeight);
     board = std::make_unique<Board>();
     FillBoard(*board, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     view = std::make_unique<BoardView>(*image, *board);
@@ -88,7 +88,7 @@ class ViewBench : public benchmark::Fixture {
     }
   }
 
-  std::unique_ptr<TMyImage> image;
+  std::unique_ptr<BoardSurface> image;
   std::unique_ptr<Board> board;
   std::unique_ptr<BoardView> view;
 };

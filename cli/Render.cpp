@@ -10,7 +10,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 #include "play/Session.h"
 #include "view/BoardView.h"
 
@@ -83,7 +83,7 @@ int RunRender(int argc, char** argv) {
   QGuiApplication app(appArgc, appArgv);
 
   try {
-    TMyImage image(args.width, args.height);
+    BoardSurface image(args.width, args.height);
     Session session;
     BoardView view(image, session.board());
     view.SetUp();

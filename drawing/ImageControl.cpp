@@ -7,7 +7,7 @@
 
 namespace tmb {
 
-ImageControl::ImageControl(TMyImage2& surface, QWidget* parent)
+ImageControl::ImageControl(DrawingSurface& surface, QWidget* parent)
     : QWidget(parent), surface_(surface) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);

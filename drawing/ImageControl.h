@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 
 namespace tmb {
 
@@ -13,9 +13,9 @@ class ImageControl : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ImageControl(TMyImage2& surface, QWidget* parent = nullptr);
+  explicit ImageControl(DrawingSurface& surface, QWidget* parent = nullptr);
 
-  TMyImage2& Surface() { return surface_; }
+  DrawingSurface& Surface() { return surface_; }
 
  signals:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -32,7 +32,7 @@ class ImageControl : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  TMyImage2& surface_;
+  DrawingSurface& surface_;
 };
 
 }  // namespace tmb

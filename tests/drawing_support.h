@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawing/Canvas.h"
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 
 namespace tmb {
 

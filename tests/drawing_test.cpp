@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 #include "drawing_support.h"
 #include "platform/Errors.h"
 
@@ -38,7 +38,7 @@ TEST(WorldToScreen, MapsThroughMatrixScaleAndOriginWithHalvesToEven) {
       {true, 16, {400, 300}, -17, -17, {128, 28}},
   };
   for (const MappingCase& c : cases) {
-    TMyImage2 image(10, 10);
+    DrawingSurface image(10, 10);
     if (c.flipped) image.ScaleMatrix(1, -1);
     image.SetScale(c.scale);
     image.SetOrigin(c.origin.x, c.origin.y);
@@ -47,7 +47,7 @@ TEST(WorldToScreen, MapsThroughMatrixScaleAndOriginWithHalvesToEven) {
 }
 
 TEST(WorldToScreen, PixelOutside32BitsIsRangeError) {
-  TMyImage2 image(10, 10);
+  DrawingSurface image(10, 10);
   EXPECT_THROW(image.WorldToScreen(4e7, 0), RangeError);
   EXPECT_THROW(image.WorldToScreen(0, -4e7), RangeError);
   EXPECT_THROW(image.WorldToScreen(NAN, 0), RangeError);
@@ -61,7 +61,7 @@ TEST(WorldToScreen, PixelOutside32BitsIsRangeError) {
 TEST(ScreenToWorld, InvertsTheMappingWithinHalfAPixel) {
   for (const bool flipped : {false, true}) {
     for (const std::int32_t scale : {3, 20, 40, 60}) {
-      TMyImage2 image(10, 10);
+      DrawingSurface image(10, 10);
       if (flipped) image.ScaleMatrix(1, -1);
       image.SetScale(scale);
       image.SetOrigin(401, -37);
@@ -77,7 +77,7 @@ TEST(ScreenToWorld, InvertsTheMappingWithinHalfAPixel) {
 }
 
 TEST(ScreenToWorld, UndoesAGeneralMatrix) {
-  TMyImage2 image(10, 10);
+  DrawingSurface image(10, 10);
   image.ScaleMatrix(2, -0.5);
   image.SetScale(1);
   image.SetOrigin(0, 0);
@@ -87,7 +87,7 @@ TEST(ScreenToWorld, UndoesAGeneralMatrix) {
 }
 
 TEST(ScreenToWorld, FailuresAreOverflowAndZeroDivide) {
-  TMyImage2 image(10, 10);
+  DrawingSurface image(10, 10);
   image.SetOrigin(2000000000, -2000000000);
   EXPECT_THROW(image.ScreenToWorld(-2000000000, 0), OverflowError);
   EXPECT_THROW(image.ScreenToWorld(0, 2000000000), OverflowError);
@@ -102,24 +102,24 @@ TEST(ScreenToWorld, FailuresAreOverflowAndZeroDivide) {
 }
 
 TEST(Surface, ConstructionCentresTheOrigin) {
-  TMyImage2 image(801, 601);
+  DrawingSurface image(801, 601);
   EXPECT_EQ(image.GetOrigin(), (PixelPoint{400, 300}));
   EXPECT_EQ(image.scale, 60);
   EXPECT_EQ(image.GetCanvas().FontSize(), 12);
-  EXPECT_EQ(image.GetMatrix(), (TMyImage2::AffineMatrix{{{1, 0, 0}, {0, 1, 0}}}));
+  EXPECT_EQ(image.GetMatrix(), (DrawingSurface::AffineMatrix{{{1, 0, 0}, {0, 1, 0}}}));
   image.ScaleMatrix(3, -1);
   image.ShiftOrigin(-400, 5);
-  EXPECT_EQ(image.GetMatrix(), (TMyImage2::AffineMatrix{{{3, 0, 0}, {0, -1, 0}}}));
+  EXPECT_EQ(image.GetMatrix(), (DrawingSurface::AffineMatrix{{{3, 0, 0}, {0, -1, 0}}}));
   EXPECT_EQ(image.GetOrigin(), (PixelPoint{0, 305}));
   image.ResetMatrix();
-  EXPECT_EQ(image.GetMatrix(), (TMyImage2::AffineMatrix{{{1, 0, 0}, {0, 1, 0}}}));
+  EXPECT_EQ(image.GetMatrix(), (DrawingSurface::AffineMatrix{{{1, 0, 0}, {0, 1, 0}}}));
 }
 
 // ------------------------------------------------------------------ text
 
 // Where the text's box lands: drawn on a white picture with a solid maroon brush,
 // the box is the extent of the pixels that are no longer white.
-PixelRect TextBox(TMyImage2& image, auto draw) {
+PixelRect TextBox(DrawingSurface& image, auto draw) {
   image.Clear(clWhite);
   image.SetBrushColor(clMaroon);
   image.SetFontColor(clBlack);
@@ -128,7 +128,7 @@ PixelRect TextBox(TMyImage2& image, auto draw) {
 }
 
 TEST(Text, AlignsTheBoxToThePoint) {
-  TMyImage2 image(200, 200);  // origin (100, 100), scale 60, identity matrix
+  DrawingSurface image(200, 200);  // origin (100, 100), scale 60, identity matrix
   image.SetFontSize(15);
   const std::string text = "3";
   const int w = image.GetCanvas().TextWidth(text);
@@ -173,14 +173,14 @@ TEST(Text, AlignsTheBoxToThePoint) {
 }
 
 TEST(Text, OffsetOverflowIsOverflowError) {
-  TMyImage2 image(20, 20);
+  DrawingSurface image(20, 20);
   EXPECT_THROW(image.TextAt(INT32_MAX, 0, 0, 0, "1"), OverflowError);
   EXPECT_THROW(image.TextAt(0, INT32_MIN, 0, 0, "1"), OverflowError);
 }
 
 TEST(Text, IsSetInTheJapaneseFaceWithoutAntiAliasing) {
   EXPECT_EQ(TextRaster::FaceFamily(), "IPAGothic");
-  TMyImage2 image(200, 200);
+  DrawingSurface image(200, 200);
   image.SetFontSize(40);
   image.SetFontStyle(fsBold);
   for (const std::string text : {"0", "4", "・", "問題"}) {
@@ -197,7 +197,7 @@ TEST(Text, IsSetInTheJapaneseFaceWithoutAntiAliasing) {
 }
 
 TEST(Text, ReportsThePixelsItMayChange) {
-  TMyImage2 image(100, 100);
+  DrawingSurface image(100, 100);
   image.SetFontSize(20);
   Canvas& canvas = image.GetCanvas();
   const int w = canvas.TextWidth("4"), h = canvas.TextHeight("4");
@@ -224,7 +224,7 @@ TEST(Text, ReportsThePixelsItMayChange) {
 }
 
 TEST(Text, ClearBrushDrawsOnlyTheGlyphs) {
-  TMyImage2 image(100, 100);
+  DrawingSurface image(100, 100);
   image.Clear(clAqua);
   image.GetCanvas().SetBrushStyle(BrushStyle::Clear);
   image.SetFontColor(clRed);
@@ -239,7 +239,7 @@ TEST(Text, ClearBrushDrawsOnlyTheGlyphs) {
 
 TEST(Clear, FillsEverythingAndLeavesTheBrushAsItWas) {
   for (const BrushStyle style : {BrushStyle::Solid, BrushStyle::Clear}) {
-    TMyImage2 image(30, 20);
+    DrawingSurface image(30, 20);
     image.SetBrushColor(clBlue);
     image.GetCanvas().SetBrushStyle(style);
     image.Clear(clMaroon);
@@ -262,7 +262,7 @@ class BoxTest : public ::testing::Test {
   std::map<Colour, int> Inside(int x1, int x2, int y1, int y2) {
     return ColoursIn(image.GetCanvas(), {x1 + 1, y1 + 1, x2, y2});
   }
-  TMyImage2 image;
+  DrawingSurface image;
 };
 
 TEST_F(BoxTest, PaintsOverPenColouredLinesInsideAndRestoresThePen) {
@@ -525,8 +525,8 @@ TEST(FillBox, PaintsWhatBoxPaintsWithoutAFill) {
   };
   constexpr int kMargin = 50;
   for (const Case& c : cases) {
-    TMyImage2 direct(40, 30), larger(40 + 2 * kMargin, 30 + 2 * kMargin);
-    for (TMyImage2* image : {&direct, &larger}) {
+    DrawingSurface direct(40, 30), larger(40 + 2 * kMargin, 30 + 2 * kMargin);
+    for (DrawingSurface* image : {&direct, &larger}) {
       image->SetScale(1);
       image->ScaleMatrix(1, -1);
       image->SetOrigin(image == &direct ? 0 : kMargin, image == &direct ? 0 : kMargin);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 
 namespace tmb {
 namespace {
@@ -18,55 +18,55 @@ void ExpectClose(double actual, double expected, const std::string& what) {
 
 struct ProjectionCase {
   const char* name;
-  std::function<void(TMyImage3&)> change;
-  TMyImage3::Rotation rotation;
+  std::function<void(ProjectedSurface&)> change;
+  ProjectedSurface::Rotation rotation;
   Vec3 eyeView;
-  TMyImage3::Projection projection;
+  ProjectedSurface::Projection projection;
 };
 
 TEST(Projection, SetUpAndChangesGiveTheseMatrices) {
-  const TMyImage3::Rotation identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-  const TMyImage3::Projection initial{{{1, 0}, {0, 1}, {-kRoot3 / 6, -1.0 / 6}}};
+  const ProjectedSurface::Rotation identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  const ProjectedSurface::Projection initial{{{1, 0}, {0, 1}, {-kRoot3 / 6, -1.0 / 6}}};
   const ProjectionCase cases[] = {
-      {"after construction", [](TMyImage3&) {}, identity, {kRoot3, 1, 6}, initial},
+      {"after construction", [](ProjectedSurface&) {}, identity, {kRoot3, 1, 6}, initial},
       {"normal of length 5",
-       [](TMyImage3& i) { i.SetViewNormal(0, 0, 5); },
+       [](ProjectedSurface& i) { i.SetViewNormal(0, 0, 5); },
        identity,
        {kRoot3, 1, 6},
        initial},
       {"normal along x",
-       [](TMyImage3& i) { i.SetViewNormal(1, 0, 0); },
+       [](ProjectedSurface& i) { i.SetViewNormal(1, 0, 0); },
        {{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}},
        {-6, 1, kRoot3},
        {{{2 * kRoot3, -1 / kRoot3}, {0, 1}, {-1, 0}}}},
       {"normal along the up direction",
-       [](TMyImage3& i) { i.SetViewNormal(0, 1, 0); },
+       [](ProjectedSurface& i) { i.SetViewNormal(0, 1, 0); },
        {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}},
        {kRoot3, -6, 1},
        {{{1, 0}, {-kRoot3, 6}, {0, -1}}}},
       {"up along x",
-       [](TMyImage3& i) { i.SetViewUp(1, 0, 0); },
+       [](ProjectedSurface& i) { i.SetViewUp(1, 0, 0); },
        {{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}},
        {-1, kRoot3, 6},
        {{{0, 1}, {-1, 0}, {1.0 / 6, -kRoot3 / 6}}}},
       {"up of length 7 changes nothing",
-       [](TMyImage3& i) { i.SetViewUp(0, 7, 0); },
+       [](ProjectedSurface& i) { i.SetViewUp(0, 7, 0); },
        identity,
        {kRoot3, 1, 6},
        initial},
       {"eye in the view plane",
-       [](TMyImage3& i) { i.SetEyePoint(1, 1, 0); },
+       [](ProjectedSurface& i) { i.SetEyePoint(1, 1, 0); },
        identity,
        {1, 1, 0},
        {{{1, 0}, {0, 1}, {-1e20, -1e20}}}},
       {"view origin behind",
-       [](TMyImage3& i) { i.SetViewOrigin(0, 0, -6); },
+       [](ProjectedSurface& i) { i.SetViewOrigin(0, 0, -6); },
        identity,
        {kRoot3, 1, 12},
        {{{1, 0}, {0, 1}, {-kRoot3 / 12, -1.0 / 12}}}},
   };
   for (const ProjectionCase& c : cases) {
-    TMyImage3 image(100, 100);
+    ProjectedSurface image(100, 100);
     c.change(image);
     EXPECT_TRUE(image.ProjectionReady()) << c.name;
     for (int i = 0; i < 3; ++i) {
@@ -86,7 +86,7 @@ TEST(Projection, SetUpAndChangesGiveTheseMatrices) {
 }
 
 TEST(Projection, NormalIsStoredAsAUnitVector) {
-  TMyImage3 image(10, 10);
+  ProjectedSurface image(10, 10);
   image.SetViewNormal(0, 0, 5);
   EXPECT_EQ(image.GetViewNormal(), (Vec3{0, 0, 1}));
   image.SetViewNormal(3, 0, 4);
@@ -100,7 +100,7 @@ TEST(Projection, NormalIsStoredAsAUnitVector) {
 // the depth axis and the up direction into the vertical, and the direction towards
 // the eye projects to nothing.
 TEST(Projection, ArbitrarySetUpKeepsTheRotationProper) {
-  TMyImage3 image(10, 10);
+  ProjectedSurface image(10, 10);
   image.SetViewNormal(1, 2, 3);
   image.SetViewUp(-1, 1, 0.5);
   image.SetViewOrigin(2, -1, 4);
@@ -134,7 +134,7 @@ TEST(Projection, ArbitrarySetUpKeepsTheRotationProper) {
 }
 
 TEST(Projection, TheWindowSurfaceHasTheSameSetUp) {
-  TMyImage image(640, 480);
+  BoardSurface image(640, 480);
   EXPECT_TRUE(image.ProjectionReady());
   EXPECT_EQ(image.GetEyePoint(), (Vec3{kRoot3, 1, 6}));
   EXPECT_EQ(image.GetViewOrigin(), (Vec3{0, 0, 0}));

@@ -66,14 +66,14 @@ class ViewTest : public ::testing::Test {
   }
 
   Board board;
-  TMyImage image;
+  BoardSurface image;
   BoardView view;
 };
 
 TEST_F(ViewTest, SetUpFlipsYAndPreparesTheFont) {
   EXPECT_EQ(ColoursIn(Pixels(), Pixels().ClipRect()), (Counts{{clMaroon, 800 * 600}}));
   EXPECT_EQ(image.scale, 20);
-  EXPECT_EQ(image.GetMatrix(), (TMyImage2::AffineMatrix{{{1, 0, 0}, {0, -1, 0}}}));
+  EXPECT_EQ(image.GetMatrix(), (DrawingSurface::AffineMatrix{{{1, 0, 0}, {0, -1, 0}}}));
   EXPECT_EQ(image.GetOrigin(), (PixelPoint{400, 300}));
   EXPECT_EQ(Pixels().FontColor(), clOlive);
   EXPECT_EQ(Pixels().FontStyle(), fsBold);
@@ -328,7 +328,7 @@ TEST_F(ViewTest, DrawCellReportsThePixelsItChanged) {
 // The board as it used to be drawn, with flood fills: each cell's Box filled from
 // its centre, each triangle's half from a point a quarter of the cell in from its
 // side. The direct drawing must give the same pixels wherever those fills reach.
-void FloodFilledGrid(TMyImage2& image, const Board& board) {
+void FloodFilledGrid(DrawingSurface& image, const Board& board) {
   const int rows = board.rows, cols = board.cols;
   image.Clear(clMaroon);
   image.SetPenWidth(1);
@@ -339,7 +339,7 @@ void FloodFilledGrid(TMyImage2& image, const Board& board) {
   for (int j = 1; j < cols; ++j) image.Line(2 * j - cols, -rows, 2 * j - cols, rows);
 }
 
-void FloodFilledCell(TMyImage2& image, const Board& board, int row, int col) {
+void FloodFilledCell(DrawingSurface& image, const Board& board, int row, int col) {
   const Cell& cell = board.At(row, col);
   const double rows = board.rows, cols = board.cols;
   const double left = 2.0 * col - 2 - cols, right = 2.0 * col - cols;
@@ -380,7 +380,7 @@ void FloodFilledCell(TMyImage2& image, const Board& board, int row, int col) {
   }
 }
 
-void FloodFilledBoard(TMyImage2& image, const Board& board) {
+void FloodFilledBoard(DrawingSurface& image, const Board& board) {
   FloodFilledGrid(image, board);
   for (int r = 1; r <= board.rows; ++r) {
     for (int c = 1; c <= board.cols; ++c) FloodFilledCell(image, board, r, c);
@@ -451,14 +451,14 @@ std::vector<std::function<void(Cell&)>> CellLooks() {
 struct SurfacePair {
   SurfacePair(const Board& board, int width, int height, int zoom, int points, PixelPoint origin)
       : drawn(width, height), reference(width, height), view(drawn, board) {
-    for (TMyImage* image : {&drawn, &reference}) {
+    for (BoardSurface* image : {&drawn, &reference}) {
       BoardView(*image, board).SetUp();
       image->SetScale(zoom);
       image->SetFontSize(points);
       image->SetOrigin(origin.x, origin.y);
     }
   }
-  TMyImage drawn, reference;
+  BoardSurface drawn, reference;
   BoardView view;
 };
 
@@ -580,7 +580,7 @@ TEST(DirectDrawing, CutCellsShowWhatALargerPictureWould) {
     Board board;
     ShowLooks(board, 5, 7, 3);
     SurfacePair pair(board, kWidth, kHeight, c.zoom, c.zoom, c.origin);
-    TMyImage larger(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+    BoardSurface larger(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
     BoardView(larger, board).SetUp();
     larger.SetScale(c.zoom);
     larger.SetFontSize(c.zoom);

@@ -6,7 +6,7 @@
 
 #include "board/Board.h"
 #include "drawing/Colour.h"
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 
 namespace tmb {
 
@@ -28,7 +28,7 @@ inline constexpr int kMaxZoom = 40;
 // settled flag current before it asks for a drawing.
 class BoardView {
  public:
-  BoardView(TMyImage2& image, const Board& board) : image_(image), board_(board) {}
+  BoardView(DrawingSurface& image, const Board& board) : image_(image), board_(board) {}
 
   // The set-up made once after the surface is created: maroon background, 20
   // pixels a unit (the font keeps its size), y flipped, olive bold text.
@@ -67,7 +67,7 @@ class BoardView {
   // pixels a and b.
   PixelRect PaintCell(const Cell& cell, int row, int col, PixelPoint a, PixelPoint b);
 
-  TMyImage2& image_;
+  DrawingSurface& image_;
   const Board& board_;
   // Pixel columns and rows of the lines between cells, kept between redraws so that
   // a redraw allocates nothing.

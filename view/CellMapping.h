@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 
 namespace tmb {
 
@@ -18,7 +18,7 @@ struct CellPosition {
 // spans x from 2c − 2 − cols to 2c − cols and y from 2r − 2 − rows to 2r − rows.
 class CellMapping {
  public:
-  CellMapping(const TMyImage2& image, int rows, int cols)
+  CellMapping(const DrawingSurface& image, int rows, int cols)
       : image_(image), rows_(rows), cols_(cols) {}
 
   // The cell under the pixel, halves to even; none on the frame or off the board.
@@ -33,7 +33,7 @@ class CellMapping {
   PixelPoint NextCellPoint(int row, int col) const;
 
  private:
-  const TMyImage2& image_;
+  const DrawingSurface& image_;
   int rows_;
   int cols_;
 };

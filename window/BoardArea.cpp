@@ -79,9 +79,9 @@ void BoardArea::LayOut() {
 void BoardArea::CreateSurface() {
   const int w = std::max(1, width() - kZoomBarWidth - kBarThickness);
   const int h = std::max(1, height() - kBarThickness);
-  image_ = std::make_unique<TMyImage>(w, h);
+  image_ = std::make_unique<BoardSurface>(w, h);
   control_ = new ImageControl(*image_, this);
-  control_->setObjectName(QStringLiteral("image"));
+  control_->setObjectName(QStringLiteral("BoardSurface"));
   control_->setGeometry(kZoomBarWidth, 0, w, h);
   control_->lower();
   control_->show();

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "board/Board.h"
+#include "drawing/DrawingSurface.h"
 #include "drawing/ImageControl.h"
-#include "drawing/MyImageU.h"
 #include "view/BoardView.h"
 #include "view/CellMapping.h"
 
@@ -60,7 +60,7 @@ class BoardArea : public QWidget {
   // inside the surface.
   QPoint PickerPlace(QSize picker, PixelPoint anchor) const;
 
-  TMyImage* surface() const { return image_.get(); }
+  BoardSurface* surface() const { return image_.get(); }
   ImageControl* surfaceControl() const { return control_; }
   QSlider* zoomBar() const { return zoomBar_; }
   QScrollBar* horizontalBar() const { return horizontal_; }
@@ -95,7 +95,7 @@ class BoardArea : public QWidget {
   QSlider* zoomBar_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
   QScrollBar* vertical_ = nullptr;
-  std::unique_ptr<TMyImage> image_;
+  std::unique_ptr<BoardSurface> image_;
   ImageControl* control_ = nullptr;
   std::unique_ptr<BoardView> view_;
 

@@ -60,7 +60,7 @@ QString Caption(const std::string& name, std::int32_t bestTime) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("FormMain"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   resize(926, 544);
   SetBackground(this, kButtonFace);

@@ -60,13 +60,13 @@ TrianglePicker::TrianglePicker(QWidget* parent) : QFrame(parent) {
     const char* caption;
     const char* name;
   };
-  const ButtonFace faces[kButtonCount] = {{16, 8, 41, FuchiLT, nullptr, "BitBtnFuchiLT"},
-                                          {72, 8, 41, FuchiRT, nullptr, "BitBtnRT"},
-                                          {128, 8, 41, Dot, "●", "BitBtnDot"},
-                                          {16, 56, 41, FuchiLB, nullptr, "BitBtnLB"},
-                                          {72, 56, 41, FuchiRB, nullptr, "BitBtnRB"},
-                                          {128, 56, 41, Empty, "", "BitBtnNone"},
-                                          {48, 112, 97, kCancel, "キャンセル", "BitBtnCancel"}};
+  const ButtonFace faces[kButtonCount] = {{16, 8, 41, FuchiLT, nullptr, "FuchiLTButton"},
+                                          {72, 8, 41, FuchiRT, nullptr, "FuchiRTButton"},
+                                          {128, 8, 41, Dot, "●", "DotButton"},
+                                          {16, 56, 41, FuchiLB, nullptr, "FuchiLBButton"},
+                                          {72, 56, 41, FuchiRB, nullptr, "FuchiRBButton"},
+                                          {128, 56, 41, Empty, "", "NoneButton"},
+                                          {48, 112, 97, kCancel, "キャンセル", "CancelButton"}};
   for (int i = 0; i < kButtonCount; ++i) {
     const ButtonFace& f = faces[i];
     QPushButton* button = Button(this, f.caption ? QString::fromUtf8(f.caption) : QString(), f.left,

@@ -1,4 +1,4 @@
-#include "drawing/MyImageU.h"
+#include "drawing/DrawingSurface.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,16 +23,16 @@ double Dot(const std::array<double, 3>& row, const Vec3& v) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- TMyImage2
+// ---------------------------------------------------------------- DrawingSurface
 
-TMyImage2::TMyImage2(int width, int height) : canvas_(width, height) {
+DrawingSurface::DrawingSurface(int width, int height) : canvas_(width, height) {
   SetOrigin(Width() / 2, Height() / 2);
   SetScale(60);
   SetFontSize(12);
   ResetMatrix();
 }
 
-void TMyImage2::Clear(Colour colour) {
+void DrawingSurface::Clear(Colour colour) {
   const Colour brushColour = canvas_.BrushColor();
   const BrushStyle brushStyle = canvas_.GetBrushStyle();
   canvas_.SetBrushColor(colour);
@@ -42,26 +42,26 @@ void TMyImage2::Clear(Colour colour) {
   canvas_.SetBrushStyle(brushStyle);
 }
 
-void TMyImage2::SetOrigin(std::int32_t x, std::int32_t y) { origin = {x, y}; }
+void DrawingSurface::SetOrigin(std::int32_t x, std::int32_t y) { origin = {x, y}; }
 
-void TMyImage2::ShiftOrigin(std::int32_t dx, std::int32_t dy) {
+void DrawingSurface::ShiftOrigin(std::int32_t dx, std::int32_t dy) {
   origin = {Add32(origin.x, dx), Add32(origin.y, dy)};
 }
 
-void TMyImage2::ResetMatrix() { matrix = {{{1, 0, 0}, {0, 1, 0}}}; }
+void DrawingSurface::ResetMatrix() { matrix = {{{1, 0, 0}, {0, 1, 0}}}; }
 
-void TMyImage2::ScaleMatrix(double fx, double fy) {
+void DrawingSurface::ScaleMatrix(double fx, double fy) {
   for (double& m : matrix[0]) m *= fx;
   for (double& m : matrix[1]) m *= fy;
 }
 
-PixelPoint TMyImage2::WorldToScreen(double x, double y) const {
+PixelPoint DrawingSurface::WorldToScreen(double x, double y) const {
   const double u = matrix[0][0] * x + matrix[0][1] * y + matrix[0][2];
   const double v = matrix[1][0] * x + matrix[1][1] * y + matrix[1][2];
   return {RoundHalfEven(scale * u + origin.x), RoundHalfEven(origin.y - scale * v)};
 }
 
-WorldPoint TMyImage2::ScreenToWorld(std::int32_t sx, std::int32_t sy) const {
+WorldPoint DrawingSurface::ScreenToWorld(std::int32_t sx, std::int32_t sy) const {
   const double det = matrix[0][0] * matrix[1][1] - matrix[0][1] * matrix[1][0];
   const std::int32_t du = Add32(sx, -std::int64_t{origin.x});
   const std::int32_t dv = Add32(origin.y, -std::int64_t{sy});
@@ -71,31 +71,31 @@ WorldPoint TMyImage2::ScreenToWorld(std::int32_t sx, std::int32_t sy) const {
   return {(matrix[1][1] * u - matrix[0][1] * v) / det, (matrix[0][0] * v - matrix[1][0] * u) / det};
 }
 
-void TMyImage2::MoveToWorld(double x, double y) {
+void DrawingSurface::MoveToWorld(double x, double y) {
   const PixelPoint p = WorldToScreen(x, y);
   canvas_.MoveTo(p.x, p.y);
 }
 
-void TMyImage2::LineToWorld(double x, double y) {
+void DrawingSurface::LineToWorld(double x, double y) {
   const PixelPoint p = WorldToScreen(x, y);
   canvas_.LineTo(p.x, p.y);
 }
 
-void TMyImage2::Line(double x1, double y1, double x2, double y2) {
+void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
   MoveToWorld(x1, y1);
   LineToWorld(x2, y2);
 }
 
-void TMyImage2::FloodFillAt(FillStyle style, double x, double y) {
+void DrawingSurface::FloodFillAt(FillStyle style, double x, double y) {
   const PixelPoint p = WorldToScreen(x, y);
   const Colour colour = style == FillStyle::Border ? canvas_.PenColor() : canvas_.Pixel(p.x, p.y);
   canvas_.FloodFill(p.x, p.y, colour, style);
 }
 
-void TMyImage2::FillAt(double x, double y) { FloodFillAt(FillStyle::Surface, x, y); }
+void DrawingSurface::FillAt(double x, double y) { FloodFillAt(FillStyle::Surface, x, y); }
 
-PixelRect TMyImage2::TextAligned(char h, char v, double x, double y, std::int32_t dx,
-                                 std::int32_t dy, const std::string& text) {
+PixelRect DrawingSurface::TextAligned(char h, char v, double x, double y, std::int32_t dx,
+                                      std::int32_t dy, const std::string& text) {
   const PixelPoint p = WorldToScreen(x, y);
   const TextImage& set = canvas_.Typeset(text);
   const std::int32_t w = set.width;
@@ -127,28 +127,29 @@ PixelRect TMyImage2::TextAligned(char h, char v, double x, double y, std::int32_
   return canvas_.DrawText(left, top, set);
 }
 
-PixelRect TMyImage2::TextAt(std::int32_t dx, std::int32_t dy, double x, double y,
-                            const std::string& text) {
+PixelRect DrawingSurface::TextAt(std::int32_t dx, std::int32_t dy, double x, double y,
+                                 const std::string& text) {
   const char h = dx == 0 ? 'C' : (dx > 0 ? 'L' : 'R');
   const char v = dy == 0 ? 'C' : (dy > 0 ? 'B' : 'T');
   return TextAligned(h, v, x, y, dx, dy, text);
 }
 
-TMyImage2::Corners TMyImage2::MapCorners(double x1, double x2, double y1, double y2) const {
+DrawingSurface::Corners DrawingSurface::MapCorners(double x1, double x2, double y1,
+                                                   double y2) const {
   return {WorldToScreen(x1, y1), WorldToScreen(x1, y2), WorldToScreen(x2, y2),
           WorldToScreen(x2, y1)};
 }
 
-void TMyImage2::DrawOutline(const Corners& corners) {
+void DrawingSurface::DrawOutline(const Corners& corners) {
   canvas_.MoveTo(corners[0].x, corners[0].y);
   for (int i : {1, 2, 3, 0}) canvas_.LineTo(corners[i].x, corners[i].y);
 }
 
-void TMyImage2::Outline(double x1, double x2, double y1, double y2) {
+void DrawingSurface::Outline(double x1, double x2, double y1, double y2) {
   DrawOutline(MapCorners(x1, x2, y1, y2));
 }
 
-void TMyImage2::Box(double x1, double x2, double y1, double y2) {
+void DrawingSurface::Box(double x1, double x2, double y1, double y2) {
   // The outline is first drawn in a colour one step away from the pen's, so that
   // the border fill stops only there and paints over lines of the pen colour
   // inside; then the real outline goes over it. The corners are mapped once.
@@ -162,7 +163,7 @@ void TMyImage2::Box(double x1, double x2, double y1, double y2) {
   SetPenColor(pen);
 }
 
-PixelRect TMyImage2::FillBox(double x1, double x2, double y1, double y2) {
+PixelRect DrawingSurface::FillBox(double x1, double x2, double y1, double y2) {
   const Corners corners = MapCorners(x1, x2, y1, y2);
   const PixelPoint a = corners[0], b = corners[2];
   const PixelRect rect = Spanning(a, b);
@@ -171,9 +172,9 @@ PixelRect TMyImage2::FillBox(double x1, double x2, double y1, double y2) {
   return rect;
 }
 
-// ---------------------------------------------------------------- TMyImage3
+// ---------------------------------------------------------------- ProjectedSurface
 
-TMyImage3::TMyImage3(int width, int height) : TMyImage2(width, height) {
+ProjectedSurface::ProjectedSurface(int width, int height) : DrawingSurface(width, height) {
   SetViewNormal(0, 0, 1);
   SetViewUp(0, 1, 0);
   SetViewOrigin(0, 0, 0);
@@ -181,34 +182,34 @@ TMyImage3::TMyImage3(int width, int height) : TMyImage2(width, height) {
   MarkProjectionReady();
 }
 
-void TMyImage3::SetViewNormal(double x, double y, double z) {
+void ProjectedSurface::SetViewNormal(double x, double y, double z) {
   const double length = std::sqrt(x * x + y * y + z * z);
   if (length == 0) throw InvalidOpError();
   viewNormal = {x / length, y / length, z / length};
   BuildRotation();
 }
 
-void TMyImage3::SetViewUp(double x, double y, double z) {
+void ProjectedSurface::SetViewUp(double x, double y, double z) {
   viewUp = {x, y, z};
   BuildRotation();
 }
 
-void TMyImage3::SetViewOrigin(double x, double y, double z) {
+void ProjectedSurface::SetViewOrigin(double x, double y, double z) {
   viewOrigin = {x, y, z};
   UpdateProjection();
 }
 
-void TMyImage3::SetEyePoint(double x, double y, double z) {
+void ProjectedSurface::SetEyePoint(double x, double y, double z) {
   eyePoint = {x, y, z};
   UpdateProjection();
 }
 
-Vec3 TMyImage3::ToViewCoordinates(const Vec3& p) const {
+Vec3 ProjectedSurface::ToViewCoordinates(const Vec3& p) const {
   const Vec3 d{p.x - viewOrigin.x, p.y - viewOrigin.y, p.z - viewOrigin.z};
   return {Dot(rotation[0], d), Dot(rotation[1], d), Dot(rotation[2], d)};
 }
 
-void TMyImage3::RotateRows23(double c, double s) {
+void ProjectedSurface::RotateRows23(double c, double s) {
   for (int k = 0; k < 3; ++k) {
     const double r2 = rotation[1][k], r3 = rotation[2][k];
     rotation[1][k] = c * r2 - s * r3;
@@ -216,7 +217,7 @@ void TMyImage3::RotateRows23(double c, double s) {
   }
 }
 
-void TMyImage3::RotateRows31(double c, double s) {
+void ProjectedSurface::RotateRows31(double c, double s) {
   for (int k = 0; k < 3; ++k) {
     const double r3 = rotation[2][k], r1 = rotation[0][k];
     rotation[2][k] = c * r3 - s * r1;
@@ -224,7 +225,7 @@ void TMyImage3::RotateRows31(double c, double s) {
   }
 }
 
-void TMyImage3::RotateRows12(double c, double s) {
+void ProjectedSurface::RotateRows12(double c, double s) {
   for (int k = 0; k < 3; ++k) {
     const double r1 = rotation[0][k], r2 = rotation[1][k];
     rotation[0][k] = c * r1 - s * r2;
@@ -232,7 +233,7 @@ void TMyImage3::RotateRows12(double c, double s) {
   }
 }
 
-void TMyImage3::BuildRotation() {
+void ProjectedSurface::BuildRotation() {
   static constexpr Rotation kIdentity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   rotation = kIdentity;
   const Vec3& n = viewNormal;
@@ -250,7 +251,7 @@ void TMyImage3::BuildRotation() {
   UpdateProjection();
 }
 
-void TMyImage3::UpdateProjection() {
+void ProjectedSurface::UpdateProjection() {
   eyeView = ToViewCoordinates(eyePoint);
   double u = 1e20, v = 1e20;
   // A projection direction lying in the view plane is taken as a very steep one.

@@ -21,7 +21,7 @@ struct WorldPoint {
 // (origin.x + scale·u, origin.y − scale·v), rounded with halves to even; so with the
 // identity matrix world y grows upward. Pen, brush and font live in the canvas.
 // It needs no window: the widget that shows it on screen is ImageControl.
-class TMyImage2 {
+class DrawingSurface {
  public:
   // Row 1 gives u, row 2 gives v; columns multiply x and y, the third is added.
   // Rows and columns are counted from 0 here.
@@ -29,10 +29,10 @@ class TMyImage2 {
 
   // The picture at the size of the area the surface fills, the world origin at its
   // centre, 60 pixels a unit, a 12-point font and the identity matrix.
-  TMyImage2(int width, int height);
-  virtual ~TMyImage2() = default;
-  TMyImage2(const TMyImage2&) = delete;
-  TMyImage2& operator=(const TMyImage2&) = delete;
+  DrawingSurface(int width, int height);
+  virtual ~DrawingSurface() = default;
+  DrawingSurface(const DrawingSurface&) = delete;
+  DrawingSurface& operator=(const DrawingSurface&) = delete;
 
   int Width() const { return canvas_.Width(); }
   int Height() const { return canvas_.Height(); }
@@ -126,14 +126,14 @@ struct Vec3 {
 // from a view-plane normal and an up direction, a view origin, and an oblique
 // parallel projection along the direction towards an eye point. It keeps the 3 x 2
 // matrix that takes a world vector to the surface's plane; nothing draws with it yet.
-class TMyImage3 : public TMyImage2 {
+class ProjectedSurface : public DrawingSurface {
  public:
   // projection[j][k]: world axis j (x, y, z) into plane axis k (horizontal,
   // vertical). rotation[i]: row i of the world-to-view rotation. Counted from 0.
   using Projection = std::array<std::array<double, 2>, 3>;
   using Rotation = std::array<std::array<double, 3>, 3>;
 
-  TMyImage3(int width, int height);
+  ProjectedSurface(int width, int height);
 
   // Raises InvalidOpError for the zero vector.
   void SetViewNormal(double x, double y, double z);
@@ -171,9 +171,9 @@ class TMyImage3 : public TMyImage2 {
 };
 
 // The class of the main window's drawing surface.
-class TMyImage : public TMyImage3 {
+class BoardSurface : public ProjectedSurface {
  public:
-  using TMyImage3::TMyImage3;
+  using ProjectedSurface::ProjectedSurface;
 };
 
 }  // namespace tmb
