@@ -23,7 +23,7 @@ void ReportError(const QString& text) {
   box.exec();
 }
 
-// The last net: handlers catch their own errors (TFormMain::Guard), so that no error
+// The last net: handlers catch their own errors (Guard, window/Guard.h), so that no error
 // unwinds through the toolkit's code; anything else raised while an event is
 // dispatched ends here.
 bool Application::notify(QObject* receiver, QEvent* event) {
