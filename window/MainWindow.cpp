@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDateTime>
-#include <QFileDialog>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 
@@ -16,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "window/Application.h"
+#include "window/Dialogs.h"
 #include "window/Guard.h"
 #include "window/Style.h"
 
@@ -27,23 +26,6 @@ const char* const kWindowTitle = "Vantoroパズル　Tembarilox";
 const char* const kCaptionPrefix = "Vantoroパズル　Tembarilox　　　";
 const char* const kOpenQuestion = "保存してませんが，新しい問題を開きますか ? ";
 const char* const kCloseQuestion = "保存してませんが，終了しますか";
-
-// "description|pattern|..." as a list of dialog filters.
-QStringList Filters(const QString& pairs) {
-  const QStringList parts = pairs.split(QLatin1Char('|'));
-  QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
-  }
-  return filters;
-}
-
-const QString kOpenFilter = QStringLiteral(
-    "Tembarilox問題|Tembarilox*.txt|Tembarilox問題(中)|TembariloxG*.txt|Tembarilox問題(大)|"
-    "TembariloxH*.txt|Tembarilox問題(特大)|TembariloxS*.txt|すべて|*.*");
-const QString kSaveFilter = QStringLiteral(
-    "Tembarilox問題|Tembarilox*|Tembarilox問題(中)|TembariloxG*|Tembarilox問題(大)|"
-    "TembariloxH*|Tembarilox問題(特大)|TembariloxS*|すべて|*.*");
 
 struct BoardSize {
   std::int16_t rows, cols;
@@ -67,42 +49,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setFont(Face(kProportionalFace, 12, false));
   SetTextColour(this, Qt::yellow);
 
-  showMessage = [this](const QString& text) {
-    QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok);
-  };
-  confirm = [this](const QString& text) {
-    return QMessageBox::warning(this, QStringLiteral("警告"), text,
-                                QMessageBox::Yes | QMessageBox::Cancel,
-                                QMessageBox::Cancel) == QMessageBox::Yes;
-  };
-  openDialog = [this]() {
-    QFileDialog dialog(this, QStringLiteral("開く"), QStringLiteral("."));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilters(Filters(kOpenFilter));
-    dialog.selectFile(QStringLiteral("Tembarilox*"));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-               ? dialog.selectedFiles().first()
-               : QString();
-  };
+  showMessage = [this](const QString& text) { ShowMessageBox(this, text); };
+  confirm = [this](const QString& text) { return AskYesCancel(this, text); };
+  openDialog = [this] { return AskOpenPath(this); };
   saveDialog = [this](const QString& preset) {
-    QFileDialog dialog(this, QStringLiteral("保存"), QStringLiteral("."));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    const QStringList filters = Filters(kSaveFilter);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.value(saveFilterIndex_ - 1, filters.first()));
-    dialog.selectFile(preset);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-               ? dialog.selectedFiles().first()
-               : QString();
+    return AskSavePath(this, preset, saveFilterIndex_);
   };
-
-  now = [] {
-    const QDateTime moment = QDateTime::currentDateTime();
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(moment.date())) +
-           moment.time().msecsSinceStartOfDay() / 86400000.0;
-  };
+  now = [] { return LocalDays(); };
 
   session_.SetHost(this);
   boardArea_ = new BoardArea(session_.board(), this);
