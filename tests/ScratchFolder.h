@@ -1,13 +1,16 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace tmb::test {
 
@@ -48,28 +51,54 @@ class ScratchFolder {
   std::filesystem::path previous_;
 };
 
-// Runs a command line through the shell; returns its exit code, with what it wrote
-// to standard output and standard error.
+// Runs a program directly, without a shell: the command line is split at blanks into
+// the program and its arguments (test paths hold no blanks). Returns its exit code,
+// with what it wrote to standard output and standard error; input, when given, is
+// its standard input.
 struct ToolRun {
   int exitCode = -1;
   std::string out, err;
 };
-inline ToolRun RunTool(const std::string& command, const ScratchFolder& folder) {
-  const std::string errPath = folder / ".stderr";
-  ToolRun run;
-  FILE* pipe = ::popen((command + " 2>'" + errPath + "'").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    run.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (FILE* errFile = std::fopen(errPath.c_str(), "rb")) {
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), errFile)) > 0;)
-      run.err.append(buffer.data(), n);
-    std::fclose(errFile);
+inline ToolRun RunTool(const std::string& command, const ScratchFolder& folder,
+                       const std::string& input = {}) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < command.size();) {
+    const std::size_t end = std::min(command.find(' ', at), command.size());
+    if (end > at) words.push_back(command.substr(at, end - at));
+    at = end + 1;
   }
-  std::filesystem::remove(errPath);
+  ToolRun run;
+  if (words.empty()) return run;
+  const std::string outPath = folder / ".stdout", errPath = folder / ".stderr",
+                    inPath = folder / ".stdin";
+  {
+    std::ofstream in(inPath, std::ios::binary);
+    in << input;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int in = ::open(inPath.c_str(), O_RDONLY);
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto slurp = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  run.out = slurp(outPath);
+  run.err = slurp(errPath);
+  for (const std::string& path : {outPath, errPath, inPath}) std::filesystem::remove(path);
   return run;
 }
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "drawing/Colour.h"
 #include "files/PuzzleText.h"
 
@@ -14,10 +14,16 @@ namespace {
 
 std::string Cli() { return TEMBARILOX_CLI; }
 
-int RunCli(const std::string& args) {
-  const int status = std::system((Cli() + " " + args + " 2>/dev/null").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+// Each test's files live in a scratch folder of its own.
+class RenderCommand : public ::testing::Test {
+ protected:
+  int RunCli(const std::string& args) {
+    return test::RunTool(Cli() + " " + args, folder_).exitCode;
+  }
+
+  test::ScratchFolder folder_{"tmb-render"};
+  const std::string dir = folder_.path().string() + "/";
+};
 
 Colour At(const QImage& image, int x, int y) {
   const QRgb p = image.pixel(x, y);
@@ -35,8 +41,7 @@ std::set<Colour> CellColours(const QImage& image, int r, int c) {
   return colours;
 }
 
-TEST(RenderCommand, DrawsTheSavedGameAsTheWindowShowsIt) {
-  const std::string dir = ::testing::TempDir();
+TEST_F(RenderCommand, DrawsTheSavedGameAsTheWindowShowsIt) {
   const std::string game = dir + "render_game.txt", png = dir + "render_game.png";
   {
     // The sample with a left-top triangle under its clue 1, and a dot set and erased.
@@ -63,8 +68,7 @@ TEST(RenderCommand, DrawsTheSavedGameAsTheWindowShowsIt) {
   EXPECT_EQ(CellColours(image, 5, 9), (std::set<Colour>{clWhite}));  // the dot was erased
 }
 
-TEST(RenderCommand, SizeAndFailures) {
-  const std::string dir = ::testing::TempDir();
+TEST_F(RenderCommand, SizeAndFailures) {
   const std::string puzzle = dir + "render_small.txt", png = dir + "render_small.png";
   {
     std::ofstream out(puzzle, std::ios::binary);
