@@ -308,7 +308,7 @@ SearchOutcome Engine::Search(const SearchLimits& limits,
     if (ok) {
       ++out.nodes;
       if ((limits.nodes && out.nodes > limits.nodes) ||
-          ((out.nodes & 63) == 1 && std::chrono::steady_clock::now() > limits.deadline)) {
+          ((out.nodes & 63) == 1 && limits.TimeIsUp())) {
         Undo(base);
         return out;
       }

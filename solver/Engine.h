@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,13 @@ struct SearchLimits {
   int solutions = 2;
   std::uint64_t nodes = 0;  // 0: no limit
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  // Set from another thread to stop the search as if its time had run out.
+  const std::atomic<bool>* cancel = nullptr;
+
+  bool TimeIsUp() const {
+    return std::chrono::steady_clock::now() > deadline ||
+           (cancel && cancel->load(std::memory_order_relaxed));
+  }
 };
 
 // The constraint engine behind solving and generating. Every cell of the board and

@@ -276,13 +276,17 @@ GenerateResult Generate(const GenerateOptions& options) {
   const int rows = options.rows, cols = options.cols;
   Random random(options.seed);
   GenerateResult result;
-  auto late = [&] { return Clock::now() > options.deadline; };
+  auto late = [&] {
+    return Clock::now() > options.deadline ||
+           (options.cancel && options.cancel->load(std::memory_order_relaxed));
+  };
   SolveOptions check;
   check.limit = 2;
   check.nodes = options.proofNodes
                     ? options.proofNodes
                     : std::max<std::uint64_t>(100, static_cast<std::uint64_t>(rows * cols) / 4);
   check.deadline = options.deadline;
+  check.cancel = options.cancel;
 
   // A layout whose full set of clues has one solution.
   std::vector<Domain> layout;

@@ -16,6 +16,8 @@ struct GenerateOptions {
   // for every four cells, at least 100.
   std::uint64_t proofNodes = 0;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  // Set from another thread to give up at once, as when the deadline passes.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct GenerateResult {

@@ -9,7 +9,8 @@
 
 namespace tmb::solver {
 
-Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline) {
+Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline,
+              const std::atomic<bool>* cancel) {
   const Puzzle puzzle = board.ToPuzzle();
   const int rows = puzzle.rows, cols = puzzle.cols;
   auto slot = [&](int r, int c) { return static_cast<std::size_t>((r - 1) * cols + (c - 1)); };
@@ -18,6 +19,7 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
   SolveOptions options;
   options.limit = 2;
   options.deadline = deadline;
+  options.cancel = cancel;
   SolveResult base = Solve(puzzle, options);
   if (base.count() == Count::Unknown) {
     hint.kind = HintKind::Unknown;
@@ -43,6 +45,7 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
     SolveOptions ask;
     ask.limit = 1;
     ask.deadline = deadline;
+    ask.cancel = cancel;
     ask.allowed.assign(puzzle.cells.size(), kWhiteBits);
     ask.allowed[k] = allowed;
     SolveResult found = Solve(puzzle, ask);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -28,7 +29,10 @@ struct Hint {
 // lacks, preferring one that follows from the board's clues and marks by the
 // solver's propagation alone (the next step a player could see), then the first row
 // by row. Dots are notes and are never suggested.
-Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline =
-                                      std::chrono::steady_clock::time_point::max());
+// Setting cancel from another thread gives up as when the deadline passes.
+Hint FindHint(
+    const Board& board,
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max(),
+    const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace tmb::solver

@@ -64,6 +64,7 @@ SolveResult Solve(const Puzzle& puzzle, const SolveOptions& options) {
   limits.solutions = options.limit < 1 ? 1 : options.limit;
   limits.nodes = options.nodes;
   limits.deadline = options.deadline;
+  limits.cancel = options.cancel;
   engine.QueueAll();
   const SearchOutcome outcome = engine.Search(limits, [&](const std::vector<Domain>& dom) {
     Solution solution;

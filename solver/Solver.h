@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ struct SolveOptions {
   int limit = 2;            // stop after this many solutions (at least 1)
   std::uint64_t nodes = 0;  // give up after this many search nodes; 0: no limit
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  // Set from another thread to give up at once, as when the deadline passes.
+  const std::atomic<bool>* cancel = nullptr;
   // Optional, one entry per interior cell: the marks still allowed there, bit m for
   // mark m (0..4). Used to ask about solutions that hold or lack given marks.
   std::vector<std::uint8_t> allowed;
