@@ -9,6 +9,8 @@
 
 namespace tmb {
 
+const char* const kHelpedMark = "helped";
+
 const char* const kSamplePuzzle =
     "  17  17\r\n"
     "...1.....0......2\r\n"
@@ -102,6 +104,11 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
     throw LoadError(static_cast<int>(movesHeader + 1), "時間の秒数が大きすぎます");
   }
   parsed.seconds = static_cast<std::int32_t>(seconds);
+  {
+    const std::string_view afterCount = DropFront(head, count.stop);
+    const std::string_view rest = DropFront(afterCount, ScanNumber(afterCount).stop);
+    parsed.helped = rest.substr(0, rest.find_first_of(" \t")) == kHelpedMark;
+  }
 
   const std::size_t available = lines.Count() - movesHeader - 1;
   const std::size_t wanted = static_cast<std::size_t>(count.value);
@@ -137,7 +144,7 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
 }
 
 std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves,
-                             std::span<const MoveRecord> moves, std::int32_t seconds) {
+                             std::span<const MoveRecord> moves, std::int32_t seconds, bool helped) {
   std::string out = Format("%4ld%4ld\r\n", puzzle.rows, puzzle.cols);
   out.reserve(out.size() + static_cast<std::size_t>(puzzle.rows) * (puzzle.cols + 2) +
               (withMoves ? moves.size() * 14 + 16 : 0));
@@ -149,7 +156,9 @@ std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves,
     out += "\r\n";
   }
   if (withMoves) {
-    out += Format("%4ld %ld\r\n", static_cast<long>(moves.size()), static_cast<long>(seconds));
+    out += Format("%4ld %ld", static_cast<long>(moves.size()), static_cast<long>(seconds));
+    if (helped) out += std::string(" ") + kHelpedMark;
+    out += "\r\n";
     char buffer[48];
     for (const MoveRecord& move : moves) {
       std::snprintf(buffer, sizeof buffer, "%4d%4d%4d\r\n", move.row, move.col, move.newMark);

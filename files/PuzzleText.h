@@ -39,6 +39,9 @@ struct ParsedPuzzle {
   Puzzle puzzle;
   bool hasMoves = false;
   std::int32_t seconds = 0;
+  // The player was helped (hints or the solution shown): the word "helped" after the
+  // seconds, which readers that do not know it pass over.
+  bool helped = false;
   std::vector<SavedMove> moves;       // only moves that name a white cell of the grid
   std::vector<std::string> warnings;  // one per skipped move or group of missing lines
 };
@@ -52,7 +55,11 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves);
 // The one writer of puzzle text: the grid of the puzzle, and with withMoves the moves
 // section (count, seconds and one line per history entry). Every line ends with CR LF.
 std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves = false,
-                             std::span<const MoveRecord> moves = {}, std::int32_t seconds = 0);
+                             std::span<const MoveRecord> moves = {}, std::int32_t seconds = 0,
+                             bool helped = false);
+
+// The word after a helped game's seconds.
+extern const char* const kHelpedMark;
 
 // The puzzle shown at start-up.
 extern const char* const kSamplePuzzle;

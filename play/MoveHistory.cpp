@@ -22,6 +22,7 @@ bool MoveHistory::Apply(Board& board, std::int16_t row, std::int16_t col, std::u
   const std::uint8_t oldMark = board.IsWhiteInterior(row, col) ? board.At(row, col).mark : 0;
   if (!ChangeMark(board, row, col, newMark)) return false;
   entries_.push_back(MoveRecord{row, col, oldMark, newMark});
+  redo_.clear();
   return true;
 }
 
@@ -32,7 +33,18 @@ bool MoveHistory::Undo(Board& board) {
       !board.IsWhiteInterior(e.row, e.col) || board.At(e.row, e.col).mark != e.newMark;
   const bool changed = !stale && ChangeMark(board, e.row, e.col, e.oldMark);
   if (changed || stale) entries_.pop_back();
+  if (changed) redo_.push_back(e);
   return changed;
+}
+
+bool MoveHistory::Redo(Board& board) {
+  if (redo_.empty() || Full()) return false;
+  const MoveRecord e = redo_.back();
+  redo_.pop_back();
+  const bool fits = board.IsWhiteInterior(e.row, e.col) && board.At(e.row, e.col).mark == e.oldMark;
+  if (!fits || !ChangeMark(board, e.row, e.col, e.newMark)) return false;
+  entries_.push_back(e);
+  return true;
 }
 
 }  // namespace tmb

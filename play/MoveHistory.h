@@ -16,13 +16,21 @@ class MoveHistory {
  public:
   // Changes the mark of a white cell through the rules and records the change. The
   // cell must be a white cell of the board; anything else, a mark above 5, a mark the
-  // rules refuse or a full history changes nothing and returns false.
+  // rules refuse or a full history changes nothing and returns false. A new move
+  // drops the moves that could be redone.
   bool Apply(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark);
   // Takes the latest change back. An entry whose cell the editor has since changed can
   // no longer be taken back on the board; it leaves the history all the same, so undo
   // never sticks. Returns true when the board changed.
   bool Undo(Board& board);
-  void Clear() { entries_.clear(); }
+  // Makes the latest undone move again. Returns true when the board changed; a move
+  // the rules no longer allow there is dropped from the redo list.
+  bool Redo(Board& board);
+  void Clear() {
+    entries_.clear();
+    redo_.clear();
+  }
+  bool CanRedo() const { return !redo_.empty(); }
 
   std::span<const MoveRecord> Entries() const { return entries_; }
   std::uint16_t Count() const { return static_cast<std::uint16_t>(entries_.size()); }
@@ -34,6 +42,8 @@ class MoveHistory {
   static bool ChangeMark(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark);
 
   std::vector<MoveRecord> entries_;
+  // Moves taken back by Undo, the latest last.
+  std::vector<MoveRecord> redo_;
 };
 
 }  // namespace tmb

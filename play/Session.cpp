@@ -9,6 +9,7 @@ namespace tmb {
 const char* const kWrongMessage = "　　　ま　ち　が　っ　て　ま　す　　　";
 const char* const kSolvedMessage = "　　お　め　で　と　う　　";
 const char* const kRestartQuestion = "途中ですが，最初からやり直しますか ? ";
+const char* const kHelpedNote = "（ヒントや解答を使ったので，記録は残りません）";
 
 namespace {
 
@@ -33,6 +34,47 @@ bool Session::ApplyMove(std::int16_t row, std::int16_t col, std::uint8_t newMark
   if (!history_.Apply(board_, row, col, newMark)) return false;
   canUndo_ = true;
   modified_ = true;
+  Changed();
+  return true;
+}
+
+void Session::Redo() {
+  if (mode_ == kPlaying && history_.Redo(board_)) {
+    modified_ = true;
+    canUndo_ = true;
+  }
+  Changed();
+}
+
+void Session::MarkHelped() {
+  helped_ = true;
+  Changed();
+}
+
+bool Session::ShowSolution(const std::vector<std::uint8_t>& solution) {
+  const std::size_t count = static_cast<std::size_t>(board_.rows) * board_.cols;
+  if (solution.size() != count) return false;
+  auto wanted = [&](int r, int c) {
+    return solution[static_cast<std::size_t>((r - 1) * board_.cols + (c - 1))];
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::int16_t r = 1; r <= board_.rows; ++r) {
+      for (std::int16_t c = 1; c <= board_.cols; ++c) {
+        if (board_.At(r, c).kind != kWhite) continue;
+        const std::uint8_t mark = board_.At(r, c).mark, target = wanted(r, c);
+        if (mark == target) continue;
+        // First every mark that differs goes, then the triangles come.
+        if (pass == 0 && mark != Empty) history_.Apply(board_, r, c, Empty);
+        if (pass == 1 && IsTriangle(target)) history_.Apply(board_, r, c, target);
+      }
+    }
+  }
+  helped_ = true;
+  modified_ = true;
+  clock_.Stop();
+  mode_ = kIdle;
+  phase_ = Phase::Solved;
+  canUndo_ = false;
   Changed();
   return true;
 }
@@ -65,11 +107,12 @@ CheckResult Session::CheckSolution() {
 void Session::SolvedOutcome() {
   clock_.Stop();
   Changed();
-  host_->ShowMessage(kSolvedMessage);
+  host_->ShowMessage(helped_ ? std::string(kSolvedMessage) + "\n" + kHelpedNote : kSolvedMessage);
   phase_ = Phase::Solved;
   canUndo_ = false;
   mode_ = kIdle;
   Changed();
+  if (helped_) return;
   records_.Store(clock_.Elapsed(), host_->ShortDate(),
                  FormatPuzzleText(board_.ToPuzzle(), true, history_.Entries(), clock_.Elapsed()));
 }
@@ -94,6 +137,7 @@ void Session::ChoosePanel(int index) {
 void Session::Start() {
   if (!history_.IsEmpty() && !host_->Confirm(kRestartQuestion)) return;
   clock_.Start(host_->Now());
+  helped_ = false;
   ResetPlay();
   RedrawBoard();
   mode_ = kPlaying;
@@ -179,6 +223,7 @@ std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves
   RedrawBoard();
 
   std::vector<std::string> notes = std::move(parsed.warnings);
+  helped_ = parsed.hasMoves && parsed.helped;
   if (parsed.hasMoves) {
     phase_ = Phase::GameLoaded;
     for (const SavedMove& move : parsed.moves) {
@@ -202,7 +247,8 @@ std::vector<std::string> Session::LoadFile(const std::string& path, bool withMov
 void Session::LoadSamplePuzzle() { LoadText(kSamplePuzzle, true); }
 
 std::string Session::PuzzleText(bool withMoves) const {
-  return FormatPuzzleText(board_.ToPuzzle(), withMoves, history_.Entries(), clock_.Elapsed());
+  return FormatPuzzleText(board_.ToPuzzle(), withMoves, history_.Entries(), clock_.Elapsed(),
+                          helped_);
 }
 
 void Session::Save(const std::string& fileName, bool withMoves) {

@@ -32,6 +32,7 @@ enum class Phase : std::uint8_t {
 extern const char* const kWrongMessage;     // shown over the offending cell
 extern const char* const kSolvedMessage;    // the congratulation
 extern const char* const kRestartQuestion;  // Start with moves on the board
+extern const char* const kHelpedNote;       // why a helped game stores no record
 
 // A puzzle being edited or played: the board with its rules, the move history, the
 // clock and the best-time records, and every command on them. The session owns this
@@ -54,6 +55,9 @@ class Session {
   // Whether Undo is offered: after a move, and after Continue or Undo with moves left.
   bool canUndo() const { return canUndo_; }
   bool modified() const { return modified_; }
+  // Whether the player was helped in this game (a hint, or the solution shown): it
+  // then stores no best time and writes no answer file.
+  bool helped() const { return helped_; }
   // The verdict of the latest final check.
   const CheckResult& lastCheck() const { return lastCheck_; }
   // The caption's name and best time, as they stood when the puzzle was named.
@@ -69,9 +73,21 @@ class Session {
   bool ApplyMove(std::int16_t row, std::int16_t col, std::uint8_t newMark);
   // Takes the latest change back.
   void Undo();
+  // Makes the latest undone move again (playing mode).
+  void Redo();
+  bool canRedo() const { return history_.CanRedo(); }
   // Judges a finished board: shows the wrong cell, or runs the solved outcome (clock
   // stopped, congratulation, best time and answer stored).
   CheckResult CheckSolution();
+
+  // A hint was given: the game stores no best time.
+  void MarkHelped();
+  // The player gives up: the board is filled with the solution through ordinary moves
+  // (marks that differ taken off first, then the triangles put on), the clock stops
+  // and the game ends as helped. solution holds, per interior cell row by row, the
+  // mark of the solution (Empty or a triangle; black cells are not looked at).
+  // Returns false, changing nothing, when the solution does not fit the board.
+  bool ShowSolution(const std::vector<std::uint8_t>& solution);
 
   // --- Modes and clock.
   // The panel choice: 0 editing, 1 playing; other values do nothing.
@@ -120,6 +136,7 @@ class Session {
   Phase phase_ = Phase::StartUp;
   bool canUndo_ = false;
   bool modified_ = false;
+  bool helped_ = false;
   CheckResult lastCheck_;
   std::string captionName_;
   std::int32_t captionBestTime_ = kNoTime;

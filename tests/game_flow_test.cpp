@@ -290,6 +290,27 @@ TEST_F(RecordsFile, NewBestRewritesRecordsAndWritesTheAnswer) {
   EXPECT_FALSE(FileExists("Tembarilox000_Kotae.txt"));
 }
 
+// A game helped by a hint or by the solution stores no best time and no answer, says
+// why, and a saved game keeps that it was helped.
+TEST_F(RecordsFile, HelpedGamesStoreNoRecord) {
+  game.SetPuzzleName("Helped.txt");
+  LoadRows(game, {"..", ".."});
+  game.Start();
+  game.MarkHelped();
+  game.CheckSolution();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], std::string(kSolvedMessage) + "\n" + kHelpedNote);
+  EXPECT_FALSE(FileExists("RecTembarilox.txt"));
+  EXPECT_FALSE(FileExists("Helped_Kotae.txt"));
+
+  const std::string saved = game.PuzzleText(true);
+  EXPECT_EQ(saved.substr(saved.size() - 15), "   0 0 helped\r\n");
+  game.LoadText(saved, true);
+  EXPECT_TRUE(game.helped());
+  game.Start();  // a new game is not helped
+  EXPECT_FALSE(game.helped());
+}
+
 TEST_F(RecordsFile, LongNamesKeepTheirOwnLine) {
   const std::string longName = "AVeryLongPuzzleNameIndeed";  // 25 characters
   WriteRecords(RecordLineOf("AVeryLongPuzzleNameI", 50));    // a 20-character name

@@ -56,6 +56,39 @@ TEST(ApplyMove, ChangeIsOneEntryAndUndoPutsTheFirstMarkBack) {
   EXPECT_EQ(game.history().Count(), 0);
 }
 
+TEST(Redo, UndoneMovesComeBackOneByOneUntilANewMove) {
+  Session game;
+  LoadEmpty(game, 4, 4);
+  game.Start();
+  game.ApplyMove(4, 1, Dot);
+  game.ApplyMove(2, 2, FuchiLT);
+  game.ApplyMove(2, 2, FuchiRB);
+  game.Undo();
+  game.Undo();
+  ASSERT_EQ(game.board().At(2, 2).mark, Empty);
+  ASSERT_TRUE(game.canRedo());
+  game.Redo();
+  EXPECT_EQ(game.board().At(2, 2).mark, FuchiLT);
+  EXPECT_EQ(game.history().Count(), 2);
+  EXPECT_TRUE(game.canUndo());
+  game.Redo();
+  EXPECT_EQ(game.board().At(2, 2).mark, FuchiRB);
+  EXPECT_FALSE(game.canRedo());
+  game.Redo();  // nothing left: harmless
+  EXPECT_EQ(game.history().Count(), 3);
+  // A new move ends what could be redone.
+  game.Undo();
+  ASSERT_TRUE(game.canRedo());
+  game.ApplyMove(4, 4, Dot);
+  EXPECT_FALSE(game.canRedo());
+  // Only while playing; a saved game holds the moves on the board, not the redo list.
+  game.Undo();
+  game.Pause();
+  game.Redo();
+  EXPECT_EQ(game.board().At(4, 4).mark, Empty);
+  EXPECT_EQ(game.PuzzleText(true).substr(game.PuzzleText(false).size(), 4), "   2");
+}
+
 TEST(ApplyMove, FullHistoryRefusesTheMoveWhole) {
   Session game;
   LoadEmpty(game, 2, 2);

@@ -845,5 +845,24 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
   EXPECT_EQ(out, "unknown\n");
 }
 
+// Giving up: the solution goes on through ordinary moves, over wrong marks and dots.
+TEST(ShowSolution, FillsTheBoardThroughMovesAndEndsTheGame) {
+  test::Watched w;
+  Session& game = w.session;
+  game.LoadSamplePuzzle();
+  game.Start();
+  game.ApplyMove(1, 1, Dot);
+  game.ApplyMove(2, 4, FuchiRB);
+  const solver::Solution solution = solver::Solve(game.board().ToPuzzle(), 2).solutions.at(0);
+  ASSERT_TRUE(game.ShowSolution(solution));
+  EXPECT_EQ(game.board().Judge().verdict, Verdict::Solved);
+  EXPECT_TRUE(game.helped());
+  EXPECT_EQ(game.phase(), Phase::Solved);
+  EXPECT_FALSE(game.clock().Running());
+  EXPECT_EQ(game.mode(), kIdle);
+  EXPECT_EQ(test::CheckInvariants(game.board()), "");
+  EXPECT_FALSE(game.ShowSolution({}));  // a solution of another size changes nothing
+}
+
 }  // namespace
 }  // namespace tmb
