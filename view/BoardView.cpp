@@ -140,7 +140,29 @@ PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a,
       paintSquare();
       break;
   }
+  if (seen && Highlighted(row, col)) {
+    // A frame a sixth of the cell wide inside the outline.
+    const int width = std::max(1, (square.right - square.left) / 6);
+    const PixelRect in{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
+    const Colour brush = canvas.BrushColor();
+    canvas.SetBrushColor(kHighlightColour);
+    canvas.FillRect({in.left, in.top, in.right, std::min(in.bottom, in.top + width)});
+    canvas.FillRect({in.left, std::max(in.top, in.bottom - width), in.right, in.bottom});
+    canvas.FillRect({in.left, in.top, std::min(in.right, in.left + width), in.bottom});
+    canvas.FillRect({std::max(in.left, in.right - width), in.top, in.right, in.bottom});
+    canvas.SetBrushColor(brush);
+  }
   return touched;
+}
+
+void BoardView::SetHighlights(const std::vector<std::pair<int, int>>& cells) {
+  highlights_ = cells;
+  std::sort(highlights_.begin(), highlights_.end());
+}
+
+bool BoardView::Highlighted(int row, int col) const {
+  return !highlights_.empty() &&
+         std::binary_search(highlights_.begin(), highlights_.end(), std::pair{row, col});
 }
 
 void BoardView::RedrawBoard() {

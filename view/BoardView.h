@@ -14,6 +14,9 @@ namespace tmb {
 inline constexpr std::array<Colour, 6> ClueColours{clWhite, clLime,   clFuchsia,
                                                    clAqua,  clYellow, clBlack};
 
+// The frame drawn inside a highlighted cell.
+inline constexpr Colour kHighlightColour = Rgb(255, 0, 255);
+
 // The light yellow of a cell holding a dot.
 inline constexpr Colour kDotColour = Rgb(255, 255, 128);
 
@@ -60,6 +63,13 @@ class BoardView {
   // Zooms to FitZoom for the surface's size and centres the board; returns the zoom.
   int FitBoard();
 
+  // Cells drawn with a frame of kHighlightColour inside their outline, to point the
+  // user at them (a hint, the differences of two solutions). The view keeps them until
+  // they are set again; they take effect at the next drawing.
+  void SetHighlights(const std::vector<std::pair<int, int>>& cells);
+  bool Highlighted(int row, int col) const;
+  bool HasHighlights() const { return !highlights_.empty(); }
+
  private:
   // The board's frame as pixels, right and bottom exclusive.
   PixelRect BoardRect() const;
@@ -72,6 +82,8 @@ class BoardView {
   // Pixel columns and rows of the lines between cells, kept between redraws so that
   // a redraw allocates nothing.
   std::vector<std::int32_t> columnX_, rowY_;
+  // Highlighted cells as (row, col), sorted.
+  std::vector<std::pair<int, int>> highlights_;
 };
 
 }  // namespace tmb
