@@ -59,12 +59,10 @@ TEST(PuzzleText, HeaderLayouts) {
   } cases[] = {
       {"  17  17", 17, 17}, {"   17   17", 17, 17}, {"  3   4", 3, 4}, {"   2   5xyz", 2, 5}};
   for (const auto& c : cases) {
-    LineList lines;
     std::string text = std::string(c.header) + "\n";
     for (int r = 0; r < c.rows; ++r)
       text += std::string(static_cast<std::size_t>(c.cols), '.') + "\n";
-    lines.SetText(text);
-    const ParsedPuzzle p = ParsePuzzleText(lines, false);
+    const ParsedPuzzle p = ParsePuzzleText(text, false);
     EXPECT_EQ(p.puzzle.rows, c.rows) << c.header;
     EXPECT_EQ(p.puzzle.cols, c.cols) << c.header;
   }
