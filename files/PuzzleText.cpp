@@ -131,13 +131,11 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
   const std::int64_t rows = ScanNumber(header).value;
   const std::int64_t cols = ScanNumber(DropFront(header, 5)).value;
   if (rows < 1 || rows > kMaxSize || cols < 1 || cols > kMaxSize) {
-    std::string what;
-    if (HasDigits(header) && HasDigits(DropFront(header, 5))) {
-      what = (rows > 99999 ? std::string("…") : std::to_string(rows)) + " × " +
-             (cols > 99999 ? std::string("…") : std::to_string(cols));
-    } else {
-      what = Quoted(header);
-    }
+    // Sizes are shown as read when they are numbers; anything else as it was written.
+    const bool numbers = HasDigits(header) && HasDigits(DropFront(header, 5)) &&
+                         rows <= 99999 && cols <= 99999;
+    const std::string what =
+        numbers ? std::to_string(rows) + " × " + std::to_string(cols) : Quoted(header);
     throw LoadError(1, "盤の大きさが 1〜252 の範囲にありません (" + what + ")");
   }
   parsed.puzzle = Puzzle(static_cast<int>(rows), static_cast<int>(cols));

@@ -132,7 +132,10 @@ std::string FolderName(const std::string& folder) {
   std::error_code ec;
   const std::filesystem::path absolute =
       std::filesystem::absolute(folder.empty() ? std::string(".") : folder, ec);
-  return ec ? folder : absolute.lexically_normal().string();
+  if (ec) return folder;
+  std::string name = absolute.lexically_normal().string();
+  if (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name;
 }
 
 }  // namespace
