@@ -387,8 +387,8 @@ TEST_F(RecordsFile, BestTimeAfterAFailedOpenLandsOnItsOwnLine) {
     std::function<void(RecordsFile&)> failedOpen;
     bool stored;  // whether the board's puzzle can still store its time
   } cases[] = {
-      // A lookup of Mike put its line between the two in memory only; the file read
-      // again at the failed Open has Zulu at that place.
+      // Mike's line lived only in memory, between the two; the file read again at
+      // the failed Open has other lines there now.
       {"BrokenFile",
        [](RecordsFile& t) {
          t.game.LoadRecords();
@@ -410,12 +410,15 @@ TEST_F(RecordsFile, BestTimeAfterAFailedOpenLandsOnItsOwnLine) {
     std::filesystem::remove("Mike_Kotae.txt");
     WriteRecords(alpha + zulu);
     Open("Mike.txt", test::PuzzleOf({"..", ".."}));
-    // Meanwhile another window stored a time of its own.
-    WriteRecords(alpha + RecordLineOf("Kilo", 8) + zulu);
+    // Meanwhile another window stored times, one of them Mike's.
+    const std::string mike = RecordLineOf("Mike", 60, "2026/01/03");
+    WriteRecords(alpha + RecordLineOf("Kilo", 8) + mike + zulu);
     c.failedOpen(*this);
+    EXPECT_EQ(game.records().Usable(), c.stored);
+    EXPECT_EQ(game.records().BestTime(), c.stored ? 60 : kNoTime);
     SolveBoardIn(7);
     EXPECT_EQ(RecordsText(), alpha + RecordLineOf("Kilo", 8) +
-                                 (c.stored ? RecordLineOf("Mike", 7, "2026/12/15") : "") + zulu);
+                                 (c.stored ? RecordLineOf("Mike", 7, "2026/12/15") : mike) + zulu);
     EXPECT_EQ(FileExists("Mike_Kotae.txt"), c.stored);
   }
 }
