@@ -216,7 +216,8 @@ void DumpState(const Session& session, std::ostream& out) {
 
 bool LoadForPlay(Session& session, const std::string& path, std::ostream& err) {
   try {
-    for (const std::string& note : session.LoadFile(path, true)) err << path << ": " << note << '\n';
+    for (const std::string& note : session.LoadFile(path, true))
+      err << path << ": " << note << '\n';
     return true;
   } catch (const AppError& e) {
     err << path << ": " << e.what() << '\n';

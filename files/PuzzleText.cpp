@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "board/Cell.h"
 #include "board/Board.h"
+#include "board/Cell.h"
 #include "platform/Errors.h"
 #include "platform/LineList.h"
 
@@ -132,8 +132,8 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
   const std::int64_t cols = ScanNumber(DropFront(header, 5)).value;
   if (rows < 1 || rows > kMaxSize || cols < 1 || cols > kMaxSize) {
     // Sizes are shown as read when they are numbers; anything else as it was written.
-    const bool numbers = HasDigits(header) && HasDigits(DropFront(header, 5)) &&
-                         rows <= 99999 && cols <= 99999;
+    const bool numbers =
+        HasDigits(header) && HasDigits(DropFront(header, 5)) && rows <= 99999 && cols <= 99999;
     const std::string what =
         numbers ? std::to_string(rows) + " × " + std::to_string(cols) : Quoted(header);
     throw LoadError(1, "盤の大きさが 1〜252 の範囲にありません (" + what + ")");
@@ -166,8 +166,8 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
   }
   const std::int64_t seconds = ScanNumber(secondsText).value;
   if (seconds > kMaxSavedSeconds) {
-    throw LoadError(headLine, "時間の秒数が大きすぎます (" + std::to_string(kMaxSavedSeconds) +
-                                  " 秒まで)");
+    throw LoadError(headLine,
+                    "時間の秒数が大きすぎます (" + std::to_string(kMaxSavedSeconds) + " 秒まで)");
   }
   parsed.seconds = static_cast<std::int32_t>(seconds);
 
@@ -181,9 +181,9 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
     const ScanResult col = ScanNumber(line);
     line = DropFront(line, col.stop);
     const ScanResult mark = ScanNumber(line);
-    const bool white = row.value >= 1 && row.value <= rows && col.value >= 1 &&
-                       col.value <= cols &&
-                       parsed.puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value));
+    const bool white =
+        row.value >= 1 && row.value <= rows && col.value >= 1 && col.value <= cols &&
+        parsed.puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value));
     if (!white) {
       if (parsed.warnings.size() < kMaxMoveNotes) {
         parsed.warnings.push_back(std::to_string(lineNo) +
@@ -199,7 +199,8 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
                                      static_cast<std::uint8_t>(mark.value & 0xFF)});
   }
   if (unnoted > 0) {
-    parsed.warnings.push_back(std::to_string(lastUnnoted) + " 行目まで: ほかにも白いマスを指していない手を " +
+    parsed.warnings.push_back(std::to_string(lastUnnoted) +
+                              " 行目まで: ほかにも白いマスを指していない手を " +
                               std::to_string(unnoted) + " 手飛ばしました");
   }
   if (read < wanted) {
@@ -225,8 +226,8 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
   return parsed;
 }
 
-std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves, std::span<const MoveRecord> moves,
-                             std::int32_t seconds) {
+std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves,
+                             std::span<const MoveRecord> moves, std::int32_t seconds) {
   std::string out = RightAligned(puzzle.rows, 4) + RightAligned(puzzle.cols, 4) + "\r\n";
   out.reserve(out.size() + static_cast<std::size_t>(puzzle.rows) * (puzzle.cols + 2) +
               (withMoves ? moves.size() * 14 + 16 : 0));

@@ -71,7 +71,8 @@ std::optional<std::string> ReadFile(const std::string& path, bool missingIsNothi
     if (missingIsNothing && errno == ENOENT) return std::nullopt;
     throw FileError(OpenError(path, Reason()));
   }
-  if (::fstat(fd.get(), &st) != 0) throw FileError("ファイルを読めません: " + path + " (" + Reason() + ")");
+  if (::fstat(fd.get(), &st) != 0)
+    throw FileError("ファイルを読めません: " + path + " (" + Reason() + ")");
   CheckReadable(path, st);
 
   std::string data;
@@ -214,8 +215,8 @@ void WriteFileReplacing(const std::string& path, const std::string& data) {
   }
   // The rename itself is made lasting too. A file system that can't flush a folder
   // has already made the rename as lasting as it can; the file is complete either way.
-  const Descriptor dir(::open(folder.empty() ? "." : folder.c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor dir(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 

@@ -187,8 +187,7 @@ std::string Records::RecordLine(std::int32_t seconds, const std::string& date) c
   return line;
 }
 
-bool Records::Store(std::int32_t seconds, const std::string& date,
-                    const std::string& answerText) {
+bool Records::Store(std::int32_t seconds, const std::string& date, const std::string& answerText) {
   if (!selected_ || !nameProblem_.empty()) return false;
   // The file is read again as it stands now, so that the time lands on this puzzle's
   // own line and every other line is written back as it is, whatever happened to the

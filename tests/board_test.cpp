@@ -71,7 +71,8 @@ TEST(PlacementRules, NeighbourTestIsSymmetric) {
           g1.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
           g2.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
           g2.ApplyMove(3, 3, static_cast<std::uint8_t>(a));
-          EXPECT_EQ(g1.history().Count(), g2.history().Count()) << a << " " << b << " at " << dr << "," << dc;
+          EXPECT_EQ(g1.history().Count(), g2.history().Count())
+              << a << " " << b << " at " << dr << "," << dc;
         }
 }
 
@@ -195,7 +196,7 @@ TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
   game.SetClue(2, 3, 2);  // a triangle of the closed chain becomes a clue
   EXPECT_EQ(game.board().closedTriangleCount, 0);
   EXPECT_EQ(game.board().At(2, 3).remaining, 2);  // no leg of its old neighbours faces it
-  game.SetClue(4, 6, 3);                        // beside the white side of the lone FuchiLT
+  game.SetClue(4, 6, 3);                          // beside the white side of the lone FuchiLT
   EXPECT_EQ(game.board().At(4, 6).remaining, 3);
   game.SetClue(3, 5, 1);  // above the lone FuchiLT, whose leg faces it: already met
   EXPECT_EQ(game.board().At(3, 5).remaining, 0);

@@ -137,6 +137,8 @@ TEST_F(Cli, FailuresNeverExitZero) {
        "line 1: ファイルを作成できません: "},
       {"SaveOverAFolder", "run " + puzzle + " " + Put("t.txt", "save " + (folder_ / "folder")), 1,
        "line 1: "},
+      {"SpecialFile", "check /dev/zero", 2,
+       "/dev/zero: ファイルを開けません: /dev/zero (通常のファイルではありません)"},
       {"FullDeviceCheck", "check " + puzzle + " > /dev/full", 2, "標準出力に書き込めません"},
       {"FullDeviceGenerate", "generate --size 3x3 > /dev/full", 2, "標準出力に書き込めません"},
       {"FullDeviceRun", "run " + puzzle + " " + Put("d.txt", "dump\n") + " > /dev/full", 2,

@@ -59,104 +59,106 @@ void PlayingTwoMinutes(Session& g, RecordingHost& host) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, Transitions,
-    ::testing::Values(
-        Transition{"EditingPanel", nullptr, [](Session& g, RecordingHost&) { g.ChoosePanel(0); },
-                   kEditing, false, Phase::Editing, false, -1},
-        Transition{"PlayingPanel", nullptr, [](Session& g, RecordingHost&) { g.ChoosePanel(1); },
-                   kIdle, false, Phase::PlayPanel, false, -1},
-        Transition{"Start", nullptr, [](Session& g, RecordingHost&) { g.Start(); }, kPlaying, true,
-                   Phase::Running, false, 0},
-        Transition{"MoveOffersUndo", Playing,
-                   [](Session& g, RecordingHost&) { g.ApplyMove(2, 4, FuchiLT); }, kPlaying, true,
-                   Phase::Running, true, -1},
-        Transition{"Pause", PlayingTwoMinutes, [](Session& g, RecordingHost&) { g.Pause(); },
-                   kIdle, false, Phase::Paused, false, 124},
-        Transition{"ContinueWithoutMoves", Playing,
-                   [](Session& g, RecordingHost&) {
-                     g.Pause();
-                     g.Continue();
-                   },
-                   kPlaying, true, Phase::Running, false, -1},
-        Transition{"ContinueWithMoves", Playing,
-                   [](Session& g, RecordingHost&) {
-                     g.ApplyMove(2, 4, FuchiLT);
-                     g.Pause();
-                     g.Continue();
-                   },
-                   kPlaying, true, Phase::Running, true, -1},
-        Transition{"EditingWhilePlayingKeepsTheClock", Playing,
-                   [](Session& g, RecordingHost&) { g.ChoosePanel(0); }, kEditing, true,
-                   Phase::Editing, false, -1},
-        Transition{"PlayPanelAfterEditing", Playing,
-                   [](Session& g, RecordingHost&) {
-                     g.ChoosePanel(0);
-                     g.ChoosePanel(1);
-                   },
-                   kIdle, true, Phase::PlayPanel, false, -1},
-        Transition{"Solved",
-                   [](Session& g, RecordingHost&) {
-                     LoadRows(g, {"..", ".."});
-                     g.Start();
-                   },
-                   [](Session& g, RecordingHost&) { g.CheckSolution(); }, kIdle, false,
-                   Phase::Solved, false, 0},
-        // A load ends the game going on: the clock stops at the loaded game's time.
-        Transition{"LoadWithMoves", PlayingTwoMinutes,
-                   [](Session& g, RecordingHost&) {
-                     g.LoadText(test::PuzzleOf({"...", "..."}) + "   0 77\r\n", true);
-                   },
-                   kPlaying, false, Phase::GameLoaded, false, 77},
-        Transition{"LoadWithoutMoves", PlayingTwoMinutes,
-                   [](Session& g, RecordingHost&) {
-                     g.LoadText(test::PuzzleOf({"...", "..."}), false);
-                   },
-                   kPlaying, false, Phase::Running, false, 0},
-        // A tick already on its way when a saved game of 0 seconds was opened (from
-        // the editing panel, the earlier game's clock still running) counts nothing.
-        Transition{"TickAfterALoadCountsNothing", PlayingTwoMinutes,
-                   [](Session& g, RecordingHost& host) {
-                     g.ChoosePanel(0);
-                     g.LoadText(test::PuzzleOf({"...", "..."}) + "   0 0\r\n", true);
-                     host.Advance(5);
-                     g.Tick();
-                   },
-                   kEditing, false, Phase::GameLoaded, false, 0},
-        // A new game starts from 0, whatever the game before had on its clock, also
-        // when it is paused, solved or the clock steps back before its first tick.
-        Transition{"StartAfterAPausedGame", PlayingTwoMinutes,
-                   [](Session& g, RecordingHost&) {
-                     g.Pause();
-                     g.Start();
-                   },
-                   kPlaying, true, Phase::Running, false, 0},
-        Transition{"PauseBeforeTheFirstTick", PlayingTwoMinutes,
-                   [](Session& g, RecordingHost&) {
-                     g.Pause();
-                     g.Start();
-                     g.Pause();
-                   },
-                   kIdle, false, Phase::Paused, false, 0},
-        Transition{"ClockBackBeforeTheFirstTick", PlayingTwoMinutes,
-                   [](Session& g, RecordingHost& host) {
-                     g.Pause();
-                     g.Start();
-                     host.Advance(-60);
-                     g.Tick();
-                   },
-                   kPlaying, true, Phase::Running, false, 0},
-        Transition{"SolvedBeforeTheFirstTick",
-                   [](Session& g, RecordingHost& host) {
-                     LoadRows(g, {"..", ".."});
-                     g.Start();
-                     host.Advance(124);
-                     g.Tick();
-                     g.Pause();
-                   },
-                   [](Session& g, RecordingHost&) {
-                     g.Start();
-                     g.CheckSolution();
-                   },
-                   kIdle, false, Phase::Solved, false, 0}),
+    ::testing::Values(Transition{"EditingPanel", nullptr,
+                                 [](Session& g, RecordingHost&) { g.ChoosePanel(0); }, kEditing,
+                                 false, Phase::Editing, false, -1},
+                      Transition{"PlayingPanel", nullptr,
+                                 [](Session& g, RecordingHost&) { g.ChoosePanel(1); }, kIdle, false,
+                                 Phase::PlayPanel, false, -1},
+                      Transition{"Start", nullptr, [](Session& g, RecordingHost&) { g.Start(); },
+                                 kPlaying, true, Phase::Running, false, 0},
+                      Transition{"MoveOffersUndo", Playing,
+                                 [](Session& g, RecordingHost&) { g.ApplyMove(2, 4, FuchiLT); },
+                                 kPlaying, true, Phase::Running, true, -1},
+                      Transition{"Pause", PlayingTwoMinutes,
+                                 [](Session& g, RecordingHost&) { g.Pause(); }, kIdle, false,
+                                 Phase::Paused, false, 124},
+                      Transition{"ContinueWithoutMoves", Playing,
+                                 [](Session& g, RecordingHost&) {
+                                   g.Pause();
+                                   g.Continue();
+                                 },
+                                 kPlaying, true, Phase::Running, false, -1},
+                      Transition{"ContinueWithMoves", Playing,
+                                 [](Session& g, RecordingHost&) {
+                                   g.ApplyMove(2, 4, FuchiLT);
+                                   g.Pause();
+                                   g.Continue();
+                                 },
+                                 kPlaying, true, Phase::Running, true, -1},
+                      Transition{"EditingWhilePlayingKeepsTheClock", Playing,
+                                 [](Session& g, RecordingHost&) { g.ChoosePanel(0); }, kEditing,
+                                 true, Phase::Editing, false, -1},
+                      Transition{"PlayPanelAfterEditing", Playing,
+                                 [](Session& g, RecordingHost&) {
+                                   g.ChoosePanel(0);
+                                   g.ChoosePanel(1);
+                                 },
+                                 kIdle, true, Phase::PlayPanel, false, -1},
+                      Transition{"Solved",
+                                 [](Session& g, RecordingHost&) {
+                                   LoadRows(g, {"..", ".."});
+                                   g.Start();
+                                 },
+                                 [](Session& g, RecordingHost&) { g.CheckSolution(); }, kIdle,
+                                 false, Phase::Solved, false, 0},
+                      // A load ends the game going on: the clock stops at the loaded game's time.
+                      Transition{"LoadWithMoves", PlayingTwoMinutes,
+                                 [](Session& g, RecordingHost&) {
+                                   g.LoadText(test::PuzzleOf({"...", "..."}) + "   0 77\r\n", true);
+                                 },
+                                 kPlaying, false, Phase::GameLoaded, false, 77},
+                      Transition{"LoadWithoutMoves", PlayingTwoMinutes,
+                                 [](Session& g, RecordingHost&) {
+                                   g.LoadText(test::PuzzleOf({"...", "..."}), false);
+                                 },
+                                 kPlaying, false, Phase::Running, false, 0},
+                      // A tick already on its way when a saved game of 0 seconds was opened (from
+                      // the editing panel, the earlier game's clock still running) counts nothing.
+                      Transition{"TickAfterALoadCountsNothing", PlayingTwoMinutes,
+                                 [](Session& g, RecordingHost& host) {
+                                   g.ChoosePanel(0);
+                                   g.LoadText(test::PuzzleOf({"...", "..."}) + "   0 0\r\n", true);
+                                   host.Advance(5);
+                                   g.Tick();
+                                 },
+                                 kEditing, false, Phase::GameLoaded, false, 0},
+                      // A new game starts from 0, whatever the game before had on its clock, also
+                      // when it is paused, solved or the clock steps back before its first tick.
+                      Transition{"StartAfterAPausedGame", PlayingTwoMinutes,
+                                 [](Session& g, RecordingHost&) {
+                                   g.Pause();
+                                   g.Start();
+                                 },
+                                 kPlaying, true, Phase::Running, false, 0},
+                      Transition{"PauseBeforeTheFirstTick", PlayingTwoMinutes,
+                                 [](Session& g, RecordingHost&) {
+                                   g.Pause();
+                                   g.Start();
+                                   g.Pause();
+                                 },
+                                 kIdle, false, Phase::Paused, false, 0},
+                      Transition{"ClockBackBeforeTheFirstTick", PlayingTwoMinutes,
+                                 [](Session& g, RecordingHost& host) {
+                                   g.Pause();
+                                   g.Start();
+                                   host.Advance(-60);
+                                   g.Tick();
+                                 },
+                                 kPlaying, true, Phase::Running, false, 0},
+                      Transition{"SolvedBeforeTheFirstTick",
+                                 [](Session& g, RecordingHost& host) {
+                                   LoadRows(g, {"..", ".."});
+                                   g.Start();
+                                   host.Advance(124);
+                                   g.Tick();
+                                   g.Pause();
+                                 },
+                                 [](Session& g, RecordingHost&) {
+                                   g.Start();
+                                   g.CheckSolution();
+                                 },
+                                 kIdle, false, Phase::Solved, false, 0}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Clock, StartAsksOnlyWithMovesAndCancelKeepsEverything) {
@@ -449,7 +451,8 @@ TEST_F(RecordsFile, RecordsProblemsNeverBlockOpening) {
          WriteFileReplacing("RecTembarilox.txt", "x");
          std::filesystem::resize_file("RecTembarilox.txt", kMaxFileBytes + 1);
        },
-       "最高記録を使えません: ファイルが大きすぎます: RecTembarilox.txt (16777217 バイト、読めるのは "
+       "最高記録を使えません: ファイルが大きすぎます: RecTembarilox.txt (16777217 "
+       "バイト、読めるのは "
        "16777216 バイトまで)",
        false},
   };
@@ -509,8 +512,8 @@ TEST_F(RecordsFile, RecordsProblemsNeverBlockOpening) {
 // naming its file.
 TEST_F(RecordsFile, AnswerAndRecordsStayConsistent) {
   const std::string records = RecordLineOf("Alpha", 100, "2026/01/01") +
-                              RecordLineOf("Mike", 50, "2026/01/02") +
-                              std::string(2000, 'z') + "\r\n";  // a long line of another
+                              RecordLineOf("Mike", 50, "2026/01/02") + std::string(2000, 'z') +
+                              "\r\n";  // a long line of another
   const struct {
     const char* name;
     std::function<void()> make;

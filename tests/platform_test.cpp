@@ -124,7 +124,9 @@ TEST_F(FileWriting, FailureKeepsTheOldFile) {
       WriteFileReplacing(path, "lost");
       ADD_FAILURE() << "written";
     } catch (const FileError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("フォルダにファイルを作成できません: " + dir_.string(), 0), 0u)
+      EXPECT_EQ(
+          std::string(e.what()).rfind("フォルダにファイルを作成できません: " + dir_.string(), 0),
+          0u)
           << e.what();
     }
     EXPECT_EQ(ReadWholeFile(path), "keep\r\n");
@@ -183,9 +185,9 @@ TEST_F(FileWriting, SymbolicLinksAreWrittenThrough) {
   WriteFileReplacing(link, "new\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadWholeFile(target), "new\r\n");
-  EXPECT_EQ(std::filesystem::status(target).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                std::filesystem::perms::others_read);
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::others_read);
   // A link to a file not there yet makes that file.
   const std::string dangling = (dir_ / "later.txt").string();
   std::filesystem::create_symlink("real/made.txt", dangling);

@@ -1,9 +1,13 @@
 // Puzzle and saved-game text: numbers, reading, writing and refusing broken files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "ScratchFolder.h"
 #include "TestSupport.h"
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
+#include "platform/FileIO.h"
 
 namespace tmb {
 namespace {
@@ -133,7 +137,8 @@ std::string WithLines(std::string text, std::size_t count, const std::string& li
 // wrong, or its bad moves and lines are left out and noted, and nothing else about the
 // loaded game changes.
 TEST(PuzzleText, BrokenFilesChangeNothing) {
-  const std::string thirtyBadMoves = WithLines("   1   2\r\n..\r\n  30 5\r\n", 30, "   0   0   5\r\n");
+  const std::string thirtyBadMoves =
+      WithLines("   1   2\r\n..\r\n  30 5\r\n", 30, "   0   0   5\r\n");
   const struct {
     const char* name;
     std::string text;
@@ -145,11 +150,13 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
       {"SizeZero", "   0   0\r\n", 1, 0, "(0 × 0)"},
       {"TooManyRows", " 253   5\r\n", 1, 0, "(253 × 5)"},
       {"TooManyCols", "   5 253\r\n", 1, 0, "(5 × 253)"},
-      {"Negative", "  -3   3\r\n...\r\n", 1, 0, "盤の大きさが 1〜252 の範囲にありません ('  -3   3')"},
+      {"Negative", "  -3   3\r\n...\r\n", 1, 0,
+       "盤の大きさが 1〜252 の範囲にありません ('  -3   3')"},
       {"Huge", "99999999999999999999 3\r\n", 1, 0, "('99999999999999999999 3')"},
       {"SingleBlankHeader", "17 17\r\n", 1, 0, "('17 17')"},
       {"NoHeader", "\r\n", 1, 0, "('')"},
-      {"ShortRow", "   2   3\r\n...\r\n..\r\n", 3, 0, "盤の行が短すぎます (3 文字必要なところ 2 文字)"},
+      {"ShortRow", "   2   3\r\n...\r\n..\r\n", 3, 0,
+       "盤の行が短すぎます (3 文字必要なところ 2 文字)"},
       {"MissingRow", "   3   3\r\n...\r\n...\r\n", 4, 0, "盤の行がありません"},
       {"Binary", std::string("\x01\xff\xfe\x00garbage", 11), 1, 0, "('?\xff\xfe?garbage')"},
       {"Utf16WithMark", std::string("\xff\xfe \0 \0 \0 1\0", 12), 1, 0, "UTF-16"},
@@ -161,7 +168,8 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
        "時間の秒数が大きすぎます (2000000000 秒まで)"},
       {"LargestAcceptedSeconds", "   1   1\r\n.\r\n   0 2000000000\r\n", 0, 0, ""},
       {"NegativeCount", "   1   1\r\n.\r\n  -3 75\r\n", 3, 0, "手の数が負の数です ('  -3 75')"},
-      {"NegativeSeconds", "   1   1\r\n.\r\n   0 -75\r\n", 3, 0, "時間の秒数が負の数です ('   0 -75')"},
+      {"NegativeSeconds", "   1   1\r\n.\r\n   0 -75\r\n", 3, 0,
+       "時間の秒数が負の数です ('   0 -75')"},
       {"MovesOnBorderBlackOutside",
        "   2   2\r\n.1\r\n..\r\n   4 10\r\n   0   1   1\r\n   1   2   5\r\n   3   1   5\r\n"
        "   1   1   5\r\n",
@@ -175,8 +183,8 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
       {"CountSmallerThanLines",
        "   1   2\r\n..\r\n   1 5\r\n   1   1   5\r\n\r\n   1   2   5\r\n   1   2   0\r\n\r\n", 0, 1,
        "6 行目以降: 手の数 1 を超える 2 行を読みませんでした", 1},
-      {"EmptyLinesAfterTheMoves", WithLines("   1   1\r\n.\r\n   0 5\r\n", 1000000, "\n"), 0, 0,
-       "", 0},
+      {"EmptyLinesAfterTheMoves", WithLines("   1   1\r\n.\r\n   0 5\r\n", 1000000, "\n"), 0, 0, "",
+       0},
       // A file full of bad moves gives a message that can still be read.
       {"ManyBadMoves", thirtyBadMoves, 0, 21,
        "33 行目まで: ほかにも白いマスを指していない手を 10 手飛ばしました"},
@@ -228,11 +236,20 @@ TEST(SavedGame, OnlyWhiteCellMovesReachTheRules) {
 }
 
 TEST(SavedGame, WritingFailureKeepsModifiedAndTheOldFile) {
+  test::ScratchFolder folder("tmb-save");
+  const std::string path = folder / "game.txt";
   Session game;
   game.LoadSamplePuzzle();
+  game.Save(path, true);
+  const std::string saved = ReadWholeFile(path);
   game.ApplyMove(2, 4, FuchiLT);
   EXPECT_THROW(game.Save("/nonexistent-folder/x.txt", true), FileError);
   EXPECT_TRUE(game.modified());
+  // A saved game the user made read-only stays as it was.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  EXPECT_THROW(game.Save(path, true), FileError);
+  EXPECT_TRUE(game.modified());
+  EXPECT_EQ(ReadWholeFile(path), saved);
 }
 
 }  // namespace
