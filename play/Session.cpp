@@ -70,6 +70,8 @@ void Session::SolvedOutcome() {
   canUndo_ = false;
   mode_ = kIdle;
   Changed();
+  // The game is over whatever happens to the files: a best time that can't be stored
+  // is reported, naming the file, after the congratulation.
   records_.Store(clock_.Elapsed(), host_->ShortDate(),
                  FormatPuzzleText(board_.ToPuzzle(), true, history_.Entries(), clock_.Elapsed()));
 }

@@ -104,7 +104,7 @@ class Session {
   const std::string& recordsProblem() const { return records_.Problem(); }
 
   // --- Puzzle text. Loading checks the whole text first; on an error nothing changes.
-  // Returns notes about moves of a moves section that were skipped.
+  // Returns notes about skipped moves and about lines after the moves that were not read.
   std::vector<std::string> LoadText(std::string_view text, bool withMoves);
   std::vector<std::string> LoadFile(const std::string& path, bool withMoves);
   void LoadSamplePuzzle();
