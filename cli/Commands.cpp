@@ -1,5 +1,10 @@
 #include "cli/Commands.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -44,7 +49,10 @@ const char* const kUsage =
     "  pool highest=H released=N\n"
     "  cell R C kind mark clue remaining regionId nextRow nextCol prevRow prevCol settled\n"
     "  ... one line per interior cell, row by row ...\n"
-    "  end\n";
+    "  end\n"
+    "\n"
+    "Output that can't be written to standard output (a full disk) is an error:\n"
+    "the exit status is then 2.\n";
 
 // The usage text with the solver's commands after the others.
 std::string Usage() {
@@ -77,16 +85,91 @@ int Run(const std::string& path, const std::string& scriptPath) {
   Session session;
   if (!LoadForPlay(session, path, std::cerr)) return 2;
   if (scriptPath.empty() || scriptPath == "-") {
-    RunScript(session, std::cin, std::cout, std::cerr);
-    return 0;
+    return RunScript(session, std::cin, std::cout, std::cerr) ? 0 : 1;
   }
-  std::ifstream script(scriptPath, std::ios::binary);
-  if (!script) {
-    std::cerr << "スクリプトを開けません: " << scriptPath << '\n';
+  // A folder opens as a stream that reads nothing: it must not pass for an empty script.
+  struct stat st {};
+  std::string why;
+  if (::stat(scriptPath.c_str(), &st) != 0) {
+    why = std::strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    why = "フォルダです";
+  }
+  std::ifstream script;
+  if (why.empty()) {
+    script.open(scriptPath, std::ios::binary);
+    if (!script) why = std::strerror(errno);
+  }
+  if (!why.empty()) {
+    std::cerr << "スクリプトを開けません: " << scriptPath << " (" << why << ")\n";
     return 2;
   }
-  RunScript(session, script, std::cout, std::cerr);
-  return 0;
+  return RunScript(session, script, std::cout, std::cerr) ? 0 : 1;
+}
+
+// A script line longer than this stops the script: no command is that long, and an
+// endless input must not fill the memory.
+constexpr std::size_t kMaxScriptLine = std::size_t{1} << 20;
+
+// The next line of the script without its line end; false at the end of the script.
+// A line longer than kMaxScriptLine sets tooLong and ends the reading.
+bool ReadScriptLine(std::istream& script, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* in = script.rdbuf();
+  bool any = false;
+  for (int ch; (ch = in->sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (ch == '\n') return true;
+    if (line.size() == kMaxScriptLine) {
+      tooLong = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(ch));
+  }
+  script.setstate(std::ios::eofbit);
+  return any;
+}
+
+// What was printed must have reached standard output: a full disk is a failure, never
+// a success.
+int OutputChecked(int code) {
+  errno = 0;
+  std::cout.flush();
+  const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (!failed) return code;
+  const int error = errno;
+  std::cerr << "標準出力に書き込めません"
+            << (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string())
+            << '\n';
+  return 2;
+}
+
+int Dispatch(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    (args.empty() ? std::cerr : std::cout) << Usage();
+    return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version" && args.size() == 1) {
+    std::cout << "tembarilox-cli " << kVersion << '\n';
+    return 0;
+  }
+  try {
+    if (args[0] == "check") {
+      const CommandLine line = ParseCommandLine(args, CommandShape{1, 1, {}, {}});
+      return Check(line.arguments[0]);
+    }
+    if (args[0] == "run") {
+      const CommandLine line = ParseCommandLine(args, CommandShape{1, 2, {}, {}});
+      return Run(line.arguments[0], line.arguments.size() == 2 ? line.arguments[1] : std::string());
+    }
+    if (IsSolverCommand(args)) return RunSolverCommand(args);
+  } catch (const UsageError& e) {
+    std::cerr << e.message << '\n' << Usage();
+    return 2;
+  }
+  std::cerr << Usage();
+  return 2;
 }
 
 }  // namespace
@@ -142,26 +225,35 @@ bool LoadForPlay(Session& session, const std::string& path, std::ostream& err) {
   }
 }
 
-void RunScript(Session& session, std::istream& script, std::ostream& out, std::ostream& err) {
+bool RunScript(Session& session, std::istream& script, std::ostream& out, std::ostream& err) {
   int lineNo = 0;
-  for (std::string line; std::getline(script, line);) {
+  bool ran = true;
+  std::string line;
+  for (bool tooLong = false; ReadScriptLine(script, line, tooLong);) {
     ++lineNo;
+    const std::string where = "line " + std::to_string(lineNo) + ": ";
+    if (tooLong) {
+      err << where << "longer than " << kMaxScriptLine << " bytes; the rest is not run\n";
+      return false;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') continue;
-    const std::string where = "line " + std::to_string(lineNo) + ": ";
     const std::string& command = words[0];
+    auto fail = [&]() -> std::ostream& {
+      ran = false;
+      return err << where;
+    };
     try {
       if (command == "move") {
         long long r = 0, c = 0, m = 0;
         if (words.size() != 4 || !ParseInt(words[1], r) || !ParseInt(words[2], c) ||
             !ParseInt(words[3], m)) {
-          err << where << "usage: move R C M\n";
+          fail() << "usage: move R C M\n";
         } else if (!session.board().IsWhiteInterior(r, c)) {
-          err << where << "(" << words[1] << ", " << words[2]
-              << ") is not a white cell of the board\n";
+          fail() << "(" << words[1] << ", " << words[2] << ") is not a white cell of the board\n";
         } else if (m < 0 || m > 255) {
-          err << where << "mark " << words[3] << " is outside 0..255\n";
+          fail() << "mark " << words[3] << " is outside 0..255\n";
         } else {
           session.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
                             static_cast<std::uint8_t>(m));
@@ -175,46 +267,25 @@ void RunScript(Session& session, std::istream& script, std::ostream& out, std::o
       } else if (command == "dump" && words.size() == 1) {
         DumpState(session, out);
       } else if (command == "save" && words.size() >= 2) {
-        // The path is the rest of the line, so it may hold blanks.
+        // The path is the rest of the line, so it may hold blanks; those at its end are
+        // not part of it.
         const std::size_t at = line.find("save") + 4;
         const std::size_t from = line.find_first_not_of(" \t", at);
-        session.Save(line.substr(from), true);
+        const std::size_t to = line.find_last_not_of(" \t");
+        session.Save(line.substr(from, to + 1 - from), true);
       } else {
-        err << where << "unknown command\n";
+        fail() << "unknown command\n";
       }
     } catch (const AppError& e) {
-      err << where << e.what() << '\n';
+      fail() << e.what() << '\n';
     }
     out.flush();
   }
+  return ran;
 }
 
 int Main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    (args.empty() ? std::cerr : std::cout) << Usage();
-    return args.empty() ? 2 : 0;
-  }
-  if (args[0] == "--version" && args.size() == 1) {
-    std::cout << "tembarilox-cli " << kVersion << '\n';
-    return 0;
-  }
-  try {
-    if (args[0] == "check") {
-      const CommandLine line = ParseCommandLine(args, CommandShape{1, 1, {}, {}});
-      return Check(line.arguments[0]);
-    }
-    if (args[0] == "run") {
-      const CommandLine line = ParseCommandLine(args, CommandShape{1, 2, {}, {}});
-      return Run(line.arguments[0], line.arguments.size() == 2 ? line.arguments[1] : std::string());
-    }
-    if (IsSolverCommand(args)) return RunSolverCommand(args);
-  } catch (const UsageError& e) {
-    std::cerr << e.message << '\n' << Usage();
-    return 2;
-  }
-  std::cerr << Usage();
-  return 2;
+  return OutputChecked(Dispatch(std::vector<std::string>(argv + 1, argv + argc)));
 }
 
 }  // namespace tmb::cli

@@ -20,7 +20,8 @@ void DumpState(const Session& session, std::ostream& out);
 bool LoadForPlay(Session& session, const std::string& path, std::ostream& err);
 
 // Runs script commands (move, undo, start, check, dump, save, comments) against game.
-void RunScript(Session& session, std::istream& script, std::ostream& out, std::ostream& err);
+// Returns false when a command failed; each failure is named on err with its line.
+bool RunScript(Session& session, std::istream& script, std::ostream& out, std::ostream& err);
 
 int Main(int argc, char** argv);
 

@@ -1,11 +1,11 @@
 #include "files/PuzzleText.h"
 
-#include <cstdio>
 #include <limits>
 
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "platform/Errors.h"
+#include "platform/LineList.h"
 
 namespace tmb {
 
@@ -58,50 +58,118 @@ namespace {
 
 bool IsClueDigit(char ch) { return ch >= '0' && ch <= '5'; }
 
-std::string Format(const char* pattern, long a, long b) {
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, pattern, a, b);
-  return buffer;
+// The number right-aligned in width columns, as "%*d" writes it.
+std::string RightAligned(std::int64_t value, std::size_t width) {
+  std::string digits = std::to_string(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
 }
+
+std::string FirstBlank(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+// Whether the text holds digits after its leading blanks, that is a number ScanNumber
+// reads from digits rather than the 0 of "no digits".
+bool HasDigits(std::string_view text) {
+  const std::string rest = FirstBlank(text);
+  return !rest.empty() && rest[0] >= '0' && rest[0] <= '9';
+}
+
+// Whether the text begins, after blanks, with a minus sign and a digit.
+bool IsNegative(std::string_view text) {
+  const std::string rest = FirstBlank(text);
+  return rest.size() >= 2 && rest[0] == '-' && rest[1] >= '0' && rest[1] <= '9';
+}
+
+// A line as written, quoted for a message: control characters shown as '?', and at
+// most 40 bytes (cut before a character that would be split).
+std::string Quoted(std::string_view line) {
+  constexpr std::size_t kShown = 40;
+  std::size_t size = line.size();
+  if (size > kShown) {
+    size = kShown;
+    while (size > 0 && (static_cast<unsigned char>(line[size]) & 0xC0) == 0x80) --size;
+  }
+  std::string out = "'";
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto ch = static_cast<unsigned char>(line[i]);
+    out += ch < 0x20 || ch == 0x7F ? '?' : line[i];
+  }
+  out += size < line.size() ? "…'" : "'";
+  return out;
+}
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// Skipped moves are noted one by one up to this many; the rest are counted in one note,
+// so that a file full of bad lines gives a message that can still be read.
+constexpr std::size_t kMaxMoveNotes = 20;
 
 }  // namespace
 
-ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
+ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  if (text.substr(0, 3) == kUtf8Mark) text.remove_prefix(3);
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF" ||
+      (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'))) {
+    throw LoadError(1, "UTF-16 で書かれたファイルには対応していません");
+  }
+
   ParsedPuzzle parsed;
-  const std::string& header = lines.Line(0);
+  LineReader reader(text);
+  int lineNo = 0;  // the number of the line last read, from 1
+  auto next = [&](std::string_view& line) {
+    ++lineNo;
+    if (reader.Next(line)) return true;
+    line = {};
+    return false;
+  };
+
+  std::string_view header;
+  next(header);
   const std::int64_t rows = ScanNumber(header).value;
   const std::int64_t cols = ScanNumber(DropFront(header, 5)).value;
   if (rows < 1 || rows > kMaxSize || cols < 1 || cols > kMaxSize) {
-    throw LoadError(1, "盤の大きさが 1〜252 の範囲にありません (" +
-                           (rows > 99999 ? std::string("…") : std::to_string(rows)) + " × " +
-                           (cols > 99999 ? std::string("…") : std::to_string(cols)) + ")");
+    // Sizes are shown as read when they are numbers; anything else as it was written.
+    const bool numbers =
+        HasDigits(header) && HasDigits(DropFront(header, 5)) && rows <= 99999 && cols <= 99999;
+    const std::string what =
+        numbers ? std::to_string(rows) + " × " + std::to_string(cols) : Quoted(header);
+    throw LoadError(1, "盤の大きさが 1〜252 の範囲にありません (" + what + ")");
   }
   parsed.puzzle = Puzzle(static_cast<int>(rows), static_cast<int>(cols));
-  for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r) {
-    const std::string& line = lines.Line(r);
+  for (int r = 1; r <= rows; ++r) {
+    std::string_view line;
+    const bool present = next(line);
     if (line.size() < static_cast<std::size_t>(cols)) {
-      throw LoadError(static_cast<int>(r + 1), r < lines.Count()
-                                                   ? "盤の行が短すぎます (" + std::to_string(cols) +
-                                                         " 文字必要なところ " +
-                                                         std::to_string(line.size()) + " 文字)"
-                                                   : "盤の行がありません");
+      throw LoadError(lineNo, present ? "盤の行が短すぎます (" + std::to_string(cols) +
+                                            " 文字必要なところ " + std::to_string(line.size()) +
+                                            " 文字)"
+                                      : std::string("盤の行がありません"));
     }
-    for (std::size_t c = 0; c < static_cast<std::size_t>(cols); ++c) {
-      if (IsClueDigit(line[c])) {
-        parsed.puzzle.At(static_cast<int>(r), static_cast<int>(c + 1)) =
-            static_cast<std::uint8_t>(line[c] - '0');
-      }
+    for (int c = 1; c <= cols; ++c) {
+      const char ch = line[static_cast<std::size_t>(c - 1)];
+      if (IsClueDigit(ch)) parsed.puzzle.At(r, c) = static_cast<std::uint8_t>(ch - '0');
     }
   }
 
-  const std::size_t movesHeader = static_cast<std::size_t>(rows) + 1;
-  if (!withMoves || lines.Count() <= movesHeader) return parsed;
+  std::string_view head;
+  if (!withMoves || !next(head)) return parsed;
   parsed.hasMoves = true;
-  const std::string& head = lines.Line(movesHeader);
+  const int headLine = lineNo;
   const ScanResult count = ScanNumber(head);
-  const std::int64_t seconds = ScanNumber(DropFront(head, count.stop)).value;
-  if (seconds > std::numeric_limits<std::int32_t>::max()) {
-    throw LoadError(static_cast<int>(movesHeader + 1), "時間の秒数が大きすぎます");
+  const std::string_view secondsText = DropFront(head, count.stop);
+  if (IsNegative(head)) throw LoadError(headLine, "手の数が負の数です (" + Quoted(head) + ")");
+  if (IsNegative(secondsText)) {
+    throw LoadError(headLine, "時間の秒数が負の数です (" + Quoted(head) + ")");
+  }
+  const std::int64_t seconds = ScanNumber(secondsText).value;
+  if (seconds > kMaxSavedSeconds) {
+    throw LoadError(headLine,
+                    "時間の秒数が大きすぎます (" + std::to_string(kMaxSavedSeconds) + " 秒まで)");
   }
   parsed.seconds = static_cast<std::int32_t>(seconds);
   {
@@ -110,42 +178,64 @@ ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves) {
     parsed.helped = rest.substr(0, rest.find_first_of(" \t")) == kHelpedMark;
   }
 
-  const std::size_t available = lines.Count() - movesHeader - 1;
-  const std::size_t wanted = static_cast<std::size_t>(count.value);
-  const std::size_t present = wanted < available ? wanted : available;
-  for (std::size_t i = 1; i <= present; ++i) {
-    const std::size_t index = movesHeader + i;
-    const int lineNo = static_cast<int>(index + 1);
-    std::string_view text = lines.Line(index);
-    const ScanResult row = ScanNumber(text);
-    text = DropFront(text, row.stop);
-    const ScanResult col = ScanNumber(text);
-    text = DropFront(text, col.stop);
-    const ScanResult mark = ScanNumber(text);
+  const auto wanted = static_cast<std::uint64_t>(count.value);
+  std::uint64_t read = 0;
+  std::uint64_t unnoted = 0;
+  int lastUnnoted = 0;
+  for (std::string_view line; read < wanted && next(line); ++read) {
+    const ScanResult row = ScanNumber(line);
+    line = DropFront(line, row.stop);
+    const ScanResult col = ScanNumber(line);
+    line = DropFront(line, col.stop);
+    const ScanResult mark = ScanNumber(line);
     const bool white =
         row.value >= 1 && row.value <= rows && col.value >= 1 && col.value <= cols &&
         parsed.puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value));
     if (!white) {
-      parsed.warnings.push_back(std::to_string(lineNo) +
-                                " 行目: 白いマスを指していない手を飛ばしました");
+      if (parsed.warnings.size() < kMaxMoveNotes) {
+        parsed.warnings.push_back(std::to_string(lineNo) +
+                                  " 行目: 白いマスを指していない手を飛ばしました");
+      } else {
+        ++unnoted;
+        lastUnnoted = lineNo;
+      }
       continue;
     }
     parsed.moves.push_back(SavedMove{lineNo, static_cast<std::int16_t>(row.value),
                                      static_cast<std::int16_t>(col.value),
                                      static_cast<std::uint8_t>(mark.value & 0xFF)});
   }
-  if (wanted > available) {
-    const std::size_t first = movesHeader + available + 2;
-    parsed.warnings.push_back(
-        Format("%ld 行目以降: 手の数に足りない %ld 手を飛ばしました", static_cast<long>(first),
-               static_cast<long>(wanted - available > 999999999 ? 999999999 : wanted - available)));
+  if (unnoted > 0) {
+    parsed.warnings.push_back(std::to_string(lastUnnoted) +
+                              " 行目まで: ほかにも白いマスを指していない手を " +
+                              std::to_string(unnoted) + " 手飛ばしました");
+  }
+  if (read < wanted) {
+    const std::uint64_t missing = wanted - read;
+    parsed.warnings.push_back(std::to_string(lineNo) + " 行目以降: 手の数に足りない " +
+                              std::to_string(missing > 999999999 ? 999999999 : missing) +
+                              " 手を飛ばしました");
+    return parsed;
+  }
+  // Lines after the announced moves would be lost at the next save: say so. Empty
+  // lines hold nothing to lose.
+  int firstExtra = 0;
+  std::uint64_t extra = 0;
+  for (std::string_view line; next(line);) {
+    if (IsBlankLine(line)) continue;
+    if (extra++ == 0) firstExtra = lineNo;
+  }
+  if (extra > 0) {
+    parsed.warnings.push_back(std::to_string(firstExtra) + " 行目以降: 手の数 " +
+                              std::to_string(wanted) + " を超える " + std::to_string(extra) +
+                              " 行を読みませんでした");
   }
   return parsed;
 }
 
 std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves,
                              std::span<const MoveRecord> moves, std::int32_t seconds, bool helped) {
-  std::string out = Format("%4ld%4ld\r\n", puzzle.rows, puzzle.cols);
+  std::string out = RightAligned(puzzle.rows, 4) + RightAligned(puzzle.cols, 4) + "\r\n";
   out.reserve(out.size() + static_cast<std::size_t>(puzzle.rows) * (puzzle.cols + 2) +
               (withMoves ? moves.size() * 14 + 16 : 0));
   for (int r = 1; r <= puzzle.rows; ++r) {
@@ -156,13 +246,14 @@ std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves,
     out += "\r\n";
   }
   if (withMoves) {
-    out += Format("%4ld %ld", static_cast<long>(moves.size()), static_cast<long>(seconds));
+    out += RightAligned(static_cast<std::int64_t>(moves.size()), 4) + " " + std::to_string(seconds);
     if (helped) out += std::string(" ") + kHelpedMark;
     out += "\r\n";
-    char buffer[48];
     for (const MoveRecord& move : moves) {
-      std::snprintf(buffer, sizeof buffer, "%4d%4d%4d\r\n", move.row, move.col, move.newMark);
-      out += buffer;
+      out += RightAligned(move.row, 4);
+      out += RightAligned(move.col, 4);
+      out += RightAligned(move.newMark, 4);
+      out += "\r\n";
     }
   }
   return out;

@@ -8,7 +8,6 @@
 
 #include "board/Move.h"
 #include "board/Puzzle.h"
-#include "platform/LineList.h"
 
 namespace tmb {
 
@@ -34,6 +33,10 @@ struct SavedMove {
   std::uint8_t mark = 0;
 };
 
+// The largest clock time a saved game may hold. The rest of the clock's 32-bit range
+// is left for a loaded game to go on counting (about four and a half years).
+constexpr std::int32_t kMaxSavedSeconds = 2000000000;
+
 // A puzzle text checked and taken apart, ready to be put on the board.
 struct ParsedPuzzle {
   Puzzle puzzle;
@@ -43,14 +46,17 @@ struct ParsedPuzzle {
   // seconds, which readers that do not know it pass over.
   bool helped = false;
   std::vector<SavedMove> moves;       // only moves that name a white cell of the grid
-  std::vector<std::string> warnings;  // one per skipped move or group of missing lines
+  std::vector<std::string> warnings;  // about skipped moves and lines that were not read
 };
 
-// Reads the grid and, with withMoves, the moves section. Raises LoadError, naming the
-// line, for a size outside 1..252, a row line that is too short, or clock seconds
-// that do not fit. Moves that name no white cell of the grid, and missing move lines,
-// are left out and described in warnings.
-ParsedPuzzle ParsePuzzleText(const LineList& lines, bool withMoves);
+// Reads the grid and, with withMoves, the moves section, line by line without a copy
+// per line. A UTF-8 byte-order mark at the start is skipped. Raises LoadError, naming
+// the line, for text in UTF-16, a size outside 1..252 (with the header as written
+// when it holds no size), a row line that is too short, and a negative move count or
+// clock time or one above kMaxSavedSeconds. Moves that name no white cell of the
+// grid, missing move lines and lines after the announced moves are left out and
+// described in warnings.
+ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves);
 
 // The one writer of puzzle text: the grid of the puzzle, and with withMoves the moves
 // section (count, seconds and one line per history entry). Every line ends with CR LF.

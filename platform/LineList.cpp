@@ -8,20 +8,23 @@ namespace {
 const std::string kEmpty;
 }
 
+bool LineReader::Next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  const std::size_t end = text_.find_first_of("\r\n", pos_);
+  if (end == std::string_view::npos) {
+    line = text_.substr(pos_);
+    pos_ = text_.size();
+    return true;
+  }
+  line = text_.substr(pos_, end - pos_);
+  pos_ = end + (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
+  return true;
+}
+
 void LineList::SetText(std::string_view text) {
   lines_.clear();
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char ch = text[i];
-    if (ch == '\r' || ch == '\n') {
-      lines_.emplace_back(text.substr(start, i - start));
-      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    ++i;
-  }
-  if (start < text.size()) lines_.emplace_back(text.substr(start));
+  LineReader reader(text);
+  for (std::string_view line; reader.Next(line);) lines_.emplace_back(line);
 }
 
 std::string LineList::Text() const {

@@ -33,6 +33,8 @@ void Clock::Continue(double now) {
 }
 
 void Clock::Tick(double now) {
+  // A tick that was already on its way when the clock stopped counts nothing.
+  if (!running_) return;
   const double seconds = (now - intervalStart_) * 24 * 3600;
   if (seconds < 0) {
     base_ = elapsed_;

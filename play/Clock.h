@@ -22,8 +22,8 @@ class Clock {
   void Continue(double now);
   // Stops without changing the time.
   void Stop() { running_ = false; }
-  // Brings the elapsed time up to now. When the system clock went back, the time shown
-  // stays and counting goes on from the new now.
+  // Brings the elapsed time up to now; nothing while the clock is stopped. When the
+  // system clock went back, the time shown stays and counting goes on from the new now.
   void Tick(double now);
   // Stopped, showing the given time (a loaded game).
   void Set(std::int32_t seconds);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "platform/LineList.h"
+#include <string_view>
 
 namespace tmb {
 
@@ -13,26 +13,38 @@ constexpr std::int32_t kNoTime = 3600000;
 extern const char* const kRecordsFileName;  // "RecTembarilox.txt"
 
 // The best-time records: one line per puzzle in byte order of the names, "%-20s%10d%20s"
-// (name, seconds, the date the time was made). This is the only code that writes the
+// (name, seconds, the date the time was made). A name longer than 20 characters
+// stands whole, with its time right after it. This is the only code that writes the
 // records file and the answer files.
+//
+// A records problem never stops a puzzle from being played: reading never raises, and
+// Problem() says what is wrong. A records file that can't be read turns records off
+// until it reads again; a line whose time can't be read is kept as it is, and only the
+// puzzle it names has no records.
 class Records {
  public:
   explicit Records(std::string fileName = kRecordsFileName) : fileName_(std::move(fileName)) {}
 
-  // Reads the records file into the list; a missing file is an empty list (it is
-  // created only when a record is first written).
+  // Reads the records file for lookups; a missing file is an empty list (it is created
+  // only when a record is first written). The selected puzzle is looked up again in
+  // the list as it now stands.
   void Load();
 
-  // Makes name the puzzle whose record is kept: its best time is looked up, kNoTime
-  // when it has none. A line of that name whose time is not a number raises a
-  // conversion error; the name is then taken all the same and its record is off, so a
-  // later best time is not written over anything.
+  // Makes name the puzzle whose record is kept and looks its best time up (kNoTime when
+  // it has none); the records file is read first when it never was.
   void Select(const std::string& name);
 
-  // Stores seconds as the selected puzzle's best time when it beats the one known:
-  // the answer file (the name followed by "_Kotae.txt") gets answerText, the records
-  // file the list with the puzzle's line written in its place. The best time changes
-  // only when both files were written. Returns true when a best time was stored.
+  // No puzzle is selected any more: no time is stored until one is, and Problem() says
+  // why.
+  void Deselect(std::string why);
+
+  // Stores seconds as the selected puzzle's best time when it beats the one in the
+  // records file: the answer file (the name followed by "_Kotae.txt") gets answerText,
+  // then the records file gets its lines as they stand in the file with the puzzle's
+  // line written in its place; every other line is kept. Nothing is written when
+  // either file is known to be unwritable. The best time changes only when both files
+  // were written. Returns true when a best time was stored; raises FileError or
+  // AppError, naming the file, when it could not be.
   bool Store(std::int32_t seconds, const std::string& date, const std::string& answerText);
 
   // The short name of a file path: no folders, nothing from the first "_" or ".".
@@ -40,25 +52,34 @@ class Records {
 
   const std::string& Name() const { return name_; }
   std::int32_t BestTime() const { return bestTime_; }
-  bool Usable() const { return usable_; }
+  // Whether the selected puzzle's record can be read and a new best time stored.
+  bool Usable() const { return selected_ && problem_.empty(); }
+  // What keeps the selected puzzle's records from being used; empty when nothing does.
+  const std::string& Problem() const { return problem_; }
   const std::string& FileName() const { return fileName_; }
-  const LineList& Lines() const { return lines_; }
 
  private:
   struct Place {
-    std::size_t index = 0;
+    std::size_t index = 0;  // the line, or where it would be inserted, from 0
     bool found = false;
     std::int32_t seconds = kNoTime;
+    std::string broken;  // what is wrong with the line found, if anything
   };
-  // Where the name's line is in the list, or where it would be inserted.
-  Place Find(const std::string& name) const;
+  // Where the name's line is in the records text, or where it would be inserted.
+  Place Find(std::string_view text) const;
+  void Lookup();
+  std::string LineProblem(const Place& place) const;
   std::string RecordLine(std::int32_t seconds, const std::string& date) const;
 
   std::string fileName_;
-  LineList lines_;
+  std::string text_;  // the records file as last read or written
+  bool loaded_ = false;
+  std::string fileProblem_;  // why the records file could not be read
   std::string name_ = "Tembarilox000";
+  bool selected_ = false;
+  std::string nameProblem_;  // why the name can't be kept in the records file
   std::int32_t bestTime_ = kNoTime;
-  bool usable_ = false;
+  std::string problem_;
 };
 
 }  // namespace tmb

@@ -112,6 +112,8 @@ void Session::SolvedOutcome() {
   canUndo_ = false;
   mode_ = kIdle;
   Changed();
+  // The game is over whatever happens to the files: a best time that can't be stored
+  // is reported, naming the file, after the congratulation.
   if (helped_) return;
   records_.Store(clock_.Elapsed(), host_->ShortDate(),
                  FormatPuzzleText(board_.ToPuzzle(), true, history_.Entries(), clock_.Elapsed()));
@@ -196,22 +198,37 @@ void Session::NewBoard(std::int16_t rows, std::int16_t cols) {
 // ---------------------------------------------------------------------------
 // Records
 
-void Session::LoadRecords() { records_.Load(); }
+void Session::LoadRecords() {
+  reportedProblem_.clear();
+  records_.Load();
+}
 
 void Session::SetPuzzleName(const std::string& path) {
-  records_.Select(Records::ShortName(path));
+  std::string name;
+  try {
+    name = Records::ShortName(path);
+  } catch (const AppError& e) {
+    // The board may already hold the puzzle of path: the old name's record is not its.
+    records_.Deselect(std::string("最高記録を使えません: ") + e.what());
+    throw;
+  }
+  records_.Select(name);
   captionName_ = records_.Name();
   captionBestTime_ = records_.BestTime();
   Changed();
+  // Each problem is shown once after the records were read.
+  const std::string& problem = records_.Problem();
+  if (!problem.empty() && problem != reportedProblem_) {
+    reportedProblem_ = problem;
+    host_->ShowMessage(problem);
+  }
 }
 
 // ---------------------------------------------------------------------------
 // Puzzle text
 
 std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves) {
-  LineList lines;
-  lines.SetText(text);
-  ParsedPuzzle parsed = ParsePuzzleText(lines, withMoves);
+  ParsedPuzzle parsed = ParsePuzzleText(text, withMoves);
 
   board_.LoadPuzzle(parsed.puzzle);
   history_.Clear();

@@ -105,14 +105,22 @@ class Session {
   // An empty board of the given size (no clues), drawn whole; the history stays.
   void NewBoard(std::int16_t rows, std::int16_t cols);
 
-  // --- Records.
-  // Reads the records file (at start-up and before every Open).
+  // --- Records. A records problem never stops a puzzle from being opened or played.
+  // Reads the records file (at start-up and before every Open) and looks the current
+  // puzzle up again in it. Never raises: a file that can't be read is a records problem.
   void LoadRecords();
-  // Names the puzzle after a file path and looks up its best time.
+  // Names the puzzle after a file path and looks up its best time. A records problem
+  // (the file can't be read, the puzzle's line holds no time) is shown with
+  // Host::ShowMessage, once after each LoadRecords, and stays readable through
+  // recordsProblem(). Raises the range-check error for a path whose name can't be
+  // taken apart; the records are then off until the next name.
   void SetPuzzleName(const std::string& path);
+  // What keeps the current puzzle's best time from being read or stored, naming the
+  // records file and the line; empty when nothing does.
+  const std::string& recordsProblem() const { return records_.Problem(); }
 
   // --- Puzzle text. Loading checks the whole text first; on an error nothing changes.
-  // Returns notes about moves of a moves section that were skipped.
+  // Returns notes about skipped moves and about lines after the moves that were not read.
   std::vector<std::string> LoadText(std::string_view text, bool withMoves);
   std::vector<std::string> LoadFile(const std::string& path, bool withMoves);
   void LoadSamplePuzzle();
@@ -140,6 +148,7 @@ class Session {
   CheckResult lastCheck_;
   std::string captionName_;
   std::int32_t captionBestTime_ = kNoTime;
+  std::string reportedProblem_;  // the records problem last shown
 };
 
 }  // namespace tmb

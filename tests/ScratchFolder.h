@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,10 +55,34 @@ class ScratchFolder {
   std::filesystem::path previous_;
 };
 
+// While it lives, no file this process writes can grow beyond `bytes`: a write past
+// the limit fails as it would on a full disk (the signal it would also raise is
+// ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
 // Runs a program directly, without a shell: the command line is split at blanks into
 // the program and its arguments (test paths hold no blanks). Returns its exit code,
 // with what it wrote to standard output and standard error; input, when given, is
-// its standard input.
+// its standard input. "> PATH" among the words sends standard output to PATH.
 struct ToolRun {
   int exitCode = -1;
   std::string out, err;
@@ -68,9 +96,18 @@ inline ToolRun RunTool(const std::string& command, const ScratchFolder& folder,
     at = end + 1;
   }
   ToolRun run;
+  const std::string errPath = folder / ".stderr", inPath = folder / ".stdin";
+  std::string outPath = folder / ".stdout";
+  bool redirected = false;
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    if (words[i] != ">") continue;
+    outPath = words[i + 1];
+    redirected = true;
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(i),
+                words.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    break;
+  }
   if (words.empty()) return run;
-  const std::string outPath = folder / ".stdout", errPath = folder / ".stderr",
-                    inPath = folder / ".stdin";
   {
     std::ofstream in(inPath, std::ios::binary);
     in << input;
@@ -78,7 +115,7 @@ inline ToolRun RunTool(const std::string& command, const ScratchFolder& folder,
   const pid_t child = ::fork();
   if (child == 0) {
     const int in = ::open(inPath.c_str(), O_RDONLY);
-    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | (redirected ? 0 : O_TRUNC), 0600);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(in, 0);
     ::dup2(out, 1);
@@ -96,9 +133,10 @@ inline ToolRun RunTool(const std::string& command, const ScratchFolder& folder,
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };
-  run.out = slurp(outPath);
+  if (!redirected) run.out = slurp(outPath);
   run.err = slurp(errPath);
-  for (const std::string& path : {outPath, errPath, inPath}) std::filesystem::remove(path);
+  for (const std::string& path : {errPath, inPath}) std::filesystem::remove(path);
+  if (!redirected) std::filesystem::remove(outPath);
   return run;
 }
 

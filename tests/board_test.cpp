@@ -213,6 +213,32 @@ TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
   EXPECT_EQ(game.board().At(2, 3).kind, kWhite);
 }
 
+// A clue set beside a triangle counts the triangle when one of its legs lies on the
+// side they share: each triangle's legs are the two sides its name gives.
+TEST(Editor, SetClueCountsTheTrianglesFacingIt) {
+  const struct {
+    std::uint8_t mark;
+    int dr, dc;  // where the clue goes, seen from the triangle
+    int facing;
+  } cases[] = {
+      {FuchiLT, -1, 0, 1}, {FuchiRT, -1, 0, 1}, {FuchiLB, -1, 0, 0}, {FuchiRB, -1, 0, 0},
+      {FuchiLT, 1, 0, 0},  {FuchiRT, 1, 0, 0},  {FuchiLB, 1, 0, 1},  {FuchiRB, 1, 0, 1},
+      {FuchiLT, 0, -1, 1}, {FuchiRT, 0, -1, 0}, {FuchiLB, 0, -1, 1}, {FuchiRB, 0, -1, 0},
+      {FuchiLT, 0, 1, 0},  {FuchiRT, 0, 1, 1},  {FuchiLB, 0, 1, 0},  {FuchiRB, 0, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("mark " + std::to_string(c.mark) + " clue at " + std::to_string(c.dr) + "," +
+                 std::to_string(c.dc));
+    Session game;
+    LoadEmpty(game, 5, 5);
+    ASSERT_TRUE(game.ApplyMove(3, 3, c.mark));
+    game.SetClue(static_cast<std::int16_t>(3 + c.dr), static_cast<std::int16_t>(3 + c.dc), 3);
+    EXPECT_EQ(game.board().At(3 + c.dr, 3 + c.dc).remaining, 3 - c.facing);
+    EXPECT_EQ(game.board().unmetClueCount, 1);
+    EXPECT_EQ(test::CheckInvariants(game.board()), "");
+  }
+}
+
 struct CheckCase {
   const char* name;
   std::vector<const char*> rows;

@@ -1,6 +1,7 @@
 // The command-line tool, driven as a user or a script would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "ScratchFolder.h"
@@ -73,7 +74,8 @@ TEST_F(Cli, RunScriptDumpAndSave) {
                                      "\n"
                                      "dump\n");
   std::string out, err;
-  EXPECT_EQ(Tool("run " + puzzle + " " + script, out, err), 0);
+  // The lines that failed are named, and the run as a whole is no success.
+  EXPECT_EQ(Tool("run " + puzzle + " " + script, out, err), 1);
   EXPECT_EQ(err,
             "line 8: (1, 1) is not a white cell of the board\n"
             "line 9: (9, 9) is not a white cell of the board\n"
@@ -113,6 +115,50 @@ TEST_F(Cli, StartClearsAndBadFileExitsTwo) {
   EXPECT_NE(out.find("cell 2 2 2 0 5 5 0 0 0 0 0 0"), std::string::npos);
   EXPECT_EQ(Tool("run " + Put("b.txt", "   2   2\r\n.\r\n") + " " + script, out, err), 2);
   EXPECT_EQ(out, "");
+}
+
+// A failure is never reported as success: exit status not 0, and a message on
+// standard error.
+TEST_F(Cli, FailuresNeverExitZero) {
+  const std::string puzzle = Put("p.txt", kDiamond);
+  std::filesystem::create_directories(folder_ / "folder");
+  const struct {
+    const char* name;
+    std::string args;
+    int exitCode;
+    const char* says;
+  } cases[] = {
+      {"ScriptIsAFolder", "run " + puzzle + " " + (folder_ / "folder"), 2,
+       "スクリプトを開けません: "},
+      {"ScriptMissing", "run " + puzzle + " " + (folder_ / "none.txt"), 2,
+       "(No such file or directory)"},
+      {"FailedSave",
+       "run " + puzzle + " " + Put("s.txt", "save " + (folder_ / "none/x.txt") + "\ndump\n"), 1,
+       "line 1: ファイルを作成できません: "},
+      {"SaveOverAFolder", "run " + puzzle + " " + Put("t.txt", "save " + (folder_ / "folder")), 1,
+       "line 1: "},
+      {"SpecialFile", "check /dev/zero", 2,
+       "/dev/zero: ファイルを開けません: /dev/zero (通常のファイルではありません)"},
+      {"FullDeviceCheck", "check " + puzzle + " > /dev/full", 2, "標準出力に書き込めません"},
+      {"FullDeviceGenerate", "generate --size 3x3 > /dev/full", 2, "標準出力に書き込めません"},
+      {"FullDeviceRun", "run " + puzzle + " " + Put("d.txt", "dump\n") + " > /dev/full", 2,
+       "標準出力に書き込めません"},
+  };
+  for (const auto& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(Tool(c.args, out, err), c.exitCode) << c.name << ": " << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << c.name << ": " << err;
+  }
+}
+
+TEST_F(Cli, SavePathLosesItsTrailingBlanks) {
+  const std::string puzzle = Put("p.txt", kDiamond);
+  const std::string saved = folder_ / "my game.txt";
+  std::string out, err;
+  EXPECT_EQ(Tool("run " + puzzle + " " + Put("s.txt", "save " + saved + "  \t \r\n"), out, err), 0)
+      << err;
+  EXPECT_EQ(ReadWholeFile(saved), kDiamond + "   0 0\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 3);
 }
 
 }  // namespace

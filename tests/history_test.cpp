@@ -89,6 +89,29 @@ TEST(Redo, UndoneMovesComeBackOneByOneUntilANewMove) {
   EXPECT_EQ(game.PuzzleText(true).substr(game.PuzzleText(false).size(), 4), "   2");
 }
 
+// The editor can take a marked cell away from play; undoing that cell's move then
+// drops the entry, which no longer matches the board, and changes nothing else.
+TEST(ApplyMove, UndoDropsAnEntryTheEditorMadeStale) {
+  const struct {
+    const char* name;
+    std::uint8_t clue;  // what the marked cell becomes
+  } cases[] = {{"Clue", 2}, {"BlackWithoutNumber", 5}, {"WhiteAgain", 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session game;
+    LoadEmpty(game, 3, 3);
+    game.ApplyMove(2, 2, Dot);
+    ASSERT_EQ(game.history().Count(), 1);
+    game.SetClue(2, 2, c.clue);
+    const std::string before = game.PuzzleText(false);
+    game.Undo();
+    EXPECT_EQ(game.history().Count(), 0);
+    EXPECT_FALSE(game.canUndo());
+    EXPECT_EQ(game.PuzzleText(false), before);
+    EXPECT_EQ(test::CheckInvariants(game.board()), "");
+  }
+}
+
 TEST(ApplyMove, FullHistoryRefusesTheMoveWhole) {
   Session game;
   LoadEmpty(game, 2, 2);

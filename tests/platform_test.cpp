@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "ScratchFolder.h"
 #include "platform/Checked.h"
@@ -85,25 +86,154 @@ TEST_F(FileWriting, ReplacesWholeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
+// Every failed write leaves the old file's bytes, and no temporary file, behind.
 TEST_F(FileWriting, FailureKeepsTheOldFile) {
   const std::string path = (dir_ / "a.txt").string();
-  WriteFileReplacing(path, "keep\r\n");
+  const std::string big(100000, 'x');
+  const struct {
+    const char* name;
+    std::function<void()> failingWrite;
+  } cases[] = {
+      // The disk fills up halfway through the new file.
+      {"DiskFull",
+       [&] {
+         test::FileSizeLimit limit(4096);
+         WriteFileReplacing(path, big);
+       }},
+      // The file was made read-only: refused even for a user who could write it.
+      {"ReadOnly",
+       [&] {
+         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+         WriteFileReplacing(path, "lost");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    std::filesystem::remove(path);
+    WriteFileReplacing(path, "keep\r\n");
+    EXPECT_THROW(c.failingWrite(), FileError);
+    EXPECT_EQ(ReadWholeFile(path), "keep\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+  }
   if (::geteuid() != 0) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     std::filesystem::permissions(
         dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_THROW(WriteFileReplacing(path, "lost"), FileError);
+    try {
+      WriteFileReplacing(path, "lost");
+      ADD_FAILURE() << "written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(
+          std::string(e.what()).rfind("フォルダにファイルを作成できません: " + dir_.string(), 0),
+          0u)
+          << e.what();
+    }
     EXPECT_EQ(ReadWholeFile(path), "keep\r\n");
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
   }
   // A folder in the way of the file can't be replaced, even by root.
   const std::string blocked = (dir_ / "sub").string();
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
   std::filesystem::create_directories(blocked + "/inner");
   EXPECT_THROW(WriteFileReplacing(blocked, "x"), FileError);
-  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/inner"));
   EXPECT_THROW(WriteFileReplacing((dir_ / "missing" / "a.txt").string(), "x"), FileError);
-  EXPECT_THROW(ReadWholeFile((dir_ / "none.txt").string()), FileError);
-  EXPECT_THROW(ReadWholeFile(dir_.string()), FileError);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+}
+
+TEST_F(FileWriting, RefusalsNameTheFileOrTheFolder) {
+  const std::string path = (dir_ / "a.txt").string();
+  WriteFileReplacing(path, "keep\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const auto mode = std::filesystem::status(path).permissions();
+  try {
+    WriteFileReplacing(path, "lost");
+    ADD_FAILURE() << "written";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), ("ファイルを作成できません: " + path + " (読み取り専用です)").c_str());
+  }
+  EXPECT_THROW(CheckReplaceable(path), FileError);
+  EXPECT_EQ(std::filesystem::status(path).permissions(), mode);
+  // A folder where no file can be created (as root too) is named.
+  if (std::filesystem::is_directory("/sys") && ::access("/sys", W_OK) == 0) {
+    try {
+      WriteFileReplacing("/sys/tmb-none.txt", "x");
+      ADD_FAILURE() << "written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("フォルダにファイルを作成できません: /sys (", 0), 0u)
+          << e.what();
+    }
+  }
+  // Devices are never replaced by a file.
+  EXPECT_THROW(WriteFileReplacing("/dev/null", "x"), FileError);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A symbolic link is written through: the file it points to gets the new bytes and
+// keeps its permissions; the link stays a link.
+TEST_F(FileWriting, SymbolicLinksAreWrittenThrough) {
+  std::filesystem::create_directories(dir_ / "real");
+  const std::string target = (dir_ / "real" / "game.txt").string();
+  WriteFileReplacing(target, "old\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::others_read);
+  const std::string link = (dir_ / "link.txt").string();
+  std::filesystem::create_symlink("real/game.txt", link);
+  WriteFileReplacing(link, "new\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadWholeFile(target), "new\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::others_read);
+  // A link to a file not there yet makes that file.
+  const std::string dangling = (dir_ / "later.txt").string();
+  std::filesystem::create_symlink("real/made.txt", dangling);
+  WriteFileReplacing(dangling, "made\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_EQ(ReadWholeFile((dir_ / "real" / "made.txt").string()), "made\r\n");
+  // A link to a read-only file is refused like the file itself.
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+  EXPECT_THROW(WriteFileReplacing(link, "lost"), FileError);
+  EXPECT_EQ(ReadWholeFile(target), "new\r\n");
+}
+
+// What is not a regular file of a sensible size is refused before it is read, at once
+// and with a message naming it: nothing waits for a pipe's writer or reads on without
+// end.
+TEST_F(FileWriting, ReadingRefusesSpecialAndHugeFiles) {
+  const std::string fifo = (dir_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string huge = (dir_ / "huge.txt").string();
+  WriteFileReplacing(huge, "x");
+  std::filesystem::resize_file(huge, kMaxFileBytes + 1);
+  const std::string largest = (dir_ / "largest.txt").string();
+  WriteFileReplacing(largest, "x");
+  std::filesystem::resize_file(largest, kMaxFileBytes);
+  const struct {
+    std::string path;
+    const char* says;
+  } cases[] = {
+      {dir_.string(), " (フォルダです)"},
+      {fifo, " (通常のファイルではありません)"},
+      {"/dev/zero", " (通常のファイルではありません)"},
+      {huge, " (16777217 バイト、読めるのは 16777216 バイトまで)"},
+      {(dir_ / "none.txt").string(), " (No such file or directory)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadWholeFile(c.path);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const FileError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(c.path + c.says), std::string::npos) << what;
+    }
+  }
+  EXPECT_EQ(ReadWholeFile(largest).size(), kMaxFileBytes);
+  EXPECT_FALSE(ReadFileIfPresent((dir_ / "none.txt").string()).has_value());
+  EXPECT_THROW(ReadFileIfPresent(fifo), FileError);
 }
 
 }  // namespace

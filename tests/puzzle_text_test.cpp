@@ -1,9 +1,13 @@
 // Puzzle and saved-game text: numbers, reading, writing and refusing broken files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "ScratchFolder.h"
 #include "TestSupport.h"
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
+#include "platform/FileIO.h"
 
 namespace tmb {
 namespace {
@@ -59,12 +63,10 @@ TEST(PuzzleText, HeaderLayouts) {
   } cases[] = {
       {"  17  17", 17, 17}, {"   17   17", 17, 17}, {"  3   4", 3, 4}, {"   2   5xyz", 2, 5}};
   for (const auto& c : cases) {
-    LineList lines;
     std::string text = std::string(c.header) + "\n";
     for (int r = 0; r < c.rows; ++r)
       text += std::string(static_cast<std::size_t>(c.cols), '.') + "\n";
-    lines.SetText(text);
-    const ParsedPuzzle p = ParsePuzzleText(lines, false);
+    const ParsedPuzzle p = ParsePuzzleText(text, false);
     EXPECT_EQ(p.puzzle.rows, c.rows) << c.header;
     EXPECT_EQ(p.puzzle.cols, c.cols) << c.header;
   }
@@ -124,33 +126,71 @@ TEST(SavedGame, SampleEndsWithAnEmptyMovesSection) {
   EXPECT_EQ(host.fits, 1);
 }
 
-// Broken files: each is refused with the line at fault, or its bad moves are left
-// out, and nothing else about the loaded game changes.
+// A text of many lines: the puzzle, then `count` lines of `line`.
+std::string WithLines(std::string text, std::size_t count, const std::string& line) {
+  text.reserve(text.size() + count * line.size());
+  for (std::size_t i = 0; i < count; ++i) text += line;
+  return text;
+}
+
+// Broken files: each is refused with the line at fault and a message that says what is
+// wrong, or its bad moves and lines are left out and noted, and nothing else about the
+// loaded game changes.
 TEST(PuzzleText, BrokenFilesChangeNothing) {
+  const std::string thirtyBadMoves =
+      WithLines("   1   2\r\n..\r\n  30 5\r\n", 30, "   0   0   5\r\n");
   const struct {
     const char* name;
-    std::string_view text;
+    std::string text;
     int errorLine;  // 0: loads, with notes about skipped moves
     std::size_t notes;
+    const char* says;  // in the error or the last note
+    int moves = 0;     // replayed, when it loads
   } cases[] = {
-      {"SizeZero", "   0   0\r\n", 1, 0},
-      {"TooManyRows", " 253   5\r\n", 1, 0},
-      {"TooManyCols", "   5 253\r\n", 1, 0},
-      {"Negative", "  -1   3\r\n...\r\n", 1, 0},
-      {"Huge", "99999999999999999999 3\r\n", 1, 0},
-      {"SingleBlankHeader", "17 17\r\n", 1, 0},
-      {"ShortRow", "   2   3\r\n...\r\n..\r\n", 3, 0},
-      {"MissingRow", "   3   3\r\n...\r\n...\r\n", 4, 0},
-      {"Binary", "\x01\xff\xfe\x00garbage"sv, 1, 0},
-      {"HugeSeconds", "   1   1\r\n.\r\n   0 99999999999\r\n", 3, 0},
+      {"SizeZero", "   0   0\r\n", 1, 0, "(0 × 0)"},
+      {"TooManyRows", " 253   5\r\n", 1, 0, "(253 × 5)"},
+      {"TooManyCols", "   5 253\r\n", 1, 0, "(5 × 253)"},
+      {"Negative", "  -3   3\r\n...\r\n", 1, 0,
+       "盤の大きさが 1〜252 の範囲にありません ('  -3   3')"},
+      {"Huge", "99999999999999999999 3\r\n", 1, 0, "('99999999999999999999 3')"},
+      {"SingleBlankHeader", "17 17\r\n", 1, 0, "('17 17')"},
+      {"NoHeader", "\r\n", 1, 0, "('')"},
+      {"ShortRow", "   2   3\r\n...\r\n..\r\n", 3, 0,
+       "盤の行が短すぎます (3 文字必要なところ 2 文字)"},
+      {"MissingRow", "   3   3\r\n...\r\n...\r\n", 4, 0, "盤の行がありません"},
+      {"Binary", std::string("\x01\xff\xfe\x00garbage", 11), 1, 0, "('?\xff\xfe?garbage')"},
+      {"Utf16WithMark", std::string("\xff\xfe \0 \0 \0 1\0", 12), 1, 0, "UTF-16"},
+      {"Utf16BigEndian", std::string("\0 \0 \0 \0 1\0 \0 \0 \0 1", 16), 1, 0, "UTF-16"},
+      {"Utf8Mark", "\xEF\xBB\xBF   1   2\r\n.1\r\n   1 5\r\n   1   1   5\r\n", 0, 0, "", 1},
+      {"HugeSeconds", "   1   1\r\n.\r\n   0 99999999999\r\n", 3, 0, "時間の秒数が大きすぎます"},
+      // The clock must be able to count on from a loaded time.
+      {"LargestSeconds", "   1   1\r\n.\r\n   0 2147483647\r\n", 3, 0,
+       "時間の秒数が大きすぎます (2000000000 秒まで)"},
+      {"LargestAcceptedSeconds", "   1   1\r\n.\r\n   0 2000000000\r\n", 0, 0, ""},
+      {"NegativeCount", "   1   1\r\n.\r\n  -3 75\r\n", 3, 0, "手の数が負の数です ('  -3 75')"},
+      {"NegativeSeconds", "   1   1\r\n.\r\n   0 -75\r\n", 3, 0,
+       "時間の秒数が負の数です ('   0 -75')"},
       {"MovesOnBorderBlackOutside",
        "   2   2\r\n.1\r\n..\r\n   4 10\r\n   0   1   1\r\n   1   2   5\r\n   3   1   5\r\n"
        "   1   1   5\r\n",
-       0, 3},
-      {"CountLargerThanLines", "   1   1\r\n.\r\n 999 5\r\n   1   1   5\r\n", 0, 1},
-      {"EmptyMoveLine", "   1   1\r\n.\r\n   2 5\r\n\r\n   1   1   5\r\n", 0, 1},
+       0, 3, "7 行目: 白いマスを指していない手を飛ばしました", 1},
+      {"CountLargerThanLines", "   1   1\r\n.\r\n 999 5\r\n   1   1   5\r\n", 0, 1,
+       "5 行目以降: 手の数に足りない 998 手を飛ばしました", 1},
+      {"EmptyMoveLine", "   1   1\r\n.\r\n   2 5\r\n\r\n   1   1   5\r\n", 0, 1,
+       "4 行目: 白いマスを指していない手を飛ばしました", 1},
+      // Lines after the announced moves are not read, and the load says so: they would
+      // be gone at the next save. Empty lines there hold nothing.
+      {"CountSmallerThanLines",
+       "   1   2\r\n..\r\n   1 5\r\n   1   1   5\r\n\r\n   1   2   5\r\n   1   2   0\r\n\r\n", 0, 1,
+       "6 行目以降: 手の数 1 を超える 2 行を読みませんでした", 1},
+      {"EmptyLinesAfterTheMoves", WithLines("   1   1\r\n.\r\n   0 5\r\n", 1000000, "\n"), 0, 0, "",
+       0},
+      // A file full of bad moves gives a message that can still be read.
+      {"ManyBadMoves", thirtyBadMoves, 0, 21,
+       "33 行目まで: ほかにも白いマスを指していない手を 10 手飛ばしました"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Session game;
     RecordingHost host;
     game.SetHost(&host);
@@ -161,18 +201,23 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
     if (c.errorLine > 0) {
       try {
         game.LoadText(c.text, true);
-        ADD_FAILURE() << c.name << " loaded";
+        ADD_FAILURE() << "loaded";
       } catch (const LoadError& e) {
-        EXPECT_EQ(e.line(), c.errorLine) << c.name << ": " << e.what();
+        EXPECT_EQ(e.line(), c.errorLine) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
       }
-      EXPECT_EQ(game.PuzzleText(true), before) << c.name;
-      EXPECT_EQ(game.history().Count(), 1) << c.name;
-      EXPECT_TRUE(game.modified()) << c.name;
+      EXPECT_EQ(game.PuzzleText(true), before);
+      EXPECT_EQ(game.history().Count(), 1);
+      EXPECT_TRUE(game.modified());
       EXPECT_EQ(game.puzzleName(), "Before");
     } else {
       const auto notes = game.LoadText(c.text, true);
-      EXPECT_EQ(notes.size(), c.notes) << c.name;
-      EXPECT_EQ(test::CheckInvariants(game.board()), "") << c.name;
+      ASSERT_EQ(notes.size(), c.notes);
+      if (!notes.empty()) {
+        EXPECT_EQ(notes.back(), c.says);
+      }
+      EXPECT_EQ(game.history().Count(), c.moves);
+      EXPECT_EQ(test::CheckInvariants(game.board()), "");
     }
   }
 }
@@ -191,11 +236,20 @@ TEST(SavedGame, OnlyWhiteCellMovesReachTheRules) {
 }
 
 TEST(SavedGame, WritingFailureKeepsModifiedAndTheOldFile) {
+  test::ScratchFolder folder("tmb-save");
+  const std::string path = folder / "game.txt";
   Session game;
   game.LoadSamplePuzzle();
+  game.Save(path, true);
+  const std::string saved = ReadWholeFile(path);
   game.ApplyMove(2, 4, FuchiLT);
   EXPECT_THROW(game.Save("/nonexistent-folder/x.txt", true), FileError);
   EXPECT_TRUE(game.modified());
+  // A saved game the user made read-only stays as it was.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  EXPECT_THROW(game.Save(path, true), FileError);
+  EXPECT_TRUE(game.modified());
+  EXPECT_EQ(ReadWholeFile(path), saved);
 }
 
 }  // namespace
