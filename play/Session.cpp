@@ -91,17 +91,22 @@ CheckResult Session::CheckSolution() {
   const CheckResult result = board_.Judge();
   lastCheck_ = result;
   if (result.verdict == Verdict::Wrong) {
-    // The cell shows flagged while the message is up, and plain again afterwards.
-    board_.At(result.row, result.col).flagged = 1;
-    board_.DrawCell(result.row, result.col);
-    host_->ShowMessage(kWrongMessage);
-    board_.At(result.row, result.col).flagged = 0;
-    board_.DrawCell(result.row, result.col);
+    ShowWrongCell(result.row, result.col, kWrongMessage);
   } else if (result.verdict == Verdict::Solved) {
     SolvedOutcome();
   }
   Changed();
   return result;
+}
+
+void Session::ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) {
+  if (row < 1 || row > board_.rows || col < 1 || col > board_.cols) throw RangeError();
+  // The cell shows flagged while the message is up, and plain again afterwards.
+  board_.At(row, col).flagged = 1;
+  board_.DrawCell(row, col);
+  host_->ShowMessage(text);
+  board_.At(row, col).flagged = 0;
+  board_.DrawCell(row, col);
 }
 
 void Session::SolvedOutcome() {
@@ -190,6 +195,17 @@ void Session::SetClue(std::int16_t row, std::int16_t col, std::uint8_t v) {
 
 void Session::NewBoard(std::int16_t rows, std::int16_t cols) {
   board_.LoadPuzzle(Puzzle(rows, cols));
+  host_->FitBoard();
+  RedrawBoard();
+  Changed();
+}
+
+void Session::NewPuzzle(const Puzzle& puzzle) {
+  board_.LoadPuzzle(puzzle);
+  history_.Clear();
+  canUndo_ = false;
+  helped_ = false;
+  modified_ = true;
   host_->FitBoard();
   RedrawBoard();
   Changed();

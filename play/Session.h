@@ -80,6 +80,8 @@ class Session {
   // stopped, congratulation, best time and answer stored).
   CheckResult CheckSolution();
 
+  // Shows the cell flagged, as the final check does, while the message is up.
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text);
   // A hint was given: the game stores no best time.
   void MarkHelped();
   // The player gives up: the board is filled with the solution through ordinary moves
@@ -104,6 +106,9 @@ class Session {
   void SetClue(std::int16_t row, std::int16_t col, std::uint8_t v);
   // An empty board of the given size (no clues), drawn whole; the history stays.
   void NewBoard(std::int16_t rows, std::int16_t cols);
+  // A whole puzzle put on the board to be edited and saved (one the generator made):
+  // no marks, no history, unsaved.
+  void NewPuzzle(const Puzzle& puzzle);
 
   // --- Records. A records problem never stops a puzzle from being opened or played.
   // Reads the records file (at start-up and before every Open) and looks the current

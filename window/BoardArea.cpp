@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QSlider>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -277,6 +278,44 @@ bool BoardArea::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 void BoardArea::KeyUp() {
   if (keyScrolled_) Redraw();
   keyScrolled_ = false;
+}
+
+void BoardArea::SetHighlights(const std::vector<std::pair<int, int>>& cells) {
+  if (!view_ || (cells.empty() && !view_->HasHighlights())) return;
+  view_->SetHighlights(cells);
+  Redraw();
+}
+
+void BoardArea::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  Guard([&] {
+    if (!image_) return;
+    const QPoint turn = event->angleDelta();
+    const int steps = (turn.y() != 0 ? turn.y() : turn.x()) / 120;
+    if (steps == 0) return;
+    if (event->modifiers() & Qt::ControlModifier) {
+      ZoomAbout(steps, control_->mapFrom(this, event->position().toPoint()));
+      return;
+    }
+    // A notch moves the view by a cell; turning away from you shows what lies above.
+    if (event->modifiers() & Qt::ShiftModifier) {
+      ScrollViewTo(viewCenterX_ - 2.0 * steps, viewCenterY_);
+    } else {
+      ScrollViewTo(viewCenterX_, viewCenterY_ - 2.0 * steps);
+    }
+    Redraw();
+  });
+}
+
+void BoardArea::ZoomAbout(int steps, QPoint pixel) {
+  const WorldPoint under = image_->ScreenToWorld(pixel.x(), pixel.y());
+  const int zoom = std::clamp(zoomBar_->value() + steps, kMinZoom, kMaxZoom);
+  if (zoom == zoomBar_->value()) return;
+  zoomBar_->setValue(zoom);  // zooms about the view centre and redraws
+  const PixelPoint now = image_->WorldToScreen(under.x, under.y);
+  ScrollViewTo(viewCenterX_ + static_cast<double>(now.x - pixel.x()) / image_->scale,
+               viewCenterY_ + static_cast<double>(now.y - pixel.y()) / image_->scale);
+  Redraw();
 }
 
 CellMapping BoardArea::Mapping() const { return CellMapping(*image_, board_.rows, board_.cols); }

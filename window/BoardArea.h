@@ -48,6 +48,10 @@ class BoardArea : public QWidget {
   void ScrollViewTo(double x, double y);
   void ZoomChanged();
   void ScrollBarMoved();
+  // Cells to point the user at, drawn framed until set again (empty: none).
+  void SetHighlights(const std::vector<std::pair<int, int>>& cells);
+  bool HasHighlights() const { return view_ && view_->HasHighlights(); }
+
   // Arrow keys move the view by a cell (Shift: ten); returns true when it moved.
   bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
   // A key was released: one full redraw after keys moved the view.
@@ -80,6 +84,9 @@ class BoardArea : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The wheel scrolls, Shift+wheel scrolls sideways, Ctrl+wheel zooms about the
+  // pointer, all through the same navigation as the bars.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void LayOut();
@@ -90,6 +97,9 @@ class BoardArea : public QWidget {
   void MouseMove(int x, int y);
   void MouseUp(Qt::MouseButton button, int x, int y);
   void Redraw();
+  // Changes the zoom by steps keeping the world point under the surface pixel where
+  // it is.
+  void ZoomAbout(int steps, QPoint pixel);
 
   const Board& board_;
   QSlider* zoomBar_ = nullptr;

@@ -4,13 +4,20 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "play/Session.h"
+#include "window/BackgroundTask.h"
 #include "window/BoardArea.h"
 #include "window/CluePicker.h"
 #include "window/CommandColumn.h"
+#include "window/GenerateDialog.h"
 #include "window/RulesPanel.h"
+#include "window/SolverTools.h"
 #include "window/TrianglePicker.h"
+
+class QPushButton;
 
 namespace tmb {
 
@@ -31,6 +38,8 @@ class MainWindow : public QWidget, public Host {
   std::function<QString(const QString& preset)> saveDialog;
   // Local date and time as days with a fraction (the system clock unless replaced).
   std::function<double()> now;
+  // The dialog of 自動作成; none when cancelled.
+  std::function<std::optional<GenerateRequest>(const GenerateRequest& preset)> generateDialog;
 
   const Session& session() const { return session_; }
   BoardArea* boardArea() const { return boardArea_; }
@@ -38,6 +47,8 @@ class MainWindow : public QWidget, public Host {
   TrianglePicker* trianglePicker() const { return trianglePicker_; }
   CluePicker* cluePicker() const { return cluePicker_; }
   RulesPanel* rulesPanel() const { return rulesPanel_; }
+  SolverTools* solverTools() const { return solverTools_; }
+  BackgroundTask& task() { return *task_; }
   QTimer& clockTimer() { return clockTimer_; }
   int saveFilterIndex() const { return saveFilterIndex_; }
 
@@ -64,6 +75,20 @@ class MainWindow : public QWidget, public Host {
   // One tick of the clock timer.
   void ClockTick();
 
+  // --- The solver's commands; their work runs off the window's thread.
+  // Editing: does the puzzle have one solution, several (their differences are
+  // framed), none (a smallest set of clues already allowing none is framed, when one
+  // is found quickly) or is it not decided in time.
+  void CheckPuzzle();
+  // Playing, the clock running: the first wrong mark, or a cell every solution shares.
+  void GiveHint();
+  // Playing, the clock running: the solution put on the board, after a question.
+  void ShowSolution();
+  // Editing: a new puzzle from the generator, asked for in the dialog.
+  void GeneratePuzzle();
+  void GeneratePuzzle(int rows, int cols, const GenerateRequest& request);
+  void Redo();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -71,6 +96,17 @@ class MainWindow : public QWidget, public Host {
 
  private:
   void Wire();
+  // The board and its marks as they stand, to tell whether work done meanwhile still
+  // applies to it.
+  std::string BoardKey() const;
+  // Starts solver work on the board as it stands; its result is dropped if the board
+  // changed meanwhile.
+  void StartWork(const QString& label, BackgroundTask::Work work);
+  void ClearHighlights() { boardArea_->SetHighlights({}); }
+  void UpdateSolverTools();
+  // The button a Ctrl key press stands for: Ctrl+Z undo, Ctrl+Y and Ctrl+Shift+Z redo
+  // (playing), Ctrl+H hint, Ctrl+K check, Ctrl+G generate; none for other keys.
+  QPushButton* ShortcutButton(int key, Qt::KeyboardModifiers modifiers) const;
   void ShowRules(bool on);
 
   Session session_;
@@ -79,6 +115,9 @@ class MainWindow : public QWidget, public Host {
   CluePicker* cluePicker_ = nullptr;
   RulesPanel* rulesPanel_ = nullptr;
   CommandColumn* commands_ = nullptr;
+  SolverTools* solverTools_ = nullptr;
+  BackgroundTask* task_ = nullptr;
+  GenerateRequest lastRequest_;
   QTimer clockTimer_;
   // The save dialog's preselected filter entry, 1..5.
   int saveFilterIndex_ = 1;

@@ -1,0 +1,89 @@
+#include "window/BackgroundTask.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QWidget>
+#include <exception>
+
+#include "window/Guard.h"
+
+namespace tmb {
+
+namespace {
+
+// Work shorter than this shows no busy box.
+constexpr int kQuietMilliseconds = 300;
+
+}  // namespace
+
+BackgroundTask::BackgroundTask(QWidget* window) : QObject(window), window_(window) {
+  tick_.setInterval(250);
+  connect(&tick_, &QTimer::timeout, this, [this] { ShowProgress(); });
+}
+
+BackgroundTask::~BackgroundTask() { Cancel(); }
+
+bool BackgroundTask::Start(const QString& label, Work work) {
+  if (Busy()) return false;
+  cancel_ = false;
+  label_ = label;
+  const std::uint64_t run = ++run_;
+  elapsed_.start();
+  tick_.start();
+  worker_ = std::thread([this, run, work = std::move(work)] {
+    Finish finish;
+    try {
+      finish = work(cancel_);
+    } catch (const std::exception& e) {
+      // The error is shown on the window's thread, like any other.
+      finish = [text = std::string(e.what())] { Guard([&] { throw std::runtime_error(text); }); };
+    }
+    QMetaObject::invokeMethod(
+        this, [this, run, finish = std::move(finish)] { Done(run, finish); }, Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void BackgroundTask::Done(std::uint64_t run, Finish finish) {
+  if (run != run_ || !worker_.joinable()) return;  // cancelled meanwhile
+  worker_.join();
+  tick_.stop();
+  if (progress_) progress_->hide();
+  if (!cancel_ && finish) Guard(finish);
+  emit Idle();
+}
+
+void BackgroundTask::Cancel() {
+  if (!worker_.joinable()) return;
+  cancel_ = true;
+  worker_.join();
+  ++run_;  // the result on its way, if any, is dropped
+  tick_.stop();
+  if (progress_) progress_->hide();
+  emit Idle();
+}
+
+void BackgroundTask::WaitForResult() {
+  while (Busy()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+}
+
+void BackgroundTask::ShowProgress() {
+  if (!Busy() || elapsed_.elapsed() < kQuietMilliseconds) return;
+  if (!progress_) {
+    progress_ = new QProgressDialog(window_);
+    progress_->setWindowTitle(window_->windowTitle());
+    progress_->setCancelButtonText(QStringLiteral("キャンセル"));
+    progress_->setRange(0, 0);  // no end known: a busy bar
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    connect(progress_, &QProgressDialog::canceled, this, [this] { Cancel(); });
+  }
+  progress_->setLabelText(label_ + QStringLiteral("  %1 秒").arg(elapsed_.elapsed() / 1000));
+  if (!progress_->isVisible()) progress_->show();
+}
+
+}  // namespace tmb

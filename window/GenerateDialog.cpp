@@ -1,0 +1,66 @@
+#include "window/GenerateDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "window/RadioGroup.h"
+#include "window/Style.h"
+
+namespace tmb {
+
+GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) : QDialog(parent) {
+  setObjectName(QStringLiteral("GenerateDialog"));
+  setWindowTitle(QStringLiteral("自動作成"));
+  setFont(Face(kProportionalFace, 14, false));
+  auto* layout = new QVBoxLayout(this);
+  size_ = new RadioGroup(QStringLiteral("サイズ"),
+                         {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"),
+                          QStringLiteral("大　　31×45"), QStringLiteral("特大　50×64")},
+                         1, this);
+  size_->setMinimumSize(180, 130);
+  size_->SetItemIndex(preset.sizeIndex);
+  layout->addWidget(size_);
+
+  auto* form = new QFormLayout();
+  seed_ = new QLineEdit(QString::number(preset.seed), this);
+  seed_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), seed_));
+  seed_->setToolTip(QStringLiteral("同じサイズと番号からは同じ問題ができます"));
+  form->addRow(QStringLiteral("番号"), seed_);
+  difficulty_ = new QComboBox(this);
+  difficulty_->addItem(QStringLiteral("指定なし"));
+  difficulty_->setCurrentIndex(preset.difficulty);
+  form->addRow(QStringLiteral("難しさ"), difficulty_);
+  layout->addLayout(form);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("作成"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+GenerateRequest GenerateDialog::Request() const {
+  GenerateRequest request;
+  request.sizeIndex = size_->ItemIndex() < 0 ? 1 : size_->ItemIndex();
+  bool ok = false;
+  const qulonglong seed = seed_->text().toULongLong(&ok);
+  request.seed = ok ? seed : 1;
+  request.difficulty = difficulty_->currentIndex();
+  return request;
+}
+
+std::optional<GenerateRequest> GenerateDialog::Ask(QWidget* parent, const GenerateRequest& preset) {
+  GenerateDialog dialog(parent, preset);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Request();
+}
+
+}  // namespace tmb
