@@ -1,7 +1,7 @@
 # The window, driven through its widgets on the offscreen platform. The test program
 # has its own main, which creates the application object the window needs.
 add_executable(window_test window_test.cpp)
-target_link_libraries(window_test PRIVATE tmb_window Qt6::Test GTest::gtest)
+target_link_libraries(window_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
 target_compile_definitions(window_test PRIVATE TEMBARILOX_BUILD_DIR="${CMAKE_BINARY_DIR}")
 gtest_discover_tests(window_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

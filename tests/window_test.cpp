@@ -13,11 +13,16 @@
 #include <QSet>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 
 #include "ScratchFolder.h"
+#include "TestSupport.h"
+#include "files/PuzzleText.h"
 #include "platform/FileIO.h"
+#include "solver/Generator.h"
+#include "solver/Solver.h"
 #include "window/Application.h"
 #include "window/MainWindow.h"
 
@@ -89,6 +94,26 @@ class Window : public ::testing::Test {
     for (int i = 0; i < kButtonCount; ++i)
       if (form->commands()->button(static_cast<CommandButton>(i))->isEnabled()) mask |= 1u << i;
     return mask;
+  }
+
+  // A pixel just inside the cell's outline, where a highlight frame shows.
+  QRgb PixelInsideFrame(int row, int col) {
+    const Board& b = form->session().board();
+    const PixelPoint p =
+        form->boardArea()->surface()->WorldToScreen(2.0 * col - 2 - b.cols, 2.0 * row - 2 - b.rows);
+    return form->boardArea()->surface()->Picture().pixel(p.x + 2, p.y + 2) & 0xFFFFFF;
+  }
+
+  // Whether any pixel inside the cell has the colour.
+  bool CellShows(int row, int col, QRgb colour) {
+    const Board& b = form->session().board();
+    const DrawingSurface& s = *form->boardArea()->surface();
+    const PixelPoint a = s.WorldToScreen(2.0 * col - 2 - b.cols, 2.0 * row - 2 - b.rows);
+    const PixelPoint z = s.WorldToScreen(2.0 * col - b.cols, 2.0 * row - b.rows);
+    for (int y = a.y + 1; y < z.y; ++y)
+      for (int x = a.x + 1; x < z.x; ++x)
+        if ((s.Picture().pixel(x, y) & 0xFFFFFF) == colour) return true;
+    return false;
   }
 
   QRgb PixelAtCell(int row, int col) {
@@ -546,6 +571,263 @@ TEST_F(Window, NewBoardIsDrawnWhiteAndCellsRepaintAlone) {
   ClickCell(3, 3);
   Choose(form->cluePicker(), 2);
   EXPECT_EQ(PixelAtCell(3, 3), 0x000000u);
+}
+
+// --- The solver in the window.
+
+// Checking the puzzle: one solution, several (their differences framed), none (the
+// clues that already allow none framed), and refused outside editing.
+TEST_F(Window, CheckThePuzzle) {
+  Choose(form->commands()->modeChooser(), 0);
+  QPushButton* check = form->solverTools()->button(SolverTools::kCheckPuzzle);
+  ASSERT_TRUE(check->isEnabled());
+  const struct {
+    std::string text;
+    const char* message;
+    std::vector<std::pair<int, int>> framed;
+  } cases[] = {
+      {kSamplePuzzle, "解はひとつだけです．", {}},
+      {kDiamond, "解が複数あります", {}},
+      {test::PuzzleOf({"..", ".5"}), "黒マスの並びだけで", {}},
+      {test::PuzzleOf({"4..", "...", "..."}), "枠で囲んだ数字だけで", {{1, 1}}},
+  };
+  for (const auto& c : cases) {
+    Load(c.text, 1);
+    messages.clear();
+    QTest::mouseClick(check, Qt::LeftButton);
+    form->task().WaitForResult();
+    ASSERT_EQ(messages.size(), 1) << c.text;
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.message)))
+        << messages[0].toStdString() << " for " << c.text;
+    for (auto [r, col] : c.framed) EXPECT_EQ(PixelInsideFrame(r, col), 0xFF00FFu) << c.text;
+  }
+  // Several solutions: the cells where two of them differ are framed until the next edit.
+  EXPECT_TRUE(form->boardArea()->HasHighlights());
+  ClickCell(2, 2);
+  Choose(form->cluePicker(), 5);
+  EXPECT_FALSE(form->boardArea()->HasHighlights());
+  // Not while playing.
+  Choose(form->commands()->modeChooser(), 1);
+  EXPECT_FALSE(check->isVisible());
+  messages.clear();
+  form->CheckPuzzle();
+  EXPECT_EQ(messages, QStringList{QStringLiteral("問題編集のときに使えます．")});
+}
+
+// A hint while the clock runs: a cell every solution shares, framed and named; a
+// wrong mark flagged; refused while paused; the game then stores no record.
+TEST_F(Window, HintsWhilePlaying) {
+  Load(kSamplePuzzle);
+  Choose(form->commands()->modeChooser(), 1);
+  QPushButton* hint = form->solverTools()->button(SolverTools::kHint);
+  EXPECT_FALSE(hint->isEnabled());
+  messages.clear();
+  form->GiveHint();
+  EXPECT_EQ(messages,
+            QStringList{QStringLiteral("パズル実行中で，時計が動いているときに使えます．")});
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  ASSERT_TRUE(hint->isEnabled());
+  messages.clear();
+  QTest::mouseClick(hint, Qt::LeftButton);
+  form->task().WaitForResult();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("の縁が入ります"))) << messages[0].toStdString();
+  EXPECT_TRUE(form->session().helped());
+  EXPECT_TRUE(form->boardArea()->HasHighlights());
+  // A wrong mark is flagged red while the message is up: a triangle the solution
+  // does not have, where the rules let it stand.
+  const solver::Solution solution =
+      solver::Solve(form->session().board().ToPuzzle(), 2).solutions.at(0);
+  int wrongRow = 0, wrongCol = 0;
+  for (int k = 0; k < 17 * 17 && wrongRow == 0; ++k) {
+    const int r = k / 17 + 1, c = k % 17 + 1;
+    if (solution[static_cast<std::size_t>(k)] != Empty) continue;
+    if (form->session().board().At(r, c).kind != kWhite) continue;
+    for (int button : {0, 1, 3, 4}) {
+      Pick(r, c, button);
+      if (form->session().board().At(r, c).mark != Empty) {
+        wrongRow = r;
+        wrongCol = c;
+        break;
+      }
+    }
+  }
+  ASSERT_NE(wrongRow, 0);
+  bool whileShown = false;
+  form->showMessage = [&](const QString& text) {
+    messages << text;
+    whileShown = CellShows(wrongRow, wrongCol, 0xFF0000u);
+  };
+  messages.clear();
+  QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+  form->task().WaitForResult();
+  EXPECT_EQ(messages, QStringList{QStringLiteral("このマスの印は，正解と合いません．")});
+  EXPECT_TRUE(whileShown);
+  EXPECT_FALSE(CellShows(wrongRow, wrongCol, 0xFF0000u));  // not red afterwards
+  // Paused: refused.
+  QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton);
+  EXPECT_FALSE(hint->isEnabled());
+}
+
+// Redo by button and keys; undo by Ctrl+Z, only while playing.
+TEST_F(Window, UndoAndRedoByKeys) {
+  Load(kDiamond);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  Pick(2, 2, 0);
+  Pick(2, 3, 1);
+  QPushButton* redo = form->solverTools()->button(SolverTools::kRedo);
+  EXPECT_FALSE(redo->isEnabled());
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->session().history().Count(), 0);
+  EXPECT_TRUE(redo->isEnabled());
+  QTest::mouseClick(redo, Qt::LeftButton);
+  EXPECT_EQ(form->session().board().At(2, 2).mark, FuchiLT);
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form->session().board().At(2, 3).mark, FuchiRT);
+  EXPECT_EQ(form->commands()->moveCounter()->text(), QStringLiteral("2手"));
+  EXPECT_FALSE(redo->isEnabled());
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton);
+  QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);  // not while paused
+  EXPECT_EQ(form->session().history().Count(), 1);
+}
+
+// Giving up: after the question the solution stands on the board, the clock stops and
+// no record is stored.
+TEST_F(Window, ShowTheSolution) {
+  Load(kSamplePuzzle);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  answer = false;
+  QTest::mouseClick(form->solverTools()->button(SolverTools::kShowSolution), Qt::LeftButton);
+  EXPECT_EQ(form->session().history().Count(), 0);
+  answer = true;
+  QTest::mouseClick(form->solverTools()->button(SolverTools::kShowSolution), Qt::LeftButton);
+  form->task().WaitForResult();
+  EXPECT_EQ(form->session().board().Judge().verdict, Verdict::Solved);
+  EXPECT_EQ(form->session().phase(), Phase::Solved);
+  EXPECT_FALSE(form->clockTimer().isActive());
+  EXPECT_FALSE(FileExists("RecTembarilox.txt"));
+}
+
+// New puzzles from the generator: the same size and number give the same puzzle as
+// the command-line tool; long work can be cancelled, and closing the window stops it.
+TEST_F(Window, GenerateAndLongWork) {
+  Choose(form->commands()->modeChooser(), 0);
+  GenerateRequest asked;
+  form->generateDialog = [&](const GenerateRequest&) {
+    asked.sizeIndex = 1;
+    asked.seed = 42;
+    return std::optional<GenerateRequest>(asked);
+  };
+  QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
+  form->task().WaitForResult();
+  EXPECT_EQ(form->session().board().rows, 17);
+  EXPECT_EQ(form->session().puzzleName(), "TembariloxG");
+  EXPECT_TRUE(form->session().modified());
+  solver::GenerateOptions same;
+  same.rows = same.cols = 17;
+  same.seed = 42;
+  EXPECT_EQ(form->session().PuzzleText(false), FormatPuzzleText(solver::Generate(same).puzzle));
+
+  // The largest board takes long: the window stays responsive, and Cancel ends the work.
+  const std::string before = form->session().PuzzleText(false);
+  form->GeneratePuzzle(252, 252, asked);
+  ASSERT_TRUE(form->task().Busy());
+  EXPECT_FALSE(form->solverTools()->button(SolverTools::kCheckPuzzle)->isEnabled());
+  QTest::qWait(400);  // the busy box shows; events keep flowing
+  ClickCell(1, 1);
+  EXPECT_TRUE(form->cluePicker()->isVisible());
+  form->cluePicker()->hide();
+  form->task().Cancel();
+  EXPECT_FALSE(form->task().Busy());
+  EXPECT_EQ(form->session().PuzzleText(false), before);
+  EXPECT_TRUE(form->solverTools()->button(SolverTools::kCheckPuzzle)->isEnabled());
+
+  // Closing the window while the work runs stops it.
+  form->GeneratePuzzle(252, 252, asked);
+  ASSERT_TRUE(form->task().Busy());
+  answer = true;
+  form->close();
+  EXPECT_FALSE(form->task().Busy());
+}
+
+// The wheel scrolls, Shift+wheel scrolls sideways, Ctrl+wheel zooms about the pointer.
+TEST_F(Window, MouseWheel) {
+  SurfaceSize(800, 600);
+  ImageControl* surface = form->boardArea()->surfaceControl();
+  // The surface passes the wheel on to the board area.
+  auto wheel = [&](QPoint at, int notches, Qt::KeyboardModifiers mods) {
+    const QPoint inArea = surface->mapTo(form->boardArea(), at);
+    QWheelEvent event(QPointF(inArea), QPointF(surface->mapToGlobal(at)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form->boardArea(), &event);
+  };
+  form->boardArea()->ScrollViewTo(0, 0);
+  wheel({400, 300}, -1, {});
+  EXPECT_NEAR(form->boardArea()->viewCenterY(), 2, 0.1);
+  wheel({400, 300}, 1, Qt::ShiftModifier);
+  EXPECT_NEAR(form->boardArea()->viewCenterX(), -2, 0.1);
+  const int zoom = form->boardArea()->zoomBar()->value();
+  const QPoint at(250, 180);
+  const WorldPoint under = form->boardArea()->surface()->ScreenToWorld(at.x(), at.y());
+  wheel(at, 2, Qt::ControlModifier);
+  EXPECT_EQ(form->boardArea()->zoomBar()->value(), zoom + 2);
+  const PixelPoint now = form->boardArea()->surface()->WorldToScreen(under.x, under.y);
+  EXPECT_NEAR(now.x, at.x(), 2);
+  EXPECT_NEAR(now.y, at.y(), 2);
+}
+
+// One game from end to end: a generated puzzle, checked unique, played with a hint and
+// a redo, solved; no best time is stored, and the congratulation says why.
+TEST_F(Window, GeneratedPuzzlePlayedWithHelpStoresNoRecord) {
+  Choose(form->commands()->modeChooser(), 0);
+  form->generateDialog = [](const GenerateRequest&) {
+    GenerateRequest request;
+    request.sizeIndex = 0;
+    request.seed = 7;
+    return std::optional<GenerateRequest>(request);
+  };
+  QTest::mouseClick(form->solverTools()->button(SolverTools::kGenerate), Qt::LeftButton);
+  form->task().WaitForResult();
+  messages.clear();
+  QTest::mouseClick(form->solverTools()->button(SolverTools::kCheckPuzzle), Qt::LeftButton);
+  form->task().WaitForResult();
+  EXPECT_EQ(messages, QStringList{QStringLiteral("解はひとつだけです．")});
+  savePath = QStringLiteral("Tembarilox007.txt");
+  QTest::mouseClick(form->commands()->button(kButtonSave), Qt::LeftButton);
+  Choose(form->commands()->modeChooser(), 1);
+  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  const solver::Solution solution =
+      solver::Solve(form->session().board().ToPuzzle(), 2).solutions.at(0);
+  QTest::mouseClick(form->solverTools()->button(SolverTools::kHint), Qt::LeftButton);
+  form->task().WaitForResult();
+  const int cols = form->session().board().cols;
+  std::vector<test::Placed> triangles;
+  for (std::size_t k = 0; k < solution.size(); ++k) {
+    if (IsTriangle(solution[k])) {
+      triangles.push_back(
+          {static_cast<int>(k) / cols + 1, static_cast<int>(k) % cols + 1, solution[k]});
+    }
+  }
+  ASSERT_GE(triangles.size(), 2u);
+  form->showMessage = [&](const QString& text) { messages << text; };
+  messages.clear();
+  auto place = [&](const test::Placed& t) {
+    Pick(t.row, t.col, t.mark == FuchiLT ? 0 : t.mark == FuchiRT ? 1 : t.mark == FuchiLB ? 3 : 4);
+  };
+  place(triangles[0]);
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+  for (std::size_t i = 1; i < triangles.size(); ++i) place(triangles[i]);
+  ASSERT_FALSE(messages.isEmpty());
+  EXPECT_EQ(
+      messages.back(),
+      QStringLiteral("　　お　め　で　と　う　　\n（ヒントや解答を使ったので，記録は残りません）"));
+  EXPECT_FALSE(FileExists("RecTembarilox.txt"));
+  EXPECT_FALSE(FileExists("Tembarilox007_Kotae.txt"));
 }
 
 // Which buttons each phase of a session enables, with and without Undo on offer.

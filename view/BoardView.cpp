@@ -82,6 +82,19 @@ PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a,
     if (seen) canvas.Rectangle(square);
     canvas.MoveTo(a.x, a.y);
   };
+  // A highlighted cell gets a frame a sixth of the cell wide inside its outline.
+  const auto frame = [&] {
+    if (!seen || !Highlighted(row, col)) return;
+    const int width = std::max(1, (square.right - square.left) / 6);
+    const PixelRect in{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
+    const Colour brush = canvas.BrushColor();
+    canvas.SetBrushColor(kHighlightColour);
+    canvas.FillRect({in.left, in.top, in.right, std::min(in.bottom, in.top + width)});
+    canvas.FillRect({in.left, std::max(in.top, in.bottom - width), in.right, in.bottom});
+    canvas.FillRect({in.left, in.top, std::min(in.right, in.left + width), in.bottom});
+    canvas.FillRect({std::max(in.left, in.right - width), in.top, in.right, in.bottom});
+    canvas.SetBrushColor(brush);
+  };
 
   if (cell.kind == kBlack) {
     image_.SetBrushColor(clBlack);
@@ -91,6 +104,7 @@ PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a,
       const std::string digit(1, static_cast<char>('0' + cell.clue));
       touched = Union(touched, image_.TextAt(0, 0, p.centreX, p.centreY, digit));
     }
+    frame();
     return touched;
   }
 
@@ -140,18 +154,7 @@ PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a,
       paintSquare();
       break;
   }
-  if (seen && Highlighted(row, col)) {
-    // A frame a sixth of the cell wide inside the outline.
-    const int width = std::max(1, (square.right - square.left) / 6);
-    const PixelRect in{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
-    const Colour brush = canvas.BrushColor();
-    canvas.SetBrushColor(kHighlightColour);
-    canvas.FillRect({in.left, in.top, in.right, std::min(in.bottom, in.top + width)});
-    canvas.FillRect({in.left, std::max(in.top, in.bottom - width), in.right, in.bottom});
-    canvas.FillRect({in.left, in.top, std::min(in.right, in.left + width), in.bottom});
-    canvas.FillRect({std::max(in.left, in.right - width), in.top, in.right, in.bottom});
-    canvas.SetBrushColor(brush);
-  }
+  frame();
   return touched;
 }
 
