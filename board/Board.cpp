@@ -45,6 +45,8 @@ constexpr std::int8_t kLegSides[5][4] = {
 };
 
 constexpr int kSide = kLastIndex - kFirstIndex + 1;
+// A board of n rows keeps n + kRing rows of cells: two rings round it.
+constexpr int kRing = 4;
 
 std::int16_t Offset(std::int16_t v, int d) { return RangeChecked<std::int16_t>(v + d); }
 
@@ -52,8 +54,8 @@ std::int16_t Offset(std::int16_t v, int d) { return RangeChecked<std::int16_t>(v
 
 Board::Board(BoardObserver* observer)
     : observer_(observer ? observer : &QuietObserver()),
-      cells_(static_cast<std::size_t>(kSide) * kSide),
-      insideOf_(static_cast<std::size_t>(kSide) * kSide) {}
+      cells_(static_cast<std::size_t>(kRing) * kRing),
+      insideOf_(static_cast<std::size_t>(kRing) * kRing) {}
 
 void Board::SetObserver(BoardObserver* observer) {
   observer_ = observer ? observer : &QuietObserver();
@@ -63,11 +65,12 @@ std::size_t Board::CellCount() const {
   return static_cast<std::size_t>(rows + 2) * static_cast<std::size_t>(cols + 2);
 }
 
-std::size_t Board::Slot(int row, int col) {
-  if (row < kFirstIndex || row > kLastIndex || col < kFirstIndex || col > kLastIndex) {
+std::size_t Board::Slot(int row, int col) const {
+  if (row < kFirstIndex || row > storedRows_ + 1 || col < kFirstIndex || col > storedCols_ + 1) {
     throw RangeError();
   }
-  return static_cast<std::size_t>(row - kFirstIndex) * kSide +
+  return static_cast<std::size_t>(row - kFirstIndex) *
+             static_cast<std::size_t>(storedCols_ + kRing) +
          static_cast<std::size_t>(col - kFirstIndex);
 }
 
@@ -83,6 +86,17 @@ void Board::ResetBoard() {
   border.kind = kBorder;
   border.mark = Wall;
   CheckRange(rows + 1, kFirstIndex, kLastIndex);
+  CheckRange<int>(rows, 0, kMaxSize);
+  CheckRange<int>(cols, 0, kMaxSize);
+  if (rows != storedRows_ || cols != storedCols_) {
+    // The cells are stored for this board with two rings round it, nothing more.
+    storedRows_ = rows;
+    storedCols_ = cols;
+    const std::size_t count =
+        static_cast<std::size_t>(rows + kRing) * static_cast<std::size_t>(cols + kRing);
+    cells_.assign(count, Cell{});
+    insideOf_.assign(count, 0);
+  }
   for (int r = 0; r <= rows + 1; ++r) {
     At(r, 0) = border;
     At(r, cols + 1) = border;

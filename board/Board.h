@@ -9,8 +9,9 @@
 
 namespace tmb {
 
-// Indices of the cell array run from kFirstIndex to kLastIndex in both directions, so
-// a board holds at most kMaxSize rows and columns inside its border ring.
+// Indices of the cell array run from kFirstIndex to the board's size plus 1 in both
+// directions, and never beyond kLastIndex, so a board holds at most kMaxSize rows and
+// columns inside its border ring.
 constexpr int kFirstIndex = -2;
 constexpr int kLastIndex = 253;
 constexpr int kMaxSize = 252;
@@ -105,11 +106,14 @@ class Board {
   void FillRun(std::int16_t row, std::int16_t col, std::uint16_t owner);
   void UnmarkRegion(std::int16_t row, std::int16_t col);
 
-  static std::size_t Slot(int row, int col);
+  std::size_t Slot(int row, int col) const;
   // Cells of the board with its border ring: no chain is longer.
   std::size_t CellCount() const;
 
   BoardObserver* observer_;
+  // The size the cells are stored for; indices run from -2 to the size plus 1.
+  int storedRows_ = 0;
+  int storedCols_ = 0;
   std::vector<Cell> cells_;
   // For each cell marked inside by the closing of a chain, the id of that chain, so
   // that reopening the chain clears exactly what its closing marked.

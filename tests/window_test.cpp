@@ -775,9 +775,9 @@ TEST_F(Window, MouseWheel) {
   const WorldPoint under = form->boardArea()->surface()->ScreenToWorld(at.x(), at.y());
   wheel(at, 2, Qt::ControlModifier);
   EXPECT_EQ(form->boardArea()->zoomBar()->value(), zoom + 2);
-  const PixelPoint now = form->boardArea()->surface()->WorldToScreen(under.x, under.y);
-  EXPECT_NEAR(now.x, at.x(), 2);
-  EXPECT_NEAR(now.y, at.y(), 2);
+  const PixelPoint after = form->boardArea()->surface()->WorldToScreen(under.x, under.y);
+  EXPECT_NEAR(after.x, at.x(), 2);
+  EXPECT_NEAR(after.y, at.y(), 2);
 }
 
 // One game from end to end: a generated puzzle, checked unique, played with a hint and
