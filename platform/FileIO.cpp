@@ -111,7 +111,8 @@ std::string LinkTarget(const std::string& path) {
       target = link;
     } else {
       const auto slash = target.find_last_of('/');
-      target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+      target.erase(slash == std::string::npos ? 0 : slash + 1);
+      target += link;
     }
   }
 }
