@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include "board/Cell.h"
 #include "solver/Generator.h"
 #include "solver/Solver.h"
@@ -84,14 +86,56 @@ void ProveUnique(benchmark::State& state, Size size) {
   ReportTimes(state, seconds, solverMedians[size.name]);
 }
 
-void GeneratePuzzle(benchmark::State& state, Size size) {
-  std::uint64_t seed = 100;
+// Generating, by size, over a fixed set of seeds: the median time of one puzzle.
+struct GenerateCase {
+  int rows, cols;
+  const char* name;
+  std::uint64_t seeds;
+};
+constexpr GenerateCase kGenerateSizes[] = {
+    {10, 10, "10x10", 7},  {17, 17, "17x17", 7},     {31, 45, "31x45", 5},
+    {50, 64, "50x64", 5},  {100, 100, "100x100", 3}, {150, 150, "150x150", 1},
+    {252, 252, "252x252", 1}};
+
+// The processor time of the calling thread, in seconds: on a machine shared with other
+// work, the wall clock of one thread counts the time it waited too.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void GeneratePuzzle(benchmark::State& state, GenerateCase size) {
+  std::vector<double> seconds(size.seeds), cpu(size.seeds);
   for (auto _ : state) {
-    solver::GenerateOptions options;
-    options.rows = size.rows;
-    options.cols = size.cols;
-    options.seed = seed++;
-    benchmark::DoNotOptimize(solver::Generate(options).finished);
+    for (std::uint64_t seed = 1; seed <= size.seeds; ++seed) {
+      solver::GenerateOptions options;
+      options.rows = size.rows;
+      options.cols = size.cols;
+      options.seed = seed;
+      const Clock::time_point start = Clock::now();
+      const double startCpu = ThreadSeconds();
+      const bool finished = solver::Generate(options).finished;
+      seconds[seed - 1] += std::chrono::duration<double>(Clock::now() - start).count();
+      cpu[seed - 1] += ThreadSeconds() - startCpu;
+      if (!finished) state.SkipWithError("not finished");
+    }
+  }
+  double median = 0;
+  ReportTimes(state, seconds, median);
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["median_cpu_ms"] = cpu[cpu.size() / 2] * 1e3 / static_cast<double>(state.iterations());
+}
+
+// 100 puzzles of 17 x 17, seeds 1..100, one after the other.
+void GenerateBatch(benchmark::State& state) {
+  for (auto _ : state) {
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+      solver::GenerateOptions options;
+      options.rows = options.cols = 17;
+      options.seed = seed;
+      benchmark::DoNotOptimize(solver::Generate(options).finished);
+    }
   }
 }
 
@@ -269,12 +313,15 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
   }
 #endif
-  for (const Size& size : kSizes) {
+  for (const GenerateCase& size : kGenerateSizes) {
     benchmark::RegisterBenchmark((std::string("Generate/") + size.name).c_str(), GeneratePuzzle,
                                  size)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(size.rows * size.cols > 1000 ? 2 : 10);
+        ->Iterations(1);
   }
+  benchmark::RegisterBenchmark("GenerateBatch/17x17x100/jobs:1", GenerateBatch)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   return true;
 }();
 
