@@ -771,10 +771,10 @@ TEST_F(SolverCli, SolveCountsAndWritesTheSolutionAsASavedGame) {
 TEST_F(SolverCli, HintOnASavedGame) {
   const std::string puzzle = test::PuzzleOf({"0..5..", "...5..", "...555"});
   EXPECT_EQ(Tool("hint " + Put("p.txt", puzzle)), 0);
-  EXPECT_EQ(out, "move 2 2 1\n");
+  EXPECT_EQ(out, "move 2 2 1 (grid point: the top-left corner of 2 2 leaves only this)\n");
   EXPECT_EQ(Tool("hint " + Put("g.txt", puzzle + "   2 30\r\n   2   5   3\r\n   1   3   4\r\n")),
             0);
-  EXPECT_EQ(out, "wrong 1 3\n");
+  EXPECT_EQ(out, "wrong 1 3 (no solution has this triangle here)\n");
   const std::string done =
       "   4 0\r\n   2   2   1\r\n   2   3   4\r\n   3   2   3\r\n   3   3   2\r\n";
   EXPECT_EQ(Tool("hint " + Put("d.txt", puzzle + done)), 1);
