@@ -11,6 +11,7 @@
 // SAT solver's median divided by this solver's median for the same size; speedup on
 // the batch with two jobs is the time with one job divided by its own.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -20,13 +21,11 @@
 #include <string>
 #include <vector>
 
-#include <time.h>
-
 #include "board/Cell.h"
 #include "solver/Generator.h"
 #include "solver/Reasoner.h"
-#include "solver/Techniques.h"
 #include "solver/Solver.h"
+#include "solver/Techniques.h"
 
 #ifdef TEMBARILOX_HAVE_CADICAL
 #include <cadical.hpp>
@@ -133,10 +132,10 @@ struct GenerateCase {
   const char* name;
   std::uint64_t seeds;
 };
-constexpr GenerateCase kGenerateSizes[] = {
-    {10, 10, "10x10", 7},  {17, 17, "17x17", 7},     {31, 45, "31x45", 5},
-    {50, 64, "50x64", 7},  {100, 100, "100x100", 3}, {150, 150, "150x150", 3},
-    {252, 252, "252x252", 3}};
+constexpr GenerateCase kGenerateSizes[] = {{10, 10, "10x10", 7},     {17, 17, "17x17", 7},
+                                           {31, 45, "31x45", 5},     {50, 64, "50x64", 7},
+                                           {100, 100, "100x100", 3}, {150, 150, "150x150", 3},
+                                           {252, 252, "252x252", 3}};
 constexpr GenerateCase kDifficultySizes[] = {
     {10, 10, "10x10", 7}, {17, 17, "17x17", 7}, {31, 45, "31x45", 5}, {50, 64, "50x64", 7}};
 

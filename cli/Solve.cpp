@@ -7,15 +7,15 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
-#include "files/PuzzleText.h"
 #include "play/Session.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
 #include "solver/Reasoner.h"
-#include "solver/Techniques.h"
 #include "solver/Solver.h"
+#include "solver/Techniques.h"
 
 namespace tmb::cli {
 
@@ -93,8 +93,8 @@ bool ParseDeadline(const Arguments& args, SteadyClock::time_point& deadline, std
       return false;
     }
   }
-  deadline = SteadyClock::now() +
-             std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+  deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                      std::chrono::duration<double>(seconds));
   return true;
 }
 
@@ -266,8 +266,8 @@ int Generate(const Arguments& args, SteadyClock::time_point deadline) {
                        [&](std::uint64_t made, const solver::GenerateResult& result) {
                          if (result.exhausted) {
                            std::cerr << "no " << solver::InfoOf(*options.difficulty).name
-                                     << " puzzle found for " << options.rows << 'x'
-                                     << options.cols << '\n';
+                                     << " puzzle found for " << options.rows << 'x' << options.cols
+                                     << '\n';
                            std::cout << "none\n";
                            code = 1;
                            return false;
@@ -299,8 +299,8 @@ int Generate(const Arguments& args, SteadyClock::time_point deadline) {
 }  // namespace
 
 bool IsSolverCommand(const std::vector<std::string>& args) {
-  return !args.empty() && (args[0] == "solve" || args[0] == "hint" || args[0] == "grade" ||
-                           args[0] == "generate");
+  return !args.empty() &&
+         (args[0] == "solve" || args[0] == "hint" || args[0] == "grade" || args[0] == "generate");
 }
 
 int RunSolverCommand(const std::vector<std::string>& args) {

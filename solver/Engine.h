@@ -73,6 +73,11 @@ struct SearchLimits {
 // Search branches on one state of one cell (that state, then the others), picking
 // the cell with the fewest states left nearest the latest branch, so that a wrong
 // guess is found out near where it was made; changes are undone from a trail.
+//
+// An engine may cover only part of a board: its border ring then stands for the
+// cells just beyond, frozen with what they may hold (Freeze). The human-style solver
+// (Reasoner) runs on the same domains, and tries marks with propagation confined to
+// the cells round them (Confine).
 class Engine {
  public:
   // Interior cells start with the given domain; the border ring is black.

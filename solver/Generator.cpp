@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
-#include <bit>
-#include <functional>
 #include <utility>
 
 #include "board/Cell.h"
@@ -121,14 +121,16 @@ Box Around(int rows, int cols, int r0, int c0, int radius) {
 // rest; the layout changes only when that works. The engine covers the square and a
 // ring that keeps the layout; the cells beyond the ring are frozen as they are, so
 // every constraint that reaches into the square sees the real board.
-bool Relayout(int rows, int cols, std::vector<Domain>& layout, int cell, int radius,
-              Random& random, Box& changed) {
+bool Relayout(int rows, int cols, std::vector<Domain>& layout, int cell, int radius, Random& random,
+              Box& changed) {
   const int stride = cols + 2;
   const int cr = cell / stride, cc = cell % stride;
   const Box box = Around(rows, cols, cr, cc, radius + 1);
   const int h = box.bottom - box.top + 1, w = box.right - box.left + 1;
   Engine e(h, w, kAnyState);
-  auto at = [&](int r, int c) -> Domain { return layout[static_cast<std::size_t>(r * stride + c)]; };
+  auto at = [&](int r, int c) -> Domain {
+    return layout[static_cast<std::size_t>(r * stride + c)];
+  };
   for (int r = box.top - 1; r <= box.bottom + 1; ++r) {
     for (int c = box.left - 1; c <= box.right + 1; ++c) {
       const int er = r - box.top + 1, ec = c - box.left + 1;
@@ -302,7 +304,7 @@ bool OtherCountNear(const Puzzle& puzzle, int r, int c, std::uint8_t n, std::uin
 }
 
 // How far round a clue the tests whether it can go look: first near, then further.
-constexpr int kNearProof = 6, kFarProof = 12;
+constexpr int kNearProof = 5, kFarProof = 12;
 
 // Whether the puzzle needs its clue at (r, c), which is n (the puzzle holds it as a
 // black cell without number): whether a solution may have another number of
@@ -377,8 +379,8 @@ std::uint64_t LocalNodes(std::uint64_t nodes) { return std::min<std::uint64_t>(n
 // Second solutions of the full set of clues that stay near a cell which
 // propagation leaves open are found by searching round that cell alone, and
 // separated; quicker than finding them one by one on the whole board.
-void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzle,
-                    Random& random, std::uint64_t nodes) {
+void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzle, Random& random,
+                    std::uint64_t nodes) {
   Engine e(rows, cols);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
@@ -447,7 +449,7 @@ bool MakeSolvable(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzl
       if (!far) continue;
       taken.push_back(i);
       Box changed;
-      for (int radius = 1; radius <= 3; ++radius) {
+      for (int radius : kRelayoutRadii) {
         if (Relayout(rows, cols, layout, i, radius, random, changed)) {
           UpdateClues(puzzle, layout, changed);
           changedAny = true;
@@ -481,15 +483,15 @@ void RemoveClues(Puzzle& puzzle, Random& random,
   }
 }
 
+// How many puzzles are made for a difficulty before giving up: on a small board the
+// harder techniques may never be needed.
+constexpr int kDifficultyAttempts = 400;
+
 // A puzzle that the techniques up to the level top solve without needing one of
 // level `least` or above: clues are taken away, as long as the techniques still solve
 // it, until one of those is needed; at most kRaiseTries of them are tried. Returns the
 // last grade.
 constexpr int kRaiseTries = 48;
-
-// How many puzzles are made for a difficulty before giving up: on a small board the
-// harder techniques may never be needed.
-constexpr int kDifficultyAttempts = 400;
 
 GradeResult Raise(Puzzle& puzzle, int top, int least, Random& random,
                   const std::function<bool()>& late) {

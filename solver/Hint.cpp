@@ -51,10 +51,11 @@ class Describer {
         return Place(d.first, d.firstIsClue) + " and " + Place(d.second, d.secondIsClue) +
                " together leave only this";
       case Technique::SmallArea:
-        return std::string(kStateNames[d.state]) + " at " + At(e_.RowOf(d.first), e_.ColOf(d.first)) +
-               " would leave the cells round it no way";
+        return std::string(kStateNames[d.state]) + " at " +
+               At(e_.RowOf(d.first), e_.ColOf(d.first)) + " would leave the cells round it no way";
       case Technique::WhatIf:
-        return std::string(kStateNames[d.state]) + " at " + At(e_.RowOf(d.first), e_.ColOf(d.first)) +
+        return std::string(kStateNames[d.state]) + " at " +
+               At(e_.RowOf(d.first), e_.ColOf(d.first)) +
                " leads to a contradiction within three cells";
     }
     return {};
@@ -203,8 +204,8 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
           return false;
         }
         if (every == 0) continue;
-        const Deduction& why =
-            deductions[static_cast<std::size_t>(lastBy[static_cast<std::size_t>(engine.Index(r, c))])];
+        const Deduction& why = deductions[static_cast<std::size_t>(
+            lastBy[static_cast<std::size_t>(engine.Index(r, c))])];
         std::string reason = std::string(InfoOf(why.technique).name) + ": " + describe.Detail(why);
         if (lead >= 0 && &deductions[static_cast<std::size_t>(lead)] != &why) {
           const Deduction& first = deductions[static_cast<std::size_t>(lead)];

@@ -234,7 +234,9 @@ std::string PlaceThroughMoves(const Puzzle& p, const Solution& s, std::vector<st
     game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
   }
   if (game.history().Count() != triangles.size()) return "a move was refused";
-  if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty()) return broken;
+  if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty()) {
+    return broken;
+  }
   return game.board().Judge().verdict == Verdict::Solved ? "solved" : "not judged solved";
 }
 
@@ -666,9 +668,8 @@ TEST(Generator, TheSameSeedGivesTheSamePuzzleWithAnyNumberOfJobs) {
   // Stopping early abandons the rest.
   solver::GenerateOptions options;
   int seen = 0;
-  solver::GenerateMany(options, 50, 2, [&](std::uint64_t, const solver::GenerateResult&) {
-    return ++seen < 3;
-  });
+  solver::GenerateMany(options, 50, 2,
+                       [&](std::uint64_t, const solver::GenerateResult&) { return ++seen < 3; });
   EXPECT_EQ(seen, 3);
 }
 
@@ -718,23 +719,23 @@ Closure RunTechniques(const Puzzle& p, int maxLevel) {
 TEST(Techniques, EachFindsItsDeductionOnASmallPosition) {
   // Per technique, a position; a mark it rules out (which no solution has there and
   // which the easier levels leave), and one it must leave (which a solution has).
+  using T = solver::Technique;
   struct Case {
-    solver::Technique technique;
+    T technique;
     std::initializer_list<const char*> rows;
     int r, c, ruledOut;
     int keptR, keptC, kept;
   };
   const Case cases[] = {
       // The 2 has its triangles elsewhere: none more below it.
-      {solver::Technique::ClueCount, {".....", "..2..", ".....", "....."}, 3, 3, FuchiLT, 3, 3,
-       Empty},
+      {T::ClueCount, {".....", "..2..", ".....", "....."}, 3, 3, FuchiLT, 3, 3, Empty},
       // A triangle may not turn its open side to a black cell.
-      {solver::Technique::GridPoint, {"5..", "...", "..."}, 1, 2, FuchiRB, 1, 2, FuchiLT},
+      {T::GridPoint, {"5..", "...", "..."}, 1, 2, FuchiRB, 1, 2, FuchiLT},
       // The two grid points below the middle of the top row, taken together, leave it
       // no way to hold nothing.
-      {solver::Technique::Pair, {"...", "...", ".5."}, 1, 2, Empty, 1, 2, FuchiLT},
-      {solver::Technique::SmallArea, {"....", "...5", "...."}, 1, 2, Empty, 1, 2, FuchiRT},
-      {solver::Technique::WhatIf, {"....", "....", "...."}, 1, 2, FuchiLT, 1, 2, FuchiRT},
+      {T::Pair, {"...", "...", ".5."}, 1, 2, Empty, 1, 2, FuchiLT},
+      {T::SmallArea, {"....", "...5", "...."}, 1, 2, Empty, 1, 2, FuchiRT},
+      {T::WhatIf, {"....", "....", "...."}, 1, 2, FuchiLT, 1, 2, FuchiRT},
   };
   for (const Case& k : cases) {
     const Puzzle p = PuzzleFromRows(k.rows);
@@ -768,7 +769,8 @@ TEST(Techniques, NeverRuleOutAMarkThatASolutionHas) {
     const int rows = 2 + static_cast<int>(random() % 4), cols = 2 + static_cast<int>(random() % 4);
     Puzzle p(rows, cols);
     for (std::uint8_t& cell : p.cells) {
-      if (random() % 4 == 0) cell = random() % 3 ? static_cast<std::uint8_t>(random() % 5) : kNoClue;
+      if (random() % 4 != 0) continue;
+      cell = random() % 3 ? static_cast<std::uint8_t>(random() % 5) : kNoClue;
     }
     const std::set<Solution> all = SolveAll(p);
     const Closure closure = RunTechniques(p, solver::kTopLevel);
