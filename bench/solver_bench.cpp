@@ -9,7 +9,9 @@
 // Counters: median_ms and max_ms over the seeds; median_cpu_ms the median processor
 // time of the thread (the machine may be shared); sat_ratio on the SAT rows is the
 // SAT solver's median divided by this solver's median for the same size; speedup on
-// the batch with two jobs is the time with one job divided by its own.
+// the batch with two jobs is the time with one job divided by its own, and cores_used
+// the processor time of the batch divided by its time (the machine's other work
+// shows there).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -165,10 +167,18 @@ void GeneratePuzzle(benchmark::State& state, GenerateCase size,
 // 100 puzzles of 17 x 17, seeds 1..100, on one thread and on two.
 double batchOneJob = 0;
 
+// The processor time of the whole process, in seconds.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void GenerateBatch(benchmark::State& state, int jobs) {
-  double seconds = 0;
+  double seconds = 0, cpu = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
+    const double startCpu = ProcessSeconds();
     solver::GenerateOptions options;
     options.rows = options.cols = 17;
     int made = 0;
@@ -177,8 +187,12 @@ void GenerateBatch(benchmark::State& state, int jobs) {
       return true;
     });
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    cpu += ProcessSeconds() - startCpu;
     if (made != 100) state.SkipWithError("not all finished");
   }
+  // How many processors the batch had on average: below the jobs when the machine
+  // is busy with other work.
+  state.counters["cores_used"] = cpu / seconds;
   seconds /= static_cast<double>(state.iterations());
   state.counters["batch_ms"] = seconds * 1e3;
   if (jobs == 1) batchOneJob = seconds;
