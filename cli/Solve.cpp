@@ -191,7 +191,11 @@ int Grade(const Arguments& args, SteadyClock::time_point deadline) {
     return 2;
   }
   const Puzzle puzzle = session.board().ToPuzzle();
-  const solver::GradeResult grade = solver::Grade(puzzle);
+  const solver::GradeResult grade = solver::Grade(puzzle, solver::kTopLevel, deadline);
+  if (grade.late) {
+    std::cout << "unknown\n";
+    return 3;
+  }
   if (grade.contradiction) {
     std::cout << "none\n";
     return 1;

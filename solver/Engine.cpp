@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "board/Cell.h"
@@ -113,6 +114,11 @@ void Engine::Freeze(int row, int col, Domain domain) {
 }
 
 void Engine::Confine(int centre, int radius) {
+  if (nextStamp_ == UINT32_MAX) {
+    // Start the stamps again; the frozen cells keep theirs.
+    for (std::uint32_t& s : stamp_) s = s ? 1 : 0;
+    nextStamp_ = 1;
+  }
   const std::uint32_t stamp = ++nextStamp_;
   const int cr = RowOf(centre), cc = ColOf(centre);
   for (int r = std::max(1, cr - radius); r <= std::min(rows_, cr + radius); ++r) {

@@ -413,9 +413,8 @@ void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Puzzle& puz
 // clues: cells they leave open become black, a few far apart at a time, with the
 // layout round them redone.
 bool MakeSolvable(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzle, int level,
-                  Random& random, const std::function<bool()>& late) {
+                  Random& random, Clock::time_point deadline) {
   for (int round = 0; round < 64; ++round) {
-    if (late()) return false;
     Engine e(rows, cols);
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= cols; ++c) {
@@ -424,6 +423,7 @@ bool MakeSolvable(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzl
     }
     e.QueueAll();
     Reasoner reasoner(e);
+    reasoner.SetDeadline(deadline);
     const Progress progress = reasoner.Run(level);
     if (progress == Progress::Solved) return true;
     if (progress != Progress::Stuck) return false;
@@ -493,22 +493,22 @@ constexpr int kDifficultyAttempts = 400;
 // last grade.
 constexpr int kRaiseTries = 48;
 
-GradeResult Raise(Puzzle& puzzle, int top, int least, Random& random,
-                  const std::function<bool()>& late) {
+GradeResult Raise(Puzzle& puzzle, int top, int least, Random& random, Clock::time_point deadline) {
   std::vector<std::size_t> clues;
   for (std::size_t k = 0; k < puzzle.cells.size(); ++k) {
     if (puzzle.cells[k] <= 4) clues.push_back(k);
   }
-  GradeResult grade = Grade(puzzle, top);
-  for (int tries = 0; tries < kRaiseTries && !clues.empty() && !late(); ++tries) {
+  GradeResult grade = Grade(puzzle, top, deadline);
+  for (int tries = 0; tries < kRaiseTries && !clues.empty() && !grade.late; ++tries) {
     const std::size_t pick = random.Below(static_cast<std::uint32_t>(clues.size()));
     const std::size_t k = clues[pick];
     clues.erase(clues.begin() + static_cast<std::ptrdiff_t>(pick));
     const std::uint8_t clue = puzzle.cells[k];
     puzzle.cells[k] = kNoClue;
-    const GradeResult without = Grade(puzzle, top);
-    if (!without.solved) {
+    const GradeResult without = Grade(puzzle, top, deadline);
+    if (!without.solved || without.late) {
       puzzle.cells[k] = clue;
+      if (without.late) break;
       continue;
     }
     grade = without;
@@ -551,7 +551,7 @@ GenerateResult Generate(const GenerateOptions& options) {
     SeparateNearby(rows, cols, layout, puzzle, random, check.nodes);
     Solution solution;
     if (top) {
-      if (!MakeSolvable(rows, cols, layout, puzzle, top, random, late)) continue;
+      if (!MakeSolvable(rows, cols, layout, puzzle, top, random, options.deadline)) continue;
       solution = SolutionOf(rows, cols, layout);
     } else {
       const int repairs = 8 + rows * cols / 8;
@@ -600,8 +600,10 @@ GenerateResult Generate(const GenerateOptions& options) {
     }
     if (late()) return result;
     if (top) {
-      GradeResult grade = Grade(puzzle, top);
-      if (grade.solved && grade.level < least) grade = Raise(puzzle, top, least, random, late);
+      GradeResult grade = Grade(puzzle, top, options.deadline);
+      if (grade.solved && grade.level < least) {
+        grade = Raise(puzzle, top, least, random, options.deadline);
+      }
       if (!grade.solved || grade.level < least) continue;
     }
     result.finished = true;

@@ -221,8 +221,10 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
     lead = -1;
     return true;
   };
-  const Progress progress = Reasoner(engine).Run(kTopLevel, observer);
-  if (outOfTime) return stop(HintKind::Unknown, 0, 0, 0);
+  Reasoner reasoner(engine);
+  reasoner.SetDeadline(deadline);
+  const Progress progress = reasoner.Run(kTopLevel, observer);
+  if (outOfTime || reasoner.late()) return stop(HintKind::Unknown, 0, 0, 0);
   if (progress == Progress::Stopped) return hint;
 
   // What the techniques do not reach: the first missing triangle, row by row, that

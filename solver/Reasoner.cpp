@@ -79,6 +79,14 @@ Reasoner::Reasoner(Engine& engine)
   }
 }
 
+bool Reasoner::Late() {
+  if (!late_ && deadline_ != std::chrono::steady_clock::time_point::max() &&
+      std::chrono::steady_clock::now() > deadline_) {
+    late_ = true;
+  }
+  return late_;
+}
+
 int Reasoner::level() const {
   int level = 0;
   for (const TechniqueInfo& t : kTechniques) {
@@ -238,7 +246,8 @@ int Reasoner::RevisePair(const Constraint& a, const Constraint& b, const Observe
 }
 
 int Reasoner::PairStep(const Observer& observer) {
-  while (!pairQueue_.empty()) {
+  for (int n = 0; !pairQueue_.empty(); ++n) {
+    if ((n & 255) == 255 && Late()) return 0;
     const int anchor = pairQueue_.back();
     pairQueue_.pop_back();
     pairQueued_[anchor] = 0;
@@ -276,7 +285,7 @@ int Reasoner::PairStep(const Observer& observer) {
 int Reasoner::ProbeStep(int which, const Observer& observer) {
   auto& queue = probeQueue_[which];
   auto& queued = probeQueued_[which];
-  while (!queue.empty()) {
+  while (!queue.empty() && !Late()) {
     const int block = queue.back();
     queue.pop_back();
     queued[static_cast<std::size_t>(block)] = 0;
@@ -326,18 +335,20 @@ Progress Reasoner::Run(int maxLevel, const Observer& observer) {
   if (observer.onStage && !observer.onStage()) return Progress::Stopped;
   for (;;) {
     if (open_ == 0) return Progress::Solved;
+    if (Late()) return Progress::Stopped;
     int result = 0;
     if (maxLevel >= 2) result = PairStep(observer);
     if (!result && maxLevel >= 3) result = ProbeStep(0, observer);
     if (!result && maxLevel >= 4) result = ProbeStep(1, observer);
-    if (result == 0) return Progress::Stuck;
+    if (result == 0) return Late() ? Progress::Stopped : Progress::Stuck;
     if (result < 0) return Progress::Contradiction;
     Absorb();
     if (observer.onStage && !observer.onStage()) return Progress::Stopped;
   }
 }
 
-GradeResult Grade(const Puzzle& puzzle, int maxLevel) {
+GradeResult Grade(const Puzzle& puzzle, int maxLevel,
+                  std::chrono::steady_clock::time_point deadline) {
   if (puzzle.rows < 1 || puzzle.rows > kMaxSize || puzzle.cols < 1 || puzzle.cols > kMaxSize ||
       puzzle.cells.size() != static_cast<std::size_t>(puzzle.rows * puzzle.cols)) {
     throw RangeError();
@@ -351,10 +362,12 @@ GradeResult Grade(const Puzzle& puzzle, int maxLevel) {
   }
   engine.QueueAll();
   Reasoner reasoner(engine);
+  reasoner.SetDeadline(deadline);
   const Progress progress = reasoner.Run(maxLevel);
   GradeResult result;
   result.solved = progress == Progress::Solved;
   result.contradiction = progress == Progress::Contradiction;
+  result.late = reasoner.late();
   result.level = reasoner.level();
   result.deductions = reasoner.deductions();
   return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -31,6 +32,8 @@ struct Deduction {
   std::size_t to = 0;
 };
 
+// How a run ended: every interior cell settled; nothing more applies; the clues
+// cannot all be kept; the observer or the deadline stopped it.
 enum class Progress { Solved, Stuck, Contradiction, Stopped };
 
 // The human-style solver on an engine's domains (interior cells, the border ring
@@ -47,6 +50,10 @@ class Reasoner {
 
   // On an engine whose constraints are queued (QueueAll) and not yet propagated.
   explicit Reasoner(Engine& engine);
+
+  // Runs stop, as Stopped, once this time has passed.
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+  bool late() const { return late_; }
 
   // Applies the techniques up to maxLevel, easiest first: after each deduction above
   // level 1, the level-1 techniques run to their end and the search for the next
@@ -98,17 +105,23 @@ class Reasoner {
   std::array<std::vector<std::uint8_t>, 2> probeQueued_;
   int blockCols_ = 0;
   int maxLevel_ = kTopLevel;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+  bool late_ = false;
+  bool Late();
 };
 
 // How hard a puzzle is for the techniques.
 struct GradeResult {
   bool solved = false;         // the techniques settle every cell: the one solution
   bool contradiction = false;  // they show that the puzzle has no solution
+  bool late = false;           // the deadline passed first
   int level = 0;               // the hardest level used
   std::array<std::uint32_t, kTechniqueCount> deductions{};
 };
 
 // Solves the puzzle from the empty board with the techniques up to maxLevel alone.
-GradeResult Grade(const Puzzle& puzzle, int maxLevel = kTopLevel);
+GradeResult Grade(
+    const Puzzle& puzzle, int maxLevel = kTopLevel,
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
 }  // namespace tmb::solver

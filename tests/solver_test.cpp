@@ -1209,6 +1209,8 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
   EXPECT_EQ(out, "unknown\n");
   EXPECT_EQ(Tool("hint " + big + " --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
+  EXPECT_EQ(Tool("grade " + big + " --timeout 0.000001"), 3);
+  EXPECT_EQ(out, "unknown\n");
   EXPECT_EQ(Tool("generate --size 50x64 --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
 }
