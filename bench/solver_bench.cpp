@@ -2,21 +2,32 @@
 // fixed set of seeds. Beside it, where CaDiCaL is installed, the same proof by a
 // generic SAT solver on a CNF of the same puzzles (written for this comparison only):
 // one call finds a solution, a second call with that solution blocked finds none.
+// Then grading those puzzles with the human-style techniques; generating by size and
+// by difficulty, one seed after another; and 100 puzzles of 17 x 17 on one thread and
+// on two.
 //
-// Counters: median_ms and max_ms over the seeds; sat_ratio on the SAT rows is the
-// SAT solver's median divided by this solver's median for the same size.
+// Counters: median_ms and max_ms over the seeds; median_cpu_ms the median processor
+// time of the thread (the machine may be shared); sat_ratio on the SAT rows is the
+// SAT solver's median divided by this solver's median for the same size; speedup on
+// the batch with two jobs is the time with one job divided by its own, and cores_used
+// the processor time of the batch divided by its time (the machine's other work
+// shows there).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/Cell.h"
 #include "solver/Generator.h"
+#include "solver/Reasoner.h"
 #include "solver/Solver.h"
+#include "solver/Techniques.h"
 
 #ifdef TEMBARILOX_HAVE_CADICAL
 #include <cadical.hpp>
@@ -84,15 +95,108 @@ void ProveUnique(benchmark::State& state, Size size) {
   ReportTimes(state, seconds, solverMedians[size.name]);
 }
 
-void GeneratePuzzle(benchmark::State& state, Size size) {
-  std::uint64_t seed = 100;
+// The processor time of the calling thread, in seconds: on a machine shared with other
+// work, the wall clock of one thread counts the time it waited too.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void ReportCpu(benchmark::State& state, std::vector<double> cpu) {
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["median_cpu_ms"] =
+      cpu[cpu.size() / 2] * 1e3 / static_cast<double>(state.iterations());
+}
+
+void GradePuzzles(benchmark::State& state, Size size) {
+  const std::vector<Generated>& puzzles = PuzzlesOf(size);
+  std::vector<double> seconds(puzzles.size()), cpu(puzzles.size());
   for (auto _ : state) {
-    solver::GenerateOptions options;
-    options.rows = size.rows;
-    options.cols = size.cols;
-    options.seed = seed++;
-    benchmark::DoNotOptimize(solver::Generate(options).finished);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+      const Clock::time_point start = Clock::now();
+      const double startCpu = ThreadSeconds();
+      const solver::GradeResult grade = solver::Grade(puzzles[i].puzzle);
+      seconds[i] += std::chrono::duration<double>(Clock::now() - start).count();
+      cpu[i] += ThreadSeconds() - startCpu;
+      benchmark::DoNotOptimize(grade.level);
+    }
   }
+  double median = 0;
+  ReportTimes(state, seconds, median);
+  ReportCpu(state, cpu);
+}
+
+// Generating, by size and difficulty, over a fixed set of seeds: the median time of
+// one puzzle.
+struct GenerateCase {
+  int rows, cols;
+  const char* name;
+  std::uint64_t seeds;
+};
+constexpr GenerateCase kGenerateSizes[] = {{10, 10, "10x10", 7},     {17, 17, "17x17", 7},
+                                           {31, 45, "31x45", 5},     {50, 64, "50x64", 7},
+                                           {100, 100, "100x100", 3}, {150, 150, "150x150", 3},
+                                           {252, 252, "252x252", 3}};
+constexpr GenerateCase kDifficultySizes[] = {
+    {10, 10, "10x10", 7}, {17, 17, "17x17", 7}, {31, 45, "31x45", 5}, {50, 64, "50x64", 7}};
+
+void GeneratePuzzle(benchmark::State& state, GenerateCase size,
+                    std::optional<solver::Difficulty> difficulty) {
+  std::vector<double> seconds(size.seeds), cpu(size.seeds);
+  for (auto _ : state) {
+    for (std::uint64_t seed = 1; seed <= size.seeds; ++seed) {
+      solver::GenerateOptions options;
+      options.rows = size.rows;
+      options.cols = size.cols;
+      options.seed = seed;
+      options.difficulty = difficulty;
+      const Clock::time_point start = Clock::now();
+      const double startCpu = ThreadSeconds();
+      const bool finished = solver::Generate(options).finished;
+      seconds[seed - 1] += std::chrono::duration<double>(Clock::now() - start).count();
+      cpu[seed - 1] += ThreadSeconds() - startCpu;
+      if (!finished) state.SkipWithError("not finished");
+    }
+  }
+  double median = 0;
+  ReportTimes(state, seconds, median);
+  ReportCpu(state, cpu);
+}
+
+// 100 puzzles of 17 x 17, seeds 1..100, on one thread and on two.
+double batchOneJob = 0;
+
+// The processor time of the whole process, in seconds.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void GenerateBatch(benchmark::State& state, int jobs) {
+  double seconds = 0, cpu = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const double startCpu = ProcessSeconds();
+    solver::GenerateOptions options;
+    options.rows = options.cols = 17;
+    int made = 0;
+    solver::GenerateMany(options, 100, jobs, [&](std::uint64_t, const solver::GenerateResult& r) {
+      made += r.finished;
+      return true;
+    });
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    cpu += ProcessSeconds() - startCpu;
+    if (made != 100) state.SkipWithError("not all finished");
+  }
+  // How many processors the batch had on average: below the jobs when the machine
+  // is busy with other work.
+  state.counters["cores_used"] = cpu / seconds;
+  seconds /= static_cast<double>(state.iterations());
+  state.counters["batch_ms"] = seconds * 1e3;
+  if (jobs == 1) batchOneJob = seconds;
+  if (jobs > 1 && batchOneJob > 0) state.counters["speedup"] = batchOneJob / seconds;
 }
 
 #ifdef TEMBARILOX_HAVE_CADICAL
@@ -270,10 +374,30 @@ const bool registered = [] {
   }
 #endif
   for (const Size& size : kSizes) {
+    benchmark::RegisterBenchmark((std::string("Grade/") + size.name).c_str(), GradePuzzles, size)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const GenerateCase& size : kGenerateSizes) {
     benchmark::RegisterBenchmark((std::string("Generate/") + size.name).c_str(), GeneratePuzzle,
-                                 size)
+                                 size, std::nullopt)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(size.rows * size.cols > 1000 ? 2 : 10);
+        ->Iterations(1);
+  }
+  for (const GenerateCase& size : kDifficultySizes) {
+    for (const solver::DifficultyInfo& d : solver::kDifficulties) {
+      benchmark::RegisterBenchmark(
+          (std::string("Generate/") + size.name + "/" + std::string(d.name)).c_str(),
+          GeneratePuzzle, size, std::optional(d.difficulty))
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
+    }
+  }
+  for (int jobs : {1, 2}) {
+    benchmark::RegisterBenchmark(("GenerateBatch/17x17x100/jobs:" + std::to_string(jobs)).c_str(),
+                                 GenerateBatch, jobs)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
   }
   return true;
 }();

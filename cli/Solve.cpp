@@ -13,7 +13,9 @@
 #include "play/Session.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
+#include "solver/Reasoner.h"
 #include "solver/Solver.h"
+#include "solver/Techniques.h"
 
 namespace tmb::cli {
 
@@ -24,14 +26,38 @@ const char* const kSolverUsage =
     "      --out writes the solution (the first found when there are several) as a\n"
     "      saved game: the grid and moves placing its triangles, at 0 seconds.\n"
     "  tembarilox-cli hint FILE [--timeout SECONDS]\n"
-    "      For the game in FILE (its moves replayed): \"wrong R C\" for the first mark,\n"
-    "      row by row, that no solution shares; else \"move R C M\", a triangle that\n"
-    "      every solution has and the board lacks; else \"none\". Exit 0 with a hint,\n"
-    "      1 for none.\n"
-    "  tembarilox-cli generate --size ROWSxCOLS [--seed N] [--out PATH] [--timeout SECONDS]\n"
+    "      For the game in FILE (its moves replayed): \"wrong R C (WHY)\" for the first\n"
+    "      mark, row by row, that no solution shares; else \"move R C M (WHY)\", a\n"
+    "      triangle that every solution has and the board lacks, the one the easiest\n"
+    "      technique finds, WHY naming the technique and what it looked at; else\n"
+    "      \"none\". Exit 0 with a hint, 1 for none.\n"
+    "  tembarilox-cli grade FILE [--timeout SECONDS]\n"
+    "      How hard the puzzle in FILE is: \"grade N DIFFICULTY\", N the level of the\n"
+    "      hardest technique needed to solve it from the empty board by the techniques\n"
+    "      alone, or \"grade search\" when they are not enough; then one line per\n"
+    "      technique with the number of deductions it made. Exit 0; \"multiple\" or\n"
+    "      \"none\" with exit 1 for a puzzle without exactly one solution.\n"
+    "      Techniques, easiest first:\n"
+    "        level 1  clue count   a clue with all its triangles, or with just enough\n"
+    "                              free neighbours left, settles them\n"
+    "        level 1  grid point   where four cells meet, the white area turns a right\n"
+    "                              angle, runs straight on or fills the point\n"
+    "        level 2  pair         a grid point with the next one or with a clue\n"
+    "        level 3  small area   a mark that leaves the cells round it no way\n"
+    "        level 4  what-if      a mark whose consequences within three cells end\n"
+    "                              in a contradiction\n"
+    "  tembarilox-cli generate --size ROWSxCOLS [--seed N] [--difficulty D] [--count N]\n"
+    "                          [--jobs J] [--out PATH] [--timeout SECONDS]\n"
     "      Make a new puzzle with exactly one solution (the same seed, default 1, gives\n"
     "      the same puzzle) and print its puzzle text, or write it to PATH.\n"
-    "  These three give up after --timeout seconds (default 60): they print \"unknown\"\n"
+    "      --difficulty easy (level 1), medium (levels 2 and 3) or hard (level 4): the\n"
+    "      techniques up to the highest of its levels solve the puzzle, and one of its\n"
+    "      levels is needed. --count N makes N puzzles, for the seed and the N-1 after\n"
+    "      it, each the same as made alone, on J threads (--jobs, default 1), printed\n"
+    "      one after another; with --count above 1, PATH must hold a '#', replaced in\n"
+    "      each file's name by its seed.\n"
+    "      Prints \"none\" and exits 1 when no puzzle of the difficulty fits the size.\n"
+    "  These four give up after --timeout seconds (default 60): they print \"unknown\"\n"
     "  and exit 3. Exit 2 for a file that can't be read or is not a puzzle, and for\n"
     "  bad arguments.\n";
 
@@ -41,9 +67,14 @@ using SteadyClock = std::chrono::steady_clock;
 
 // The options each solver command takes.
 CommandShape ShapeOf(const std::string& command) {
-  if (command == "generate")
-    return CommandShape{0, 0, {"--timeout", "--out", "--size", "--seed"}, {"--size"}};
-  if (command == "hint") return CommandShape{1, 1, {"--timeout"}, {}};
+  if (command == "generate") {
+    return CommandShape{
+        0,
+        0,
+        {"--timeout", "--out", "--size", "--seed", "--difficulty", "--count", "--jobs"},
+        {"--size"}};
+  }
+  if (command == "hint" || command == "grade") return CommandShape{1, 1, {"--timeout"}, {}};
   return CommandShape{1, 1, {"--timeout", "--out"}, {}};
 }
 
@@ -130,10 +161,11 @@ int Hint(const Arguments& args, SteadyClock::time_point deadline) {
   const solver::Hint hint = solver::FindHint(session.board(), deadline);
   switch (hint.kind) {
     case solver::HintKind::Wrong:
-      std::cout << "wrong " << hint.row << ' ' << hint.col << '\n';
+      std::cout << "wrong " << hint.row << ' ' << hint.col << " (" << hint.reason << ")\n";
       return 0;
     case solver::HintKind::Move:
-      std::cout << "move " << hint.row << ' ' << hint.col << ' ' << int(hint.mark) << '\n';
+      std::cout << "move " << hint.row << ' ' << hint.col << ' ' << int(hint.mark) << " ("
+                << hint.reason << ")\n";
       return 0;
     case solver::HintKind::NoSolution:
       std::cerr << file << ": the puzzle has no solution\n";
@@ -149,6 +181,54 @@ int Hint(const Arguments& args, SteadyClock::time_point deadline) {
   return 3;
 }
 
+int Grade(const Arguments& args, SteadyClock::time_point deadline) {
+  Session session;
+  const std::string& file = args.arguments[0];
+  try {
+    session.LoadFile(file, false);
+  } catch (const AppError& e) {
+    std::cerr << file << ": " << e.what() << '\n';
+    return 2;
+  }
+  const Puzzle puzzle = session.board().ToPuzzle();
+  const solver::GradeResult grade = solver::Grade(puzzle, solver::kTopLevel, deadline);
+  if (grade.late) {
+    std::cout << "unknown\n";
+    return 3;
+  }
+  if (grade.contradiction) {
+    std::cout << "none\n";
+    return 1;
+  }
+  if (!grade.solved) {
+    // The techniques stop short: a puzzle that needs search, or one that is not unique.
+    solver::SolveOptions options;
+    options.limit = 2;
+    options.deadline = deadline;
+    switch (solver::Solve(puzzle, options).count()) {
+      case solver::Count::Unique:
+        break;
+      case solver::Count::Multiple:
+        std::cout << "multiple\n";
+        return 1;
+      case solver::Count::None:
+        std::cout << "none\n";
+        return 1;
+      case solver::Count::Unknown:
+        std::cout << "unknown\n";
+        return 3;
+    }
+    std::cout << "grade search\n";
+  } else {
+    std::cout << "grade " << grade.level << ' ' << solver::DifficultyOfLevel(grade.level).name
+              << '\n';
+  }
+  for (const solver::TechniqueInfo& t : solver::kTechniques) {
+    std::cout << t.name << ' ' << grade.deductions[static_cast<int>(t.technique)] << '\n';
+  }
+  return 0;
+}
+
 int Generate(const Arguments& args, SteadyClock::time_point deadline) {
   solver::GenerateOptions options;
   if (!ParseSize(args.options.at("--size"), kMaxSize, options.rows, options.cols)) {
@@ -162,31 +242,69 @@ int Generate(const Arguments& args, SteadyClock::time_point deadline) {
               << "'\n";
     return 2;
   }
-  options.deadline = deadline;
-  const solver::GenerateResult result = solver::Generate(options);
-  if (!result.finished) {
-    std::cout << "unknown\n";
-    return 3;
+  if (const auto difficulty = args.Option("--difficulty")) {
+    options.difficulty = solver::DifficultyNamed(*difficulty);
+    if (!options.difficulty) {
+      std::cerr << "--difficulty wants easy, medium or hard, not '" << *difficulty << "'\n";
+      return 2;
+    }
   }
-  const std::string text = FormatPuzzleText(result.puzzle);
-  const auto out = args.options.find("--out");
-  if (out == args.options.end()) {
-    std::cout << text;
-    return 0;
-  }
-  try {
-    WriteFileReplacing(out->second, text);
-  } catch (const AppError& e) {
-    std::cerr << out->second << ": " << e.what() << '\n';
+  long long count = 1, jobs = 1;
+  if (const auto text = args.Option("--count"); text && !ParseWhole(*text, 1, 1000000, count)) {
+    std::cerr << "--count wants a whole number from 1 to 1000000, not '" << *text << "'\n";
     return 2;
   }
-  return 0;
+  if (const auto text = args.Option("--jobs"); text && !ParseWhole(*text, 1, 256, jobs)) {
+    std::cerr << "--jobs wants a whole number from 1 to 256, not '" << *text << "'\n";
+    return 2;
+  }
+  const std::optional<std::string> out = args.Option("--out");
+  const std::size_t hash = out ? out->find('#') : std::string::npos;
+  if (count > 1 && out && hash == std::string::npos) {
+    std::cerr << "--out needs a '#' for the seed when --count is above 1, not '" << *out << "'\n";
+    return 2;
+  }
+  options.deadline = deadline;
+  int code = 0;
+  solver::GenerateMany(options, static_cast<int>(count), static_cast<int>(jobs),
+                       [&](std::uint64_t made, const solver::GenerateResult& result) {
+                         if (result.exhausted) {
+                           std::cerr << "no " << solver::InfoOf(*options.difficulty).name
+                                     << " puzzle found for " << options.rows << 'x' << options.cols
+                                     << '\n';
+                           std::cout << "none\n";
+                           code = 1;
+                           return false;
+                         }
+                         if (!result.finished) {
+                           std::cout << "unknown\n";
+                           code = 3;
+                           return false;
+                         }
+                         const std::string text = FormatPuzzleText(result.puzzle);
+                         if (!out) {
+                           std::cout << text;
+                           return true;
+                         }
+                         std::string path = *out;
+                         if (hash != std::string::npos) path.replace(hash, 1, std::to_string(made));
+                         try {
+                           WriteFileReplacing(path, text);
+                         } catch (const AppError& e) {
+                           std::cerr << path << ": " << e.what() << '\n';
+                           code = 2;
+                           return false;
+                         }
+                         return true;
+                       });
+  return code;
 }
 
 }  // namespace
 
 bool IsSolverCommand(const std::vector<std::string>& args) {
-  return !args.empty() && (args[0] == "solve" || args[0] == "hint" || args[0] == "generate");
+  return !args.empty() &&
+         (args[0] == "solve" || args[0] == "hint" || args[0] == "grade" || args[0] == "generate");
 }
 
 int RunSolverCommand(const std::vector<std::string>& args) {
@@ -205,6 +323,7 @@ int RunSolverCommand(const std::vector<std::string>& args) {
   }
   if (parsed.command == "solve") return Solve(parsed, deadline);
   if (parsed.command == "hint") return Hint(parsed, deadline);
+  if (parsed.command == "grade") return Grade(parsed, deadline);
   return Generate(parsed, deadline);
 }
 

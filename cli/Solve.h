@@ -5,7 +5,7 @@
 
 namespace tmb::cli {
 
-// Usage of the solve, hint and generate commands.
+// Usage of the solve, hint, grade and generate commands.
 extern const char* const kSolverUsage;
 
 // Whether args (without the program name) name one of those commands.

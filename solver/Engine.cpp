@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "board/Cell.h"
@@ -96,7 +97,8 @@ Engine::Engine(int rows, int cols, Domain interior)
       dom_(static_cast<std::size_t>((rows + 2) * (cols + 2)), kBlackBit),
       counts_(dom_.size(), 0),
       vertexQueued_(dom_.size(), 0),
-      clueQueued_(dom_.size(), 0) {
+      clueQueued_(dom_.size(), 0),
+      stamp_(dom_.size(), 1) {
   GetTables();
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) dom_[Index(r, c)] = interior;
@@ -104,6 +106,41 @@ Engine::Engine(int rows, int cols, Domain interior)
 }
 
 void Engine::Restrict(int row, int col, Domain allowed) { dom_[Index(row, col)] &= allowed; }
+
+void Engine::Freeze(int row, int col, Domain domain) {
+  const int i = Index(row, col);
+  dom_[i] = domain;
+  stamp_[i] = 0;
+}
+
+void Engine::Confine(int centre, int radius) {
+  if (nextStamp_ == UINT32_MAX) {
+    // Start the stamps again; the frozen cells keep theirs.
+    for (std::uint32_t& s : stamp_) s = s ? 1 : 0;
+    nextStamp_ = 1;
+  }
+  const std::uint32_t stamp = ++nextStamp_;
+  const int cr = RowOf(centre), cc = ColOf(centre);
+  for (int r = std::max(1, cr - radius); r <= std::min(rows_, cr + radius); ++r) {
+    for (int c = std::max(1, cc - radius); c <= std::min(cols_, cc + radius); ++c) {
+      std::uint32_t& s = stamp_[Index(r, c)];
+      if (s) s = stamp;
+    }
+  }
+  floor_ = stamp;
+}
+
+bool Engine::FitGridPoint(Domain (&cells)[4]) {
+  const Tables& t = GetTables();
+  unsigned index = 0;
+  for (int k = 0; k < 4; ++k) index |= unsigned(t.pairs[k][cells[k] & 63]) << (4 * k);
+  const unsigned kept = t.support[index];
+  if (kept == 0) return false;
+  for (int k = 0; k < 4; ++k) {
+    cells[k] = static_cast<Domain>(cells[k] & t.states[k][(kept >> (4 * k)) & 15]);
+  }
+  return true;
+}
 
 void Engine::SetBlack(int row, int col, std::uint8_t clue) {
   const int i = Index(row, col);
@@ -159,6 +196,7 @@ void Engine::QueueAll() {
 bool Engine::Narrow(int index, Domain to) {
   if (to == dom_[index]) return true;
   if (to == 0) return false;
+  if (!Open(index)) return true;
   trail_.emplace_back(index, dom_[index]);
   dom_[index] = to;
   Touch(index);
@@ -221,20 +259,34 @@ bool Engine::ReviseClue(int b) {
 }
 
 bool Engine::Propagate() {
+  static const std::function<void(const Revision&)> none;
+  return Propagate(none);
+}
+
+bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
   bool ok = true;
   while (ok) {
+    const std::size_t from = trail_.size();
+    Revision revision;
     if (!vertexQueue_.empty()) {
       const int v = vertexQueue_.back();
       vertexQueue_.pop_back();
       vertexQueued_[v] = 0;
       ok = ReviseVertex(v);
+      revision.source = v;
     } else if (!clueQueue_.empty()) {
       const int b = clueQueue_.back();
       clueQueue_.pop_back();
       clueQueued_[b] = 0;
       ok = ReviseClue(b);
+      revision.clue = true;
+      revision.source = b;
     } else {
       return true;
+    }
+    if (observe && ok && trail_.size() != from) {
+      revision.from = from;
+      observe(revision);
     }
   }
   for (int v : vertexQueue_) vertexQueued_[v] = 0;
@@ -246,10 +298,8 @@ bool Engine::Propagate() {
 
 int Engine::PickCell() const {
   if (random_) {
-    for (int r = 1; r <= rows_; ++r) {
-      for (int c = 1; c <= cols_; ++c) {
-        if (Size(dom_[Index(r, c)]) > 1) return Index(r, c);
-      }
+    for (int i = std::max(scanFrom_, stride_ + 1); i < (rows_ + 1) * stride_; ++i) {
+      if (Size(dom_[i]) > 1 && ColOf(i) >= 1 && ColOf(i) <= cols_) return i;
     }
     return -1;
   }
@@ -303,6 +353,7 @@ SearchOutcome Engine::Search(const SearchLimits& limits,
   };
   std::vector<Frame> stack;
   const std::size_t base = trail_.size();
+  scanFrom_ = 0;
   bool ok = Propagate();
   for (;;) {
     if (ok) {
@@ -314,7 +365,7 @@ SearchOutcome Engine::Search(const SearchLimits& limits,
       }
       const int cell = PickCell();
       if (cell >= 0) {
-        last_ = cell;
+        last_ = scanFrom_ = cell;
         const Domain state = PickState(cell);
         stack.push_back({trail_.size(), cell, state});
         ok = Narrow(cell, state) && Propagate();
@@ -337,6 +388,7 @@ SearchOutcome Engine::Search(const SearchLimits& limits,
       }
       const Domain state = f.state;
       f.state = 0;
+      scanFrom_ = f.cell;
       ok = Narrow(f.cell, static_cast<Domain>(dom_[f.cell] & ~state)) && Propagate();
       if (!ok) {
         Undo(f.mark);

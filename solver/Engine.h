@@ -81,6 +81,11 @@ struct SearchLimits {
 // Search branches on one state of one cell (that state, then the others), picking
 // the cell with the fewest states left nearest the latest branch, so that a wrong
 // guess is found out near where it was made; changes are undone from a trail.
+//
+// An engine may cover only part of a board: its border ring then stands for the
+// cells just beyond, frozen with what they may hold (Freeze). The human-style solver
+// (Reasoner) runs on the same domains, and tries marks with propagation confined to
+// the cells round them (Confine).
 class Engine {
  public:
   // Interior cells start with the given domain; the border ring is black.
@@ -95,6 +100,10 @@ class Engine {
   Domain domain(int index) const { return dom_[index]; }
   // Before search: narrows the cell's domain (never widens it).
   void Restrict(int row, int col, Domain allowed);
+  // Before search, for a cell of the border ring: gives it the domain, which nothing
+  // narrows afterwards. An engine over part of a board thus leaves the cells just
+  // beyond the part open: what it proves holds whatever they hold.
+  void Freeze(int row, int col, Domain domain);
   // Before search: makes the cell black with clue 0..4, or 5 for none.
   void SetBlack(int row, int col, std::uint8_t clue);
   // Before search, for a black cell: the numbers of triangles allowed beside it, bit
@@ -107,6 +116,24 @@ class Engine {
   bool Propagate();
   // Queues every constraint (after Restrict and SetBlack, before Propagate).
   void QueueAll();
+  // Propagate, telling observe about every revision that narrowed something: a clue
+  // (the black cell) or a grid point (the cell at its upper left), and the trail
+  // entries it added from the given position on.
+  struct Revision {
+    bool clue = false;
+    int source = 0;
+    std::size_t from = 0;
+  };
+  bool Propagate(const std::function<void(const Revision&)>& observe);
+  // While confined, only the cells within radius of the centre (in both directions)
+  // are narrowed; what the constraints would take from the others is left alone. A
+  // contradiction found so is still one. Frozen cells stay as they are.
+  void Confine(int centre, int radius);
+  void Unconfine() { floor_ = 1; }
+  // The grid point's rule on the domains of its four cells (upper left, upper right,
+  // lower left, lower right): narrows them to the states that take part in a fitting
+  // combination; false when there is none.
+  static bool FitGridPoint(Domain (&cells)[4]);
   // Queues the constraints that touch the cell: the grid points at its corners and
   // the clues beside it.
   void QueueAround(int row, int col) { Touch(Index(row, col)); }
@@ -124,6 +151,10 @@ class Engine {
 
   // Trail marks for callers that try and undo assumptions themselves.
   std::size_t Mark() const { return trail_.size(); }
+  // The trail: per narrowing, the cell and its domain before.
+  const std::vector<std::pair<int, Domain>>& trail() const { return trail_; }
+  // The allowed counts of triangles beside a black cell (AllowCounts), 0 for none.
+  std::uint8_t counts(int index) const { return counts_[index]; }
   void Undo(std::size_t mark);
   // Narrows a cell during search (trailed) and queues its constraints; false when
   // nothing is left.
@@ -132,6 +163,8 @@ class Engine {
  private:
   bool ReviseVertex(int v);
   bool ReviseClue(int cell);
+  // Whether the cell may be narrowed now (not frozen, inside the confinement).
+  bool Open(int index) const { return stamp_[index] >= floor_; }
   void Touch(int cell);
   int PickCell() const;
   Domain PickState(int cell);
@@ -144,7 +177,12 @@ class Engine {
   std::vector<std::pair<int, Domain>> trail_;
   std::vector<int> vertexQueue_, clueQueue_;
   std::vector<std::uint8_t> vertexQueued_, clueQueued_;
-  int last_ = -1;  // the cell of the latest branch
+  // Per cell, 0 when frozen; confinement gives the cells inside a stamp of its own and
+  // raises the floor to it.
+  std::vector<std::uint32_t> stamp_;
+  std::uint32_t floor_ = 1, nextStamp_ = 1;
+  int last_ = -1;     // the cell of the latest branch
+  int scanFrom_ = 0;  // in random order: every cell before this one is fixed
   Random* random_ = nullptr;
   const std::uint32_t* weights_ = nullptr;
 };

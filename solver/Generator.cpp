@@ -1,12 +1,19 @@
 #include "solver/Generator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "board/Cell.h"
 #include "platform/Errors.h"
 #include "solver/Engine.h"
+#include "solver/Reasoner.h"
 
 namespace tmb::solver {
 
@@ -99,49 +106,105 @@ std::vector<Domain> NewLayout(int rows, int cols, Random& random) {
   return Fill(e, random, static_cast<std::uint64_t>(rows * cols) * 4);
 }
 
-// Makes the cell black and lays out the cells around it anew, keeping the rest.
-std::vector<Domain> Relayout(int rows, int cols, const std::vector<Domain>& layout, int cell,
-                             int radius, Random& random) {
-  Engine e(rows, cols, kAnyState);
-  const int cr = e.RowOf(cell), cc = e.ColOf(cell);
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      if (std::abs(r - cr) > radius || std::abs(c - cc) > radius) {
-        e.Restrict(r, c, layout[static_cast<std::size_t>(e.Index(r, c))]);
+// A rectangle of board rows and columns.
+struct Box {
+  int top = 0, left = 0, bottom = -1, right = -1;
+};
+
+// The square of cells within radius of (r0, c0), cut to the board.
+Box Around(int rows, int cols, int r0, int c0, int radius) {
+  return {std::max(1, r0 - radius), std::max(1, c0 - radius), std::min(rows, r0 + radius),
+          std::min(cols, c0 + radius)};
+}
+
+// Makes the cell black and lays out the cells within radius of it anew, keeping the
+// rest; the layout changes only when that works. The engine covers the square and a
+// ring that keeps the layout; the cells beyond the ring are frozen as they are, so
+// every constraint that reaches into the square sees the real board.
+bool Relayout(int rows, int cols, std::vector<Domain>& layout, int cell, int radius, Random& random,
+              Box& changed) {
+  const int stride = cols + 2;
+  const int cr = cell / stride, cc = cell % stride;
+  const Box box = Around(rows, cols, cr, cc, radius + 1);
+  const int h = box.bottom - box.top + 1, w = box.right - box.left + 1;
+  Engine e(h, w, kAnyState);
+  auto at = [&](int r, int c) -> Domain {
+    return layout[static_cast<std::size_t>(r * stride + c)];
+  };
+  for (int r = box.top - 1; r <= box.bottom + 1; ++r) {
+    for (int c = box.left - 1; c <= box.right + 1; ++c) {
+      const int er = r - box.top + 1, ec = c - box.left + 1;
+      const bool inBoard = r >= 1 && r <= rows && c >= 1 && c <= cols;
+      if (er < 1 || er > h || ec < 1 || ec > w) {
+        if (inBoard) e.Freeze(er, ec, at(r, c));
+      } else if (std::abs(r - cr) > radius || std::abs(c - cc) > radius) {
+        e.Restrict(er, ec, at(r, c));
       }
     }
   }
-  e.Restrict(cr, cc, kBlackBit);
+  e.Restrict(cr - box.top + 1, cc - box.left + 1, kBlackBit);
   e.QueueAll();
-  if (!e.Propagate()) return {};
-  return Fill(e, random, static_cast<std::uint64_t>((2 * radius + 1) * (2 * radius + 1)) * 32);
+  if (!e.Propagate()) return false;
+  const std::vector<Domain> found =
+      Fill(e, random, static_cast<std::uint64_t>((2 * radius + 1) * (2 * radius + 1)) * 32);
+  if (found.empty()) return false;
+  for (int r = box.top; r <= box.bottom; ++r) {
+    for (int c = box.left; c <= box.right; ++c) {
+      layout[static_cast<std::size_t>(r * stride + c)] =
+          found[static_cast<std::size_t>(e.Index(r - box.top + 1, c - box.left + 1))];
+    }
+  }
+  changed = box;
+  return true;
+}
+
+// The puzzle cell that the layout gives (r, c): white, or black with its count of
+// triangles beside it.
+std::uint8_t ClueOf(int cols, const std::vector<Domain>& layout, int r, int c) {
+  const int stride = cols + 2;
+  const int i = r * stride + c;
+  if (layout[static_cast<std::size_t>(i)] != kBlackBit) return kWhiteCell;
+  std::uint8_t count = 0;
+  for (int j : {i - stride, i + stride, i - 1, i + 1}) {
+    if (layout[static_cast<std::size_t>(j)] & kTriangleBits) ++count;
+  }
+  return count;
 }
 
 Puzzle CluesOf(int rows, int cols, const std::vector<Domain>& layout) {
-  Puzzle puzzle;
-  puzzle.rows = rows;
-  puzzle.cols = cols;
-  const int stride = cols + 2;
+  Puzzle puzzle(rows, cols);
   for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      const int i = r * stride + c;
-      if (layout[static_cast<std::size_t>(i)] != kBlackBit) {
-        puzzle.cells.push_back(kWhiteCell);
-        continue;
-      }
-      std::uint8_t count = 0;
-      for (int j : {i - stride, i + stride, i - 1, i + 1}) {
-        if (layout[static_cast<std::size_t>(j)] & kTriangleBits) ++count;
-      }
-      puzzle.cells.push_back(count);
-    }
+    for (int c = 1; c <= cols; ++c) puzzle.At(r, c) = ClueOf(cols, layout, r, c);
   }
   return puzzle;
 }
 
+// After the layout changed within the box: its cells and the clues beside it.
+void UpdateClues(Puzzle& puzzle, const std::vector<Domain>& layout, const Box& box) {
+  for (int r = std::max(1, box.top - 1); r <= std::min(puzzle.rows, box.bottom + 1); ++r) {
+    for (int c = std::max(1, box.left - 1); c <= std::min(puzzle.cols, box.right + 1); ++c) {
+      puzzle.At(r, c) = ClueOf(puzzle.cols, layout, r, c);
+    }
+  }
+}
+
+// The layout as a solution: per interior cell its mark, Wall where black.
+Solution SolutionOf(int rows, int cols, const std::vector<Domain>& layout) {
+  Solution solution;
+  const int stride = cols + 2;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      const Domain d = layout[static_cast<std::size_t>(r * stride + c)];
+      solution.push_back(d == kBlackBit ? std::uint8_t{Wall}
+                                        : static_cast<std::uint8_t>(std::countr_zero(d)));
+    }
+  }
+  return solution;
+}
+
 // How far round a cell that propagation leaves open the search for a second
 // solution of the layout's clues looks.
-constexpr int kLocalRadius = 8;
+constexpr int kLocalRadius = 5;
 
 // Looks for a solution of the puzzle in which the white cell (r0, c0) holds another
 // state than in the layout, changing only cells within kLocalRadius of it: two rings
@@ -189,20 +252,49 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
   return differ;
 }
 
-// Whether the puzzle needs its clue at k, which is n: whether it has a solution with
-// another number of triangles there. The search starts round the clue, so where
-// every other number fails nearby it ends there, without going over the rest of the
-// board. A search that runs out of nodes counts as needing the clue.
-bool ClueNeeded(const Puzzle& puzzle, std::size_t k, std::uint8_t n, std::uint64_t nodes) {
-  Engine e(puzzle.rows, puzzle.cols);
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      if (puzzle.At(r, c) != kWhiteCell) e.SetBlack(r, c, puzzle.At(r, c));
+// An engine for the cells within radius of (r0, c0) with the puzzle's clues. Without a
+// layout, the ring just beyond is frozen open: white cells there may hold anything,
+// so whatever the engine proves about the square holds on the whole board, whatever
+// lies outside. With the layout, the ring keeps the layout's states and the cells
+// beyond are frozen so: whatever the engine finds is a solution of the whole board.
+struct Window {
+  Box box;
+  Engine engine;
+};
+
+Window OpenWindow(const Puzzle& puzzle, int r0, int c0, int radius,
+                  const std::vector<Domain>* layout = nullptr) {
+  const Box box = Around(puzzle.rows, puzzle.cols, r0, c0, layout ? radius + 1 : radius);
+  const int stride = puzzle.cols + 2;
+  Window w{box, Engine(box.bottom - box.top + 1, box.right - box.left + 1)};
+  for (int r = box.top - 1; r <= box.bottom + 1; ++r) {
+    for (int c = box.left - 1; c <= box.right + 1; ++c) {
+      if (r < 1 || r > puzzle.rows || c < 1 || c > puzzle.cols) continue;
+      const int er = r - box.top + 1, ec = c - box.left + 1;
+      const std::uint8_t cell = puzzle.At(r, c);
+      const Domain kept = layout ? (*layout)[static_cast<std::size_t>(r * stride + c)]
+                                 : (cell == kWhiteCell ? kWhiteBits : kBlackBit);
+      if (r < box.top || r > box.bottom || c < box.left || c > box.right) {
+        w.engine.Freeze(er, ec, kept);
+      } else if (cell != kWhiteCell) {
+        w.engine.SetBlack(er, ec, cell > kNoClue ? kNoClue : cell);
+      } else if (std::max(std::abs(r - r0), std::abs(c - c0)) > radius) {
+        w.engine.Restrict(er, ec, kept);
+      }
     }
   }
-  const int r = static_cast<int>(k) / puzzle.cols + 1, c = static_cast<int>(k) % puzzle.cols + 1;
-  e.AllowCounts(r, c, static_cast<std::uint8_t>(0x1F & ~(1 << n)));
-  e.StartNear(r, c);
+  return w;
+}
+
+// Whether some filling of the window has another number than n of triangles beside
+// the cell (r, c), found within the nodes; also when the nodes run out.
+bool OtherCountNear(const Puzzle& puzzle, int r, int c, std::uint8_t n, std::uint64_t nodes,
+                    int radius, const std::vector<Domain>* layout) {
+  Window w = OpenWindow(puzzle, r, c, radius, layout);
+  Engine& e = w.engine;
+  const int er = r - w.box.top + 1, ec = c - w.box.left + 1;
+  e.AllowCounts(er, ec, static_cast<std::uint8_t>(0x1F & ~(1 << n)));
+  e.StartNear(er, ec);
   e.QueueAll();
   SearchLimits limits;
   limits.solutions = 1;
@@ -211,11 +303,58 @@ bool ClueNeeded(const Puzzle& puzzle, std::size_t k, std::uint8_t n, std::uint64
   return outcome.found > 0 || !outcome.complete;
 }
 
+// How far round a clue the tests whether it can go look: first near, then further.
+constexpr int kNearProof = 5, kFarProof = 12;
+
+// Whether the puzzle needs its clue at (r, c), which is n (the puzzle holds it as a
+// black cell without number): whether a solution may have another number of
+// triangles beside it. Near the clue first, with the cells beyond open; when that
+// finds another number, whether it is a real second solution, with the layout kept
+// beyond; if not, further out. A search that runs out of nodes counts as needing the
+// clue.
+bool ClueNeeded(const Puzzle& puzzle, const std::vector<Domain>& layout, int r, int c,
+                std::uint8_t n, std::uint64_t nodes) {
+  if (!OtherCountNear(puzzle, r, c, n, nodes, kNearProof, nullptr)) return false;
+  if (OtherCountNear(puzzle, r, c, n, nodes, kNearProof, &layout)) return true;
+  return OtherCountNear(puzzle, r, c, n, nodes, kFarProof, nullptr);
+}
+
+// How far round a clue the test whether the techniques still do without it looks.
+constexpr int kReasonRadius = 5;
+
+// Whether the techniques up to the level need the clue at (r, c) (held as a black cell
+// without number): whether they leave a neighbour of it open in the square round it.
+// When they settle them all there, they settle them on the whole board too, and the
+// clue adds nothing to what they find.
+bool ClueNeededAtLevel(const Puzzle& puzzle, int r, int c, int level) {
+  Window w = OpenWindow(puzzle, r, c, kReasonRadius);
+  Engine& e = w.engine;
+  e.QueueAll();
+  const int b = e.Index(r - w.box.top + 1, c - w.box.left + 1);
+  const int stride = e.cols() + 2;
+  auto settled = [&] {
+    for (int j : {b - stride, b + stride, b - 1, b + 1}) {
+      const Domain d = e.domain(j);
+      if (d & (d - 1)) return false;
+    }
+    return true;
+  };
+  Reasoner reasoner(e);
+  Reasoner::Observer observer;
+  observer.onStage = [&] { return !settled(); };
+  reasoner.Run(level, observer);
+  return !settled();
+}
+
+// How far round a cell made black the layout may be redone, tried in turn: a large
+// turned rectangle through the cell needs a wide change.
+constexpr int kRelayoutRadii[] = {1, 2, 3, 5, 7};
+
 // One of the cells where a second solution differs from the layout becomes black and
 // the layout round it is redone; cells that hold nothing first, as the change stays
-// local there. Returns the new layout, or nothing.
-std::vector<Domain> Separate(int rows, int cols, const std::vector<Domain>& layout,
-                             std::vector<int> differ, Random& random) {
+// local there. Returns whether the layout changed, and where.
+bool Separate(int rows, int cols, std::vector<Domain>& layout, std::vector<int> differ,
+              Random& random, Box& changed) {
   std::vector<int> empty;
   for (int k : differ) {
     if (layout[static_cast<std::size_t>(k)] == kEmptyBit) empty.push_back(k);
@@ -226,20 +365,22 @@ std::vector<Domain> Separate(int rows, int cols, const std::vector<Domain>& layo
     const std::size_t pick = random.Below(static_cast<std::uint32_t>(from.size()));
     const int cell = from[pick];
     from.erase(from.begin() + static_cast<std::ptrdiff_t>(pick));
-    for (int radius = 1; radius <= 3; ++radius) {
-      std::vector<Domain> next = Relayout(rows, cols, layout, cell, radius, random);
-      if (!next.empty()) return next;
+    for (int radius : kRelayoutRadii) {
+      if (Relayout(rows, cols, layout, cell, radius, random, changed)) return true;
     }
   }
-  return {};
+  return false;
 }
+
+// The nodes a search round one cell may take: the board's budget, but no more than a
+// square of kLocalRadius needs.
+std::uint64_t LocalNodes(std::uint64_t nodes) { return std::min<std::uint64_t>(nodes, 1000); }
 
 // Second solutions of the full set of clues that stay near a cell which
 // propagation leaves open are found by searching round that cell alone, and
 // separated; quicker than finding them one by one on the whole board.
-void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Random& random,
+void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzle, Random& random,
                     std::uint64_t nodes) {
-  Puzzle puzzle = CluesOf(rows, cols, layout);
   Engine e(rows, cols);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
@@ -258,13 +399,122 @@ void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Random& ran
   for (int i : open) {
     // A cell made black by an earlier separation has nothing left to decide.
     if (layout[static_cast<std::size_t>(i)] == kBlackBit) continue;
-    std::vector<int> differ = SecondSolutionNear(puzzle, layout, e.RowOf(i), e.ColOf(i), nodes);
+    std::vector<int> differ =
+        SecondSolutionNear(puzzle, layout, e.RowOf(i), e.ColOf(i), LocalNodes(nodes));
     if (differ.empty()) continue;
-    std::vector<Domain> next = Separate(rows, cols, layout, std::move(differ), random);
-    if (next.empty()) continue;
-    layout = std::move(next);
-    puzzle = CluesOf(rows, cols, layout);
+    Box changed;
+    if (Separate(rows, cols, layout, std::move(differ), random, changed)) {
+      UpdateClues(puzzle, layout, changed);
+    }
   }
+}
+
+// Until the techniques up to the level solve the puzzle of the layout's full set of
+// clues: cells they leave open become black, a few far apart at a time, with the
+// layout round them redone.
+bool MakeSolvable(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzle, int level,
+                  Random& random, Clock::time_point deadline) {
+  for (int round = 0; round < 64; ++round) {
+    Engine e(rows, cols);
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= cols; ++c) {
+        if (puzzle.At(r, c) != kWhiteCell) e.SetBlack(r, c, puzzle.At(r, c));
+      }
+    }
+    e.QueueAll();
+    Reasoner reasoner(e);
+    reasoner.SetDeadline(deadline);
+    const Progress progress = reasoner.Run(level);
+    if (progress == Progress::Solved) return true;
+    if (progress != Progress::Stuck) return false;
+    std::vector<int> open;
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= cols; ++c) {
+        const Domain d = e.domain(e.Index(r, c));
+        if (d & (d - 1)) open.push_back(e.Index(r, c));
+      }
+    }
+    for (std::size_t n = open.size(); n > 1; --n) {
+      std::swap(open[n - 1], open[random.Below(static_cast<std::uint32_t>(n))]);
+    }
+    // Changes far enough apart not to meet.
+    std::vector<int> taken;
+    bool changedAny = false;
+    for (int i : open) {
+      const int r = e.RowOf(i), c = e.ColOf(i);
+      bool far = true;
+      for (int t : taken) {
+        far = far && std::max(std::abs(e.RowOf(t) - r), std::abs(e.ColOf(t) - c)) > 10;
+      }
+      if (!far) continue;
+      taken.push_back(i);
+      Box changed;
+      for (int radius : kRelayoutRadii) {
+        if (Relayout(rows, cols, layout, i, radius, random, changed)) {
+          UpdateClues(puzzle, layout, changed);
+          changedAny = true;
+          break;
+        }
+      }
+    }
+    if (!changedAny) return false;
+  }
+  return false;
+}
+
+// Takes clues away one by one, in random order, each while `needed` says the puzzle
+// does without it.
+void RemoveClues(Puzzle& puzzle, Random& random,
+                 const std::function<bool(int, int, std::uint8_t)>& needed,
+                 const std::function<bool()>& late) {
+  std::vector<std::size_t> clues;
+  for (std::size_t k = 0; k < puzzle.cells.size(); ++k) {
+    if (puzzle.cells[k] <= 4) clues.push_back(k);
+  }
+  for (std::size_t n = clues.size(); n > 1; --n) {
+    std::swap(clues[n - 1], clues[random.Below(static_cast<std::uint32_t>(n))]);
+  }
+  for (std::size_t k : clues) {
+    if (late()) return;
+    const std::uint8_t clue = puzzle.cells[k];
+    puzzle.cells[k] = kNoClue;
+    const int r = static_cast<int>(k) / puzzle.cols + 1, c = static_cast<int>(k) % puzzle.cols + 1;
+    if (needed(r, c, clue)) puzzle.cells[k] = clue;
+  }
+}
+
+// How many puzzles are made for a difficulty before giving up: on a small board the
+// harder techniques may never be needed.
+constexpr int kDifficultyAttempts = 400;
+
+// A puzzle that the techniques up to the level top solve without needing one of
+// level `least` or above: clues are taken away, as long as the techniques still solve
+// it, until one of those is needed; at most kRaiseTries of them are tried. Returns the
+// last grade.
+constexpr int kRaiseTries = 48;
+
+GradeResult Raise(Puzzle& puzzle, int top, int least, Random& random, Clock::time_point deadline) {
+  std::vector<std::size_t> clues;
+  for (std::size_t k = 0; k < puzzle.cells.size(); ++k) {
+    if (puzzle.cells[k] <= 4) clues.push_back(k);
+  }
+  GradeResult grade = Grade(puzzle, top, deadline);
+  for (int tries = 0; tries < kRaiseTries && !clues.empty() && !grade.late; ++tries) {
+    const std::size_t pick = random.Below(static_cast<std::uint32_t>(clues.size()));
+    const std::size_t k = clues[pick];
+    clues.erase(clues.begin() + static_cast<std::ptrdiff_t>(pick));
+    const std::uint8_t clue = puzzle.cells[k];
+    puzzle.cells[k] = kNoClue;
+    const GradeResult without = Grade(puzzle, top, deadline);
+    if (!without.solved || without.late) {
+      puzzle.cells[k] = clue;
+      if (without.late) break;
+      continue;
+    }
+    grade = without;
+    if (grade.level >= least) break;
+  }
+  return grade;
 }
 
 }  // namespace
@@ -274,9 +524,12 @@ GenerateResult Generate(const GenerateOptions& options) {
     throw RangeError();
   }
   const int rows = options.rows, cols = options.cols;
+  // For a difficulty, the levels the puzzle's hardest technique must lie between.
+  const int top = options.difficulty ? InfoOf(*options.difficulty).highest : 0;
+  const int least = options.difficulty ? InfoOf(*options.difficulty).lowest : 0;
   Random random(options.seed);
   GenerateResult result;
-  auto late = [&] {
+  const std::function<bool()> late = [&] {
     return Clock::now() > options.deadline ||
            (options.cancel && options.cancel->load(std::memory_order_relaxed));
   };
@@ -288,58 +541,137 @@ GenerateResult Generate(const GenerateOptions& options) {
   check.deadline = options.deadline;
   check.cancel = options.cancel;
 
-  // A layout whose full set of clues has one solution.
-  std::vector<Domain> layout;
-  Puzzle puzzle;
-  Solution solution;
-  const int repairs = 8 + rows * cols / 8;
-  while (solution.empty()) {
+  for (int attempt = 0;; ++attempt) {
     if (late()) return result;
-    layout = NewLayout(rows, cols, random);
-    if (!layout.empty()) SeparateNearby(rows, cols, layout, random, check.nodes);
-    for (int repair = 0; !layout.empty() && repair <= repairs; ++repair) {
-      if (late()) return result;
-      puzzle = CluesOf(rows, cols, layout);
-      const SolveResult solved = Solve(puzzle, check);
-      if (solved.count() == Count::Unique) {
-        solution = solved.solutions[0];
-        break;
-      }
-      if (solved.count() != Count::Multiple) break;
-      std::vector<int> differ;
-      for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c) {
-          const std::size_t k = static_cast<std::size_t>((r - 1) * cols + c - 1);
-          if (solved.solutions[0][k] != solved.solutions[1][k])
-            differ.push_back(r * (cols + 2) + c);
+    if (top && attempt >= kDifficultyAttempts) {
+      result.exhausted = true;
+      return result;
+    }
+    // A layout whose full set of clues has one solution: for a difficulty, one that
+    // the techniques up to its highest level find.
+    std::vector<Domain> layout = NewLayout(rows, cols, random);
+    if (layout.empty()) continue;
+    Puzzle puzzle = CluesOf(rows, cols, layout);
+    SeparateNearby(rows, cols, layout, puzzle, random, check.nodes);
+    Solution solution;
+    if (top) {
+      if (!MakeSolvable(rows, cols, layout, puzzle, top, random, options.deadline)) continue;
+      solution = SolutionOf(rows, cols, layout);
+    } else {
+      const int repairs = 8 + rows * cols / 8;
+      for (int repair = 0; repair <= repairs; ++repair) {
+        if (late()) return result;
+        const SolveResult solved = Solve(puzzle, check);
+        if (solved.count() == Count::Unique) {
+          solution = solved.solutions[0];
+          break;
         }
+        if (solved.count() != Count::Multiple) break;
+        std::vector<int> differ;
+        for (int r = 1; r <= rows; ++r) {
+          for (int c = 1; c <= cols; ++c) {
+            const std::size_t k = static_cast<std::size_t>((r - 1) * cols + c - 1);
+            if (solved.solutions[0][k] != solved.solutions[1][k])
+              differ.push_back(r * (cols + 2) + c);
+          }
+        }
+        Box changed;
+        if (!Separate(rows, cols, layout, std::move(differ), random, changed)) break;
+        UpdateClues(puzzle, layout, changed);
       }
-      std::vector<Domain> next = Separate(rows, cols, layout, std::move(differ), random);
-      layout = std::move(next);
+      if (solution.empty()) continue;
+    }
+
+    // Fewer clues, in random order. A clue can go when no solution has another number
+    // of triangles beside it: the puzzle has one solution with the clue, and so still
+    // only that one without it. For a difficulty, when the techniques still settle its
+    // neighbours without it (looked at with those up to the small area: the what-if
+    // technique is left to Raise, which sees the whole board).
+    if (top) {
+      RemoveClues(
+          puzzle, random,
+          [&](int r, int c, std::uint8_t) {
+            return ClueNeededAtLevel(puzzle, r, c, std::min(top, 3));
+          },
+          late);
+    } else {
+      RemoveClues(
+          puzzle, random,
+          [&](int r, int c, std::uint8_t n) {
+            return ClueNeeded(puzzle, layout, r, c, n, check.nodes);
+          },
+          late);
+    }
+    if (late()) return result;
+    if (top) {
+      GradeResult grade = Grade(puzzle, top, options.deadline);
+      if (grade.solved && grade.level < least) {
+        grade = Raise(puzzle, top, least, random, options.deadline);
+      }
+      if (!grade.solved || grade.level < least) continue;
+    }
+    result.finished = true;
+    result.puzzle = std::move(puzzle);
+    result.solution = std::move(solution);
+    return result;
+  }
+}
+
+void GenerateMany(const GenerateOptions& options, int count, int jobs,
+                  const std::function<bool(std::uint64_t seed, const GenerateResult&)>& onPuzzle) {
+  if (options.rows < 1 || options.rows > kMaxSize || options.cols < 1 || options.cols > kMaxSize) {
+    throw RangeError();
+  }
+  if (count <= 0) return;
+  struct Slot {
+    bool done = false;
+    GenerateResult result;
+    std::exception_ptr error;
+  };
+  std::vector<Slot> slots(static_cast<std::size_t>(count));
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::atomic<int> next{0};
+  std::atomic<bool> stop{false};
+  auto work = [&] {
+    for (;;) {
+      const int i = next++;
+      if (i >= count || stop) return;
+      GenerateOptions one = options;
+      one.seed = options.seed + static_cast<std::uint64_t>(i);
+      Slot made;
+      try {
+        made.result = Generate(one);
+      } catch (...) {
+        made.error = std::current_exception();
+      }
+      made.done = true;
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        slots[static_cast<std::size_t>(i)] = std::move(made);
+      }
+      ready.notify_all();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int j = 0; j < std::clamp(jobs, 1, count); ++j) threads.emplace_back(work);
+  std::exception_ptr error;
+  for (int i = 0; i < count && !error; ++i) {
+    Slot slot;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      ready.wait(lock, [&] { return slots[static_cast<std::size_t>(i)].done; });
+      slot = std::move(slots[static_cast<std::size_t>(i)]);
+    }
+    if (slot.error) {
+      error = slot.error;
+    } else if (!onPuzzle(options.seed + static_cast<std::uint64_t>(i), slot.result)) {
+      break;
     }
   }
-
-  // Fewer clues, in random order. A clue can go when no solution has another number
-  // of triangles beside it: the puzzle has one solution with the clue, and so still
-  // only that one without it.
-  std::vector<std::size_t> clues;
-  for (std::size_t k = 0; k < puzzle.cells.size(); ++k) {
-    if (puzzle.cells[k] <= 4) clues.push_back(k);
-  }
-  for (std::size_t n = clues.size(); n > 1; --n) {
-    std::swap(clues[n - 1], clues[random.Below(static_cast<std::uint32_t>(n))]);
-  }
-  for (std::size_t k : clues) {
-    const std::uint8_t clue = puzzle.cells[k];
-    puzzle.cells[k] = kNoClue;
-    const bool stays = ClueNeeded(puzzle, k, clue, check.nodes);
-    if (late()) return result;
-    if (stays) puzzle.cells[k] = clue;
-  }
-  result.finished = true;
-  result.puzzle = std::move(puzzle);
-  result.solution = std::move(solution);
-  return result;
+  stop = true;
+  for (std::thread& t : threads) t.join();
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace tmb::solver

@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "solver/Solver.h"
+#include "solver/Techniques.h"
 
 namespace tmb::solver {
 
@@ -18,10 +21,14 @@ struct GenerateOptions {
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   // Set from another thread to give up at once, as when the deadline passes.
   const std::atomic<bool>* cancel = nullptr;
+  // When set: the puzzle is solved by the techniques up to the difficulty's highest
+  // level alone, and needs one of its lowest level or above.
+  std::optional<Difficulty> difficulty;
 };
 
 struct GenerateResult {
-  bool finished = false;  // false when the deadline passed first
+  bool finished = false;   // false when the deadline passed first, or
+  bool exhausted = false;  // no puzzle of the difficulty came up in many tries
   Puzzle puzzle;
   Solution solution;  // the puzzle's one solution
 };
@@ -34,8 +41,23 @@ struct GenerateResult {
 // then shows its count of triangles. Where that still leaves a second solution, a
 // cell on which the two differ is made black and the layout around it redone; such
 // second solutions are looked for first round each cell that propagation leaves
-// open, then on the whole board. Last, clues are taken away one by one, in random
-// order, each as long as no solution has another count of triangles beside it.
+// open, then on the whole board. For a difficulty, instead, cells that its
+// techniques leave open are made black so, until they solve the full set of clues.
+//
+// Last, clues are taken away one by one, in random order. Each test looks only at
+// the square round the clue, so that the work grows with the board and not with its
+// square: a clue goes when no filling of that square, whatever lies beyond it, has
+// another count of triangles beside it (for a difficulty: when the techniques settle
+// the clue's neighbours in that square without it; they then do so on the whole
+// board too). Whenever a puzzle of a difficulty does not yet need its lowest level,
+// more clues are taken away while its techniques still solve it.
 GenerateResult Generate(const GenerateOptions& options);
+
+// Makes count puzzles with the options for the seeds options.seed, options.seed + 1,
+// ... on `jobs` threads; each is exactly the puzzle Generate makes for its seed
+// alone. onPuzzle sees them in seed order, on the calling thread, as soon as each one
+// and those before it are done; when it returns false the rest are abandoned.
+void GenerateMany(const GenerateOptions& options, int count, int jobs,
+                  const std::function<bool(std::uint64_t seed, const GenerateResult&)>& onPuzzle);
 
 }  // namespace tmb::solver

@@ -3,8 +3,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "board/Board.h"
+#include "solver/Techniques.h"
 
 namespace tmb::solver {
 
@@ -21,14 +24,23 @@ struct Hint {
   int row = 0;
   int col = 0;
   std::uint8_t mark = 0;  // for Move: the triangle to place
+  // For Move: the technique whose deduction settled the cell, and the hardest one
+  // used to get there from the board (the same, or a harder one that came first);
+  // none when only a search over the solutions finds it.
+  std::optional<Technique> technique;
+  std::optional<Technique> hardest;
+  // Why, in a few English words, naming the technique and where it looked: "clue
+  // count: clue 2 at 2 4 has only these cells left". Set for Wrong and Move.
+  std::string reason;
 };
 
 // A hint for the game on the board. First the first mark, row by row, that no
 // solution shares: a triangle that no solution has in its cell, or a dot where every
 // solution has a triangle. Else a triangle that every solution has and the board
-// lacks, preferring one that follows from the board's clues and marks by the
-// solver's propagation alone (the next step a player could see), then the first row
-// by row. Dots are notes and are never suggested.
+// lacks: the first, row by row, that the easiest deduction which settles a missing
+// triangle brings (the human-style techniques, easiest first, from the board's clues
+// and marks); when the techniques do not get there, the first row by row. Dots are
+// notes and are never suggested.
 // Setting cancel from another thread gives up as when the deadline passes.
 Hint FindHint(
     const Board& board,

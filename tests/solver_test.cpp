@@ -15,6 +15,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "ScratchFolder.h"
 #include "TestSupport.h"
@@ -23,6 +24,8 @@
 #include "solver/Engine.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
+#include "solver/Reasoner.h"
+#include "solver/Techniques.h"
 
 namespace tmb {
 namespace {
@@ -231,8 +234,9 @@ std::string PlaceThroughMoves(const Puzzle& p, const Solution& s, std::vector<st
     game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
   }
   if (game.history().Count() != triangles.size()) return "a move was refused";
-  if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty())
+  if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty()) {
     return broken;
+  }
   return game.board().Judge().verdict == Verdict::Solved ? "solved" : "not judged solved";
 }
 
@@ -601,6 +605,259 @@ TEST(Generator, StopsAtTheDeadline) {
   EXPECT_FALSE(solver::Generate(options).finished);
 }
 
+TEST(Solver, ALimitAboveTwoStillSaysSeveralWhenTheNodesRunOut) {
+  // The smallest budget that meets two solutions of an open board but does not end
+  // the search: the count is "several", not "unknown".
+  Puzzle p(4, 4);
+  solver::SolveOptions options;
+  options.limit = 100;
+  for (options.nodes = 1; options.nodes < 200; ++options.nodes) {
+    const solver::SolveResult result = solver::Solve(p, options);
+    if (result.solutions.size() < 2) continue;
+    ASSERT_FALSE(result.complete);
+    EXPECT_EQ(result.count(), Count::Multiple);
+    return;
+  }
+  FAIL() << "no budget found two solutions and stopped";
+}
+
+TEST(Generator, AProofThatRunsOutOfNodesKeepsTheClue) {
+  // With a budget of 10 nodes most proofs that a clue can go give up; those clues
+  // must stay, and the puzzle stays unique.
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    solver::GenerateOptions options;
+    options.rows = options.cols = 17;
+    options.seed = seed;
+    options.proofNodes = 10;
+    options.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const solver::GenerateResult made = solver::Generate(options);
+    ASSERT_TRUE(made.finished);
+    const solver::SolveResult again = solver::Solve(made.puzzle, 2);
+    ASSERT_EQ(again.count(), Count::Unique) << FormatPuzzleText(made.puzzle);
+    EXPECT_EQ(again.solutions[0], made.solution);
+  }
+}
+
+TEST(Generator, TheSameSeedGivesTheSamePuzzleWithAnyNumberOfJobs) {
+  for (const std::optional<solver::Difficulty> difficulty :
+       {std::optional<solver::Difficulty>(), std::optional(solver::Difficulty::Medium)}) {
+    solver::GenerateOptions options;
+    options.rows = 10;
+    options.cols = 12;
+    options.seed = 40;
+    options.difficulty = difficulty;
+    std::vector<Puzzle> alone;
+    for (std::uint64_t seed = 40; seed < 46; ++seed) {
+      solver::GenerateOptions one = options;
+      one.seed = seed;
+      alone.push_back(solver::Generate(one).puzzle);
+    }
+    for (int jobs : {1, 2, 3, 8}) {
+      std::vector<Puzzle> batch;
+      std::uint64_t expected = 40;
+      solver::GenerateMany(options, 6, jobs,
+                           [&](std::uint64_t seed, const solver::GenerateResult& made) {
+                             EXPECT_EQ(seed, expected++);
+                             EXPECT_TRUE(made.finished);
+                             batch.push_back(made.puzzle);
+                             return true;
+                           });
+      EXPECT_EQ(batch, alone) << jobs << " jobs";
+    }
+  }
+  // Stopping early abandons the rest.
+  solver::GenerateOptions options;
+  int seen = 0;
+  solver::GenerateMany(options, 50, 2,
+                       [&](std::uint64_t, const solver::GenerateResult&) { return ++seen < 3; });
+  EXPECT_EQ(seen, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Techniques and grades
+
+// What the techniques up to maxLevel make of the puzzle from the empty board: how
+// the run ended, and per interior cell (row by row) and mark 0..4 the technique that
+// ruled the mark out first, or -1.
+struct Closure {
+  solver::Progress progress = solver::Progress::Stuck;
+  std::vector<std::array<int, 5>> ruledOutBy;
+  std::array<std::uint32_t, solver::kTechniqueCount> deductions{};
+  int Of(const Puzzle& p, int r, int c, int mark) const {
+    return ruledOutBy[static_cast<std::size_t>((r - 1) * p.cols + c - 1)][mark];
+  }
+};
+
+Closure RunTechniques(const Puzzle& p, int maxLevel) {
+  solver::Engine e(p.rows, p.cols);
+  for (int r = 1; r <= p.rows; ++r) {
+    for (int c = 1; c <= p.cols; ++c) {
+      if (!p.IsWhite(r, c)) e.SetBlack(r, c, p.At(r, c));
+    }
+  }
+  e.QueueAll();
+  Closure out;
+  out.ruledOutBy.assign(p.cells.size(), {-1, -1, -1, -1, -1});
+  solver::Reasoner::Observer observer;
+  observer.onDeduction = [&](const solver::Deduction& d) {
+    for (std::size_t i = d.from; i < d.to; ++i) {
+      const auto [cell, before] = e.trail()[i];
+      const int r = e.RowOf(cell), c = e.ColOf(cell);
+      const solver::Domain gone = before & ~e.domain(cell);
+      for (int m = 0; m < 5; ++m) {
+        int& by = out.ruledOutBy[static_cast<std::size_t>((r - 1) * p.cols + c - 1)][m];
+        if ((gone >> m & 1) && by < 0) by = static_cast<int>(d.technique);
+      }
+    }
+  };
+  solver::Reasoner reasoner(e);
+  out.progress = reasoner.Run(maxLevel, observer);
+  out.deductions = reasoner.deductions();
+  return out;
+}
+
+TEST(Techniques, EachFindsItsDeductionOnASmallPosition) {
+  // Per technique, a position; a mark it rules out (which no solution has there and
+  // which the easier levels leave), and one it must leave (which a solution has).
+  using T = solver::Technique;
+  struct Case {
+    T technique;
+    std::initializer_list<const char*> rows;
+    int r, c, ruledOut;
+    int keptR, keptC, kept;
+  };
+  const Case cases[] = {
+      // The 2 has its triangles elsewhere: none more below it.
+      {T::ClueCount, {".....", "..2..", ".....", "....."}, 3, 3, FuchiLT, 3, 3, Empty},
+      // A triangle may not turn its open side to a black cell.
+      {T::GridPoint, {"5..", "...", "..."}, 1, 2, FuchiRB, 1, 2, FuchiLT},
+      // The two grid points below the middle of the top row, taken together, leave it
+      // no way to hold nothing.
+      {T::Pair, {"...", "...", ".5."}, 1, 2, Empty, 1, 2, FuchiLT},
+      {T::SmallArea, {"....", "...5", "...."}, 1, 2, Empty, 1, 2, FuchiRT},
+      {T::WhatIf, {"....", "....", "...."}, 1, 2, FuchiLT, 1, 2, FuchiRT},
+  };
+  for (const Case& k : cases) {
+    const Puzzle p = PuzzleFromRows(k.rows);
+    const int level = solver::InfoOf(k.technique).level;
+    const std::string name(solver::InfoOf(k.technique).name);
+    const std::set<Solution> all = SolveAll(p);
+    auto someHas = [&](int r, int c, int mark) {
+      return std::any_of(all.begin(), all.end(), [&](const Solution& s) {
+        return s[static_cast<std::size_t>((r - 1) * p.cols + c - 1)] == mark;
+      });
+    };
+    ASSERT_FALSE(someHas(k.r, k.c, k.ruledOut)) << name;
+    ASSERT_TRUE(someHas(k.keptR, k.keptC, k.kept)) << name;
+    const Closure with = RunTechniques(p, level);
+    EXPECT_EQ(with.Of(p, k.r, k.c, k.ruledOut), static_cast<int>(k.technique)) << name;
+    EXPECT_EQ(with.Of(p, k.keptR, k.keptC, k.kept), -1) << name;
+    if (level > 1) {
+      EXPECT_EQ(RunTechniques(p, level - 1).Of(p, k.r, k.c, k.ruledOut), -1)
+          << name << " is needed";
+    }
+  }
+}
+
+TEST(Techniques, NeverRuleOutAMarkThatASolutionHas) {
+  // Random small boards, with clues and without, against every solution: nothing a
+  // solution holds is ruled out; a contradiction only without solutions; settling
+  // every cell only with one.
+  std::mt19937 random(17);
+  int solved = 0, stuck = 0, contradictions = 0;
+  for (int round = 0; round < 400; ++round) {
+    const int rows = 2 + static_cast<int>(random() % 4), cols = 2 + static_cast<int>(random() % 4);
+    Puzzle p(rows, cols);
+    for (std::uint8_t& cell : p.cells) {
+      if (random() % 4 != 0) continue;
+      cell = random() % 3 ? static_cast<std::uint8_t>(random() % 5) : kNoClue;
+    }
+    const std::set<Solution> all = SolveAll(p);
+    const Closure closure = RunTechniques(p, solver::kTopLevel);
+    for (const Solution& s : all) {
+      for (std::size_t k = 0; k < s.size(); ++k) {
+        if (s[k] <= FuchiRT) {
+          ASSERT_EQ(closure.ruledOutBy[k][s[k]], -1) << FormatPuzzleText(p) << "cell " << k;
+        }
+      }
+    }
+    if (closure.progress == solver::Progress::Contradiction) {
+      EXPECT_TRUE(all.empty()) << FormatPuzzleText(p);
+      ++contradictions;
+    } else if (closure.progress == solver::Progress::Solved) {
+      EXPECT_EQ(all.size(), 1u) << FormatPuzzleText(p);
+      ++solved;
+    } else {
+      ++stuck;
+    }
+  }
+  EXPECT_GE(solved, 20);
+  EXPECT_GE(stuck, 20);
+  EXPECT_GE(contradictions, 20);
+}
+
+TEST(Techniques, AGradedPuzzleIsUnique) {
+  for (const auto& [rows, cols] : {std::pair{10, 10}, {17, 17}, {31, 45}}) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      solver::GenerateOptions options;
+      options.rows = rows;
+      options.cols = cols;
+      options.seed = seed;
+      const Puzzle p = solver::Generate(options).puzzle;
+      const solver::GradeResult grade = solver::Grade(p);
+      const solver::SolveResult again = solver::Solve(p, 2);
+      if (!grade.solved) continue;
+      EXPECT_EQ(again.count(), Count::Unique) << FormatPuzzleText(p);
+      EXPECT_GE(grade.level, 1);
+      EXPECT_LE(grade.level, solver::kTopLevel);
+      // The level is the hardest technique that made a deduction.
+      for (const solver::TechniqueInfo& t : solver::kTechniques) {
+        if (t.level > grade.level) {
+          EXPECT_EQ(grade.deductions[static_cast<int>(t.technique)], 0u);
+        }
+      }
+    }
+  }
+  // Several solutions: the techniques stop short, and say so.
+  const solver::GradeResult open = solver::Grade(PuzzleFromRows({"..", ".."}));
+  EXPECT_FALSE(open.solved);
+  EXPECT_FALSE(open.contradiction);
+  EXPECT_TRUE(solver::Grade(PuzzleFromRows({"1..", "...", "..."})).contradiction);
+}
+
+TEST(Generator, APuzzleOfEachDifficultyNeedsExactlyItsLevels) {
+  for (const solver::DifficultyInfo& d : solver::kDifficulties) {
+    for (const auto& [rows, cols, seed] : {std::tuple{10, 10, 1}, {17, 17, 2}, {17, 17, 3}}) {
+      solver::GenerateOptions options;
+      options.rows = rows;
+      options.cols = cols;
+      options.seed = static_cast<std::uint64_t>(seed);
+      options.difficulty = d.difficulty;
+      const solver::GenerateResult made = solver::Generate(options);
+      ASSERT_TRUE(made.finished) << d.name;
+      const Puzzle& p = made.puzzle;
+      const solver::SolveResult again = solver::Solve(p, 2);
+      ASSERT_EQ(again.count(), Count::Unique) << FormatPuzzleText(p);
+      EXPECT_EQ(again.solutions[0], made.solution);
+      const solver::GradeResult grade = solver::Grade(p, d.highest);
+      EXPECT_TRUE(grade.solved) << d.name << "\n" << FormatPuzzleText(p);
+      EXPECT_GE(grade.level, d.lowest) << d.name << "\n" << FormatPuzzleText(p);
+      EXPECT_LE(grade.level, d.highest) << d.name;
+      if (d.lowest > 1) {
+        EXPECT_FALSE(solver::Grade(p, d.lowest - 1).solved) << d.name;
+      }
+      EXPECT_EQ(solver::Generate(options).puzzle, p) << "the seed decides the puzzle";
+    }
+  }
+  // No board of one cell needs anything beyond the first level.
+  solver::GenerateOptions tiny;
+  tiny.rows = tiny.cols = 1;
+  tiny.difficulty = solver::Difficulty::Hard;
+  const solver::GenerateResult none = solver::Generate(tiny);
+  EXPECT_FALSE(none.finished);
+  EXPECT_TRUE(none.exhausted);
+}
+
 // ---------------------------------------------------------------------------
 // Hints
 
@@ -711,6 +968,70 @@ TEST_F(Hints, PreferAStepThatFollowsFromTheBoard) {
   FAIL() << "no puzzle needed more than propagation";
 }
 
+TEST_F(Hints, NameTheTechniqueAndWhereItLooked) {
+  const solver::Hint hint = solver::FindHint(game_.board());
+  ASSERT_EQ(hint.kind, solver::HintKind::Move);
+  EXPECT_EQ(hint.technique, solver::Technique::GridPoint);
+  EXPECT_EQ(hint.reason, "grid point: the top-left corner of 2 2 leaves only this");
+  Move(1, 3, FuchiRT);
+  EXPECT_EQ(solver::FindHint(game_.board()).reason, "no solution has this triangle here");
+  Move(1, 3, Dot);
+  Move(3, 3, Dot);
+  EXPECT_EQ(solver::FindHint(game_.board()).reason, "every solution has a triangle here");
+}
+
+TEST_F(Hints, EachIsTheEasiestStepFromTheBoard) {
+  // A hard puzzle followed hint by hint from the empty board. Every hint names the
+  // technique that settled its cell and the hardest one used on the way, and the
+  // techniques below that hardest one settle no missing triangle on the board.
+  solver::GenerateOptions options;
+  options.rows = options.cols = 10;
+  options.seed = 3;
+  options.difficulty = solver::Difficulty::Hard;
+  const solver::GenerateResult made = solver::Generate(options);
+  ASSERT_TRUE(made.finished);
+  game_.LoadText(FormatPuzzleText(made.puzzle), false);
+  int hardestSeen = 0;
+  for (int step = 0; step < 100; ++step) {
+    const solver::Hint hint = solver::FindHint(game_.board());
+    if (hint.kind == solver::HintKind::None) break;
+    ASSERT_EQ(hint.kind, solver::HintKind::Move);
+    ASSERT_TRUE(hint.technique && hint.hardest) << hint.reason;
+    const solver::TechniqueInfo& settled = solver::InfoOf(*hint.technique);
+    const int hardest = solver::InfoOf(*hint.hardest).level;
+    EXPECT_EQ(hint.reason.rfind(std::string(settled.name) + ": ", 0), 0u) << hint.reason;
+    EXPECT_GE(hardest, settled.level);
+    EXPECT_EQ(hint.reason.find(", after ") != std::string::npos, hardest > settled.level)
+        << hint.reason;
+    EXPECT_EQ(made.solution[static_cast<std::size_t>((hint.row - 1) * 10 + hint.col - 1)],
+              hint.mark);
+    if (hardest > 1) {
+      solver::Engine engine(10, 10);
+      for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 10; ++c) {
+          const std::uint8_t mark = game_.board().At(r, c).mark;
+          if (!made.puzzle.IsWhite(r, c)) engine.SetBlack(r, c, made.puzzle.At(r, c));
+          if (IsTriangle(mark)) engine.Restrict(r, c, static_cast<solver::Domain>(1 << mark));
+        }
+      }
+      engine.QueueAll();
+      solver::Reasoner(engine).Run(hardest - 1);
+      for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 10; ++c) {
+          const solver::Domain d = engine.domain(engine.Index(r, c));
+          const bool triangle = (d & solver::kTriangleBits) && !(d & (d - 1));
+          EXPECT_FALSE(triangle && !IsTriangle(game_.board().At(r, c).mark))
+              << "an easier step settles " << r << " " << c;
+        }
+      }
+    }
+    hardestSeen = std::max(hardestSeen, hardest);
+    Move(hint.row, hint.col, hint.mark);
+  }
+  EXPECT_EQ(game_.board().Judge().verdict, Verdict::Solved);
+  EXPECT_GE(hardestSeen, 2);
+}
+
 TEST_F(Hints, NoSolutionAndDeadline) {
   test::LoadRows(game_, {"1..", "...", "..."});
   EXPECT_EQ(HintText(), "no solution");
@@ -772,10 +1093,10 @@ TEST_F(SolverCli, SolveCountsAndWritesTheSolutionAsASavedGame) {
 TEST_F(SolverCli, HintOnASavedGame) {
   const std::string puzzle = test::PuzzleOf({"0..5..", "...5..", "...555"});
   EXPECT_EQ(Tool("hint " + Put("p.txt", puzzle)), 0);
-  EXPECT_EQ(out, "move 2 2 1\n");
+  EXPECT_EQ(out, "move 2 2 1 (grid point: the top-left corner of 2 2 leaves only this)\n");
   EXPECT_EQ(Tool("hint " + Put("g.txt", puzzle + "   2 30\r\n   2   5   3\r\n   1   3   4\r\n")),
             0);
-  EXPECT_EQ(out, "wrong 1 3\n");
+  EXPECT_EQ(out, "wrong 1 3 (no solution has this triangle here)\n");
   const std::string done =
       "   4 0\r\n   2   2   1\r\n   2   3   4\r\n   3   2   3\r\n   3   3   2\r\n";
   EXPECT_EQ(Tool("hint " + Put("d.txt", puzzle + done)), 1);
@@ -808,6 +1129,47 @@ TEST_F(SolverCli, GenerateIsReproducible) {
   EXPECT_NE(out, first);
 }
 
+TEST_F(SolverCli, GradePrintsTheLevelAndTheDeductionsPerTechnique) {
+  EXPECT_EQ(Tool("grade " + Put("sample.txt", kSamplePuzzle)), 0);
+  std::istringstream lines(out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "grade 1 easy");
+  for (const solver::TechniqueInfo& t : solver::kTechniques) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind(std::string(t.name) + " ", 0), 0u) << line;
+    EXPECT_EQ(line.substr(t.name.size() + 1) == "0", t.level > 1) << line;
+  }
+  EXPECT_FALSE(std::getline(lines, line));
+  EXPECT_EQ(Tool("grade " + Put("several.txt", test::PuzzleOf({"0..5..", "...5..", "...555"}))), 1);
+  EXPECT_EQ(out, "multiple\n");
+  EXPECT_EQ(Tool("grade " + Put("none.txt", test::PuzzleOf({"1..", "...", "..."}))), 1);
+  EXPECT_EQ(out, "none\n");
+}
+
+TEST_F(SolverCli, GenerateByDifficultyInBatches) {
+  // Three medium puzzles on two threads, each the one its seed makes alone.
+  EXPECT_EQ(Tool("generate --size 10x10 --seed 5 --difficulty medium --count 3 --jobs 2 --out " +
+                 Path("TembariloxM#.txt")),
+            0);
+  EXPECT_EQ(out, "");
+  std::string all;
+  for (int seed = 5; seed <= 7; ++seed) {
+    EXPECT_EQ(Tool("generate --size 10x10 --difficulty medium --seed " + std::to_string(seed)), 0);
+    EXPECT_EQ(ReadWholeFile(Path("TembariloxM" + std::to_string(seed) + ".txt")), out);
+    all += out;
+    EXPECT_EQ(Tool("grade " + Path("TembariloxM" + std::to_string(seed) + ".txt")), 0);
+    EXPECT_TRUE(out.rfind("grade 2 medium\n", 0) == 0 || out.rfind("grade 3 medium\n", 0) == 0)
+        << out;
+  }
+  EXPECT_EQ(Tool("generate --size 10x10 --seed 5 --difficulty medium --count 3 --jobs 3"), 0);
+  EXPECT_EQ(out, all);
+  // No board of one cell is hard.
+  EXPECT_EQ(Tool("generate --size 1x1 --difficulty hard"), 1);
+  EXPECT_EQ(out, "none\n");
+  EXPECT_NE(err.find("no hard puzzle"), std::string::npos) << err;
+}
+
 TEST_F(SolverCli, BadInputAndTimeouts) {
   struct Case {
     std::string args;
@@ -828,6 +1190,12 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
       {"generate --size 10", "--size wants"},
       {"generate --size 253x10", "--size wants"},
       {"generate --size 10x10 --seed -1", "--seed wants"},
+      {"generate --size 10x10 --difficulty extreme", "--difficulty wants"},
+      {"generate --size 10x10 --count 0", "--count wants"},
+      {"generate --size 10x10 --jobs 0", "--jobs wants"},
+      {"generate --size 10x10 --count 2 --out x.txt", "needs a '#'"},
+      {"grade", "needs a FILE"},
+      {"grade " + bad, "1 行目"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tool(c.args), 2) << c.args;
@@ -840,6 +1208,8 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
   EXPECT_EQ(Tool("solve " + big + " --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
   EXPECT_EQ(Tool("hint " + big + " --timeout 0.000001"), 3);
+  EXPECT_EQ(out, "unknown\n");
+  EXPECT_EQ(Tool("grade " + big + " --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
   EXPECT_EQ(Tool("generate --size 50x64 --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
