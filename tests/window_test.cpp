@@ -631,7 +631,8 @@ TEST_F(Window, HintsWhilePlaying) {
   QTest::mouseClick(hint, Qt::LeftButton);
   form->task().WaitForResult();
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QStringLiteral("の縁が入ります"))) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("の縁が入ります．（技：")))
+      << messages[0].toStdString();
   EXPECT_TRUE(form->session().helped());
   EXPECT_TRUE(form->boardArea()->HasHighlights());
   // A wrong mark is flagged red while the message is up: a triangle the solution
@@ -788,6 +789,7 @@ TEST_F(Window, GeneratedPuzzlePlayedWithHelpStoresNoRecord) {
     GenerateRequest request;
     request.sizeIndex = 0;
     request.seed = 7;
+    request.difficulty = 1;  // easy
     return std::optional<GenerateRequest>(request);
   };
   QTest::mouseClick(form->solverTools()->button(SolverTools::kGenerate), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "solver/Techniques.h"
 #include "window/RadioGroup.h"
 #include "window/Style.h"
 
@@ -35,6 +36,11 @@ GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) :
   form->addRow(QStringLiteral("番号"), seed_);
   difficulty_ = new QComboBox(this);
   difficulty_->addItem(QStringLiteral("指定なし"));
+  for (const solver::DifficultyInfo& d : solver::kDifficulties) {
+    difficulty_->addItem(QString::fromUtf8(d.japanese.data(), static_cast<int>(d.japanese.size())));
+  }
+  difficulty_->setToolTip(
+      QStringLiteral("やさしい・ふつう・難しいは，推理だけで解けて，その難しさの技が要る問題です"));
   difficulty_->setCurrentIndex(preset.difficulty);
   form->addRow(QStringLiteral("難しさ"), difficulty_);
   layout->addLayout(form);

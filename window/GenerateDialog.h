@@ -12,7 +12,7 @@ namespace tmb {
 class RadioGroup;
 
 // What the author asks the generator for: one of New's four sizes, a seed that makes
-// the same puzzle again, and a difficulty (0: any).
+// the same puzzle again, and a difficulty (0: any; 1, 2, 3: easy, medium, hard).
 struct GenerateRequest {
   int sizeIndex = 1;  // 0..3: 10×10, 17×17, 31×45, 50×64
   std::uint64_t seed = 1;

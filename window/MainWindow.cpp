@@ -20,6 +20,7 @@
 #include "solver/Generator.h"
 #include "solver/Hint.h"
 #include "solver/Solver.h"
+#include "solver/Techniques.h"
 #include "window/Application.h"
 #include "window/Dialogs.h"
 #include "window/Guard.h"
@@ -52,6 +53,14 @@ const char* const kBoardChanged = "調べている間に盤が変わったので
 const char* const kOnlyWhilePlaying = "パズル実行中で，時計が動いているときに使えます．";
 const char* const kOnlyWhileEditing = "問題編集のときに使えます．";
 const char* const kMarkNames[5] = {"", "左上の縁", "右下の縁", "左下の縁", "右上の縁"};
+
+// The technique a hint comes from, for the player to learn it: "（技：格子点）".
+QString TechniqueNote(const solver::Hint& hint) {
+  if (!hint.technique) return QString();
+  const std::string_view name = solver::InfoOf(*hint.technique).japanese;
+  return QStringLiteral("（技：%1）")
+      .arg(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+}
 
 // Time the solver may take for each command.
 constexpr auto kCheckTime = std::chrono::seconds(60);
@@ -558,10 +567,11 @@ void MainWindow::GiveHint() {
             case solver::HintKind::Move:
               session_.MarkHelped();
               boardArea_->SetHighlights({{hint.row, hint.col}});
-              showMessage(QStringLiteral("枠のマス（%1 行 %2 列）には，%3が入ります．")
+              showMessage(QStringLiteral("枠のマス（%1 行 %2 列）には，%3が入ります．%4")
                               .arg(hint.row)
                               .arg(hint.col)
-                              .arg(QString::fromUtf8(kMarkNames[hint.mark < 5 ? hint.mark : 0])));
+                              .arg(QString::fromUtf8(kMarkNames[hint.mark < 5 ? hint.mark : 0]))
+                              .arg(TechniqueNote(hint)));
               break;
             case solver::HintKind::None:
               showMessage(QString::fromUtf8(kNothingToHint));
@@ -635,6 +645,9 @@ void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& reque
               options.rows = rows;
               options.cols = cols;
               options.seed = request.seed;
+              if (request.difficulty >= 1 && request.difficulty <= 3) {
+                options.difficulty = static_cast<solver::Difficulty>(request.difficulty - 1);
+              }
               options.deadline = SteadyClock::now() + kGenerateTime;
               options.cancel = &cancel;
               const solver::GenerateResult result = solver::Generate(options);
