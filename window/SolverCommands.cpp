@@ -1,0 +1,304 @@
+// The solver's commands of the main window: checking a puzzle, hints, showing the
+// solution, new puzzles from the generator and redo. The solver's work runs off the
+// window's thread through the background task.
+#include <QPushButton>
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+#include "files/PuzzleText.h"
+#include "platform/Checked.h"
+#include "solver/Generator.h"
+#include "solver/Hint.h"
+#include "solver/Solver.h"
+#include "solver/Techniques.h"
+#include "window/BoardSizes.h"
+#include "window/MainWindow.h"
+
+namespace tmb {
+
+namespace {
+
+const char* const kOpenQuestion = "保存してませんが，新しい問題を開きますか ? ";
+
+// The solver's answers.
+const char* const kUnique = "解はひとつだけです．";
+const char* const kSeveral = "解が複数あります．枠で囲んだマスで解が分かれます．";
+const char* const kNone = "解がありません．";
+const char* const kNoneCore = "解がありません．枠で囲んだ数字だけで，もう解がなくなります．";
+const char* const kNoneLayout =
+    "解がありません．数字がなくても，黒マスの並びだけで解がなくなります．";
+const char* const kUndecided = "時間内に調べ終わりませんでした．";
+const char* const kSeveralNoHint = "この問題は解が複数あるので，ヒントを出せません．";
+const char* const kNoSolution = "この問題には解がありません．";
+const char* const kWrongHint = "このマスの印は，正解と合いません．";
+const char* const kNothingToHint = "ヒントはありません．縁はもう全部そろっています．";
+const char* const kSolutionQuestion =
+    "解答を表示すると，このゲームの記録は残りません．表示しますか ? ";
+const char* const kBoardChanged = "調べている間に盤が変わったので，結果を使いませんでした．";
+const char* const kOnlyWhilePlaying = "パズル実行中で，時計が動いているときに使えます．";
+const char* const kOnlyWhileEditing = "問題編集のときに使えます．";
+const char* const kMarkNames[5] = {"", "左上の縁", "右下の縁", "左下の縁", "右上の縁"};
+
+// The technique a hint comes from, for the player to learn it: "（技：格子点）".
+QString TechniqueNote(const solver::Hint& hint) {
+  if (!hint.technique) return QString();
+  const std::string_view name = solver::InfoOf(*hint.technique).japanese;
+  return QStringLiteral("（技：%1）")
+      .arg(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+}
+
+// Time the solver may take for each command.
+constexpr auto kCheckTime = std::chrono::seconds(60);
+constexpr auto kHintTime = std::chrono::seconds(30);
+constexpr auto kGenerateTime = std::chrono::seconds(600);
+// Looking for a smallest set of clues without a solution is given up after this.
+constexpr auto kCoreTime = std::chrono::seconds(3);
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The numbered clues of a puzzle without a solution that already allow none by
+// themselves, every other clue taken away (its cell stays black): each clue goes when
+// the rest still allow no solution. Empty with false when that takes too long.
+std::pair<std::vector<std::pair<int, int>>, bool> SmallestClueSet(Puzzle puzzle,
+                                                                  const std::atomic<bool>& cancel) {
+  const SteadyClock::time_point deadline = SteadyClock::now() + kCoreTime;
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      const std::uint8_t clue = puzzle.At(r, c);
+      if (clue == kWhiteCell || clue == kNoClue) continue;
+      puzzle.At(r, c) = kNoClue;
+      solver::SolveOptions options;
+      options.limit = 1;
+      options.deadline = deadline;
+      options.cancel = &cancel;
+      const solver::Count count = solver::Solve(puzzle, options).count();
+      if (count == solver::Count::Unknown) return {{}, false};
+      if (count != solver::Count::None) puzzle.At(r, c) = clue;
+    }
+  }
+  std::vector<std::pair<int, int>> kept;
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      if (puzzle.At(r, c) != kWhiteCell && puzzle.At(r, c) != kNoClue) kept.emplace_back(r, c);
+    }
+  }
+  return {kept, true};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The solver's commands
+
+std::string MainWindow::BoardKey() const {
+  const Board& b = session_.board();
+  std::string key = FormatPuzzleText(b.ToPuzzle());
+  for (int r = 1; r <= b.rows; ++r) {
+    for (int c = 1; c <= b.cols; ++c) key += static_cast<char>('0' + b.At(r, c).mark);
+  }
+  return key;
+}
+
+void MainWindow::StartWork(const QString& label, BackgroundTask::Work work) {
+  const std::string key = BoardKey();
+  task_->Start(label, [this, key, work = std::move(work)](const std::atomic<bool>& cancel) {
+    BackgroundTask::Finish finish = work(cancel);
+    return BackgroundTask::Finish([this, key, finish = std::move(finish)] {
+      if (BoardKey() != key) {
+        showMessage(QString::fromUtf8(kBoardChanged));
+        return;
+      }
+      finish();
+    });
+  });
+  UpdateSolverTools();
+}
+
+void MainWindow::CheckPuzzle() {
+  if (session_.phase() != Phase::Editing) {
+    showMessage(QString::fromUtf8(kOnlyWhileEditing));
+    return;
+  }
+  if (task_->Busy()) return;
+  ClearHighlights();
+  const Puzzle puzzle = session_.board().ToPuzzle();
+  StartWork(QStringLiteral("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
+    solver::SolveOptions options;
+    options.limit = 2;
+    options.deadline = SteadyClock::now() + kCheckTime;
+    options.cancel = &cancel;
+    const solver::SolveResult result = solver::Solve(puzzle, options);
+    std::vector<std::pair<int, int>> cells;
+    const char* text = kUndecided;
+    switch (result.count()) {
+      case solver::Count::Unique:
+        text = kUnique;
+        break;
+      case solver::Count::Multiple: {
+        text = kSeveral;
+        const solver::Solution& a = result.solutions[0];
+        const solver::Solution& b = result.solutions[1];
+        for (int r = 1; r <= puzzle.rows; ++r) {
+          for (int c = 1; c <= puzzle.cols; ++c) {
+            const std::size_t k = static_cast<std::size_t>((r - 1) * puzzle.cols + c - 1);
+            if (a[k] != b[k]) cells.emplace_back(r, c);
+          }
+        }
+        break;
+      }
+      case solver::Count::None: {
+        const auto [kept, found] = SmallestClueSet(puzzle, cancel);
+        cells = kept;
+        text = !found ? kNone : kept.empty() ? kNoneLayout : kNoneCore;
+        break;
+      }
+      case solver::Count::Unknown:
+        break;
+    }
+    return BackgroundTask::Finish([this, cells, text] {
+      boardArea_->SetHighlights(cells);
+      showMessage(QString::fromUtf8(text));
+    });
+  });
+}
+
+void MainWindow::GiveHint() {
+  if (session_.mode() != kPlaying || !session_.clock().Running()) {
+    showMessage(QString::fromUtf8(kOnlyWhilePlaying));
+    return;
+  }
+  if (task_->Busy()) return;
+  ClearHighlights();
+  auto board = std::make_shared<const Board>(session_.board());
+  StartWork(
+      QStringLiteral("ヒントを探しています…"), [this, board](const std::atomic<bool>& cancel) {
+        const SteadyClock::time_point deadline = SteadyClock::now() + kHintTime;
+        solver::SolveOptions options;
+        options.limit = 2;
+        options.deadline = deadline;
+        options.cancel = &cancel;
+        const solver::Count count = solver::Solve(board->ToPuzzle(), options).count();
+        const solver::Hint hint = count == solver::Count::Multiple
+                                      ? solver::Hint{}
+                                      : solver::FindHint(*board, deadline, &cancel);
+        return BackgroundTask::Finish([this, count, hint] {
+          const auto row = static_cast<std::int16_t>(hint.row);
+          const auto col = static_cast<std::int16_t>(hint.col);
+          if (count == solver::Count::Multiple) {
+            showMessage(QString::fromUtf8(kSeveralNoHint));
+            return;
+          }
+          switch (hint.kind) {
+            case solver::HintKind::Wrong:
+              session_.MarkHelped();
+              session_.ShowWrongCell(row, col, kWrongHint);
+              break;
+            case solver::HintKind::Move:
+              session_.MarkHelped();
+              boardArea_->SetHighlights({{hint.row, hint.col}});
+              showMessage(QStringLiteral("枠のマス（%1 行 %2 列）には，%3が入ります．%4")
+                              .arg(hint.row)
+                              .arg(hint.col)
+                              .arg(QString::fromUtf8(kMarkNames[hint.mark < 5 ? hint.mark : 0]))
+                              .arg(TechniqueNote(hint)));
+              break;
+            case solver::HintKind::None:
+              showMessage(QString::fromUtf8(kNothingToHint));
+              break;
+            case solver::HintKind::NoSolution:
+              showMessage(QString::fromUtf8(kNoSolution));
+              break;
+            case solver::HintKind::Unknown:
+              showMessage(QString::fromUtf8(kUndecided));
+              break;
+          }
+        });
+      });
+}
+
+void MainWindow::ShowSolution() {
+  if (session_.mode() != kPlaying || !session_.clock().Running()) {
+    showMessage(QString::fromUtf8(kOnlyWhilePlaying));
+    return;
+  }
+  if (task_->Busy() || !confirm(QString::fromUtf8(kSolutionQuestion))) return;
+  ClearHighlights();
+  trianglePicker_->hide();
+  const Puzzle puzzle = session_.board().ToPuzzle();
+  StartWork(QStringLiteral("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
+    solver::SolveOptions options;
+    options.limit = 2;
+    options.deadline = SteadyClock::now() + kCheckTime;
+    options.cancel = &cancel;
+    const solver::SolveResult result = solver::Solve(puzzle, options);
+    return BackgroundTask::Finish([this, result] {
+      switch (result.count()) {
+        case solver::Count::Unique:
+          session_.ShowSolution(result.solutions[0]);
+          break;
+        case solver::Count::Multiple:
+          showMessage(QString::fromUtf8(kSeveralNoHint));
+          break;
+        case solver::Count::None:
+          showMessage(QString::fromUtf8(kNoSolution));
+          break;
+        case solver::Count::Unknown:
+          showMessage(QString::fromUtf8(kUndecided));
+          break;
+      }
+    });
+  });
+}
+
+void MainWindow::GeneratePuzzle() {
+  if (session_.phase() != Phase::Editing) {
+    showMessage(QString::fromUtf8(kOnlyWhileEditing));
+    return;
+  }
+  if (task_->Busy()) return;
+  // A new puzzle throws the current one away: ask first when it has unsaved changes.
+  if (session_.modified() && !confirm(QString::fromUtf8(kOpenQuestion))) return;
+  const std::optional<GenerateRequest> request = generateDialog(lastRequest_);
+  if (!request) return;
+  lastRequest_ = *request;
+  const BoardSize& size = kSizes[CheckRange(request->sizeIndex, 0, 3)];
+  GeneratePuzzle(size.rows, size.cols, *request);
+}
+
+void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& request) {
+  if (task_->Busy()) return;
+  ClearHighlights();
+  StartWork(QStringLiteral("問題を作っています…"),
+            [this, rows, cols, request](const std::atomic<bool>& cancel) {
+              solver::GenerateOptions options;
+              options.rows = rows;
+              options.cols = cols;
+              options.seed = request.seed;
+              if (request.difficulty >= 1 && request.difficulty <= 3) {
+                options.difficulty = static_cast<solver::Difficulty>(request.difficulty - 1);
+              }
+              options.deadline = SteadyClock::now() + kGenerateTime;
+              options.cancel = &cancel;
+              const solver::GenerateResult result = solver::Generate(options);
+              return BackgroundTask::Finish([this, result, request] {
+                if (!result.finished) {
+                  showMessage(QString::fromUtf8(kUndecided));
+                  return;
+                }
+                trianglePicker_->hide();
+                cluePicker_->hide();
+                session_.NewPuzzle(result.puzzle);
+                const int index = std::clamp(request.sizeIndex, 0, 3);
+                session_.SetPuzzleName(std::string("Tembarilox") + kSizes[index].suffix);
+                saveFilterIndex_ = index + 1;
+              });
+            });
+}
+
+void MainWindow::Redo() {
+  ClearHighlights();
+  session_.Redo();
+}
+
+}  // namespace tmb
