@@ -40,7 +40,7 @@ GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) :
     difficulty_->addItem(QString::fromUtf8(d.japanese.data(), static_cast<int>(d.japanese.size())));
   }
   difficulty_->setToolTip(
-      QStringLiteral("やさしい・ふつう・難しいは，推理だけで解けて，その難しさの技が要る問題です"));
+      QStringLiteral("やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です"));
   difficulty_->setCurrentIndex(preset.difficulty);
   form->addRow(QStringLiteral("難しさ"), difficulty_);
   layout->addLayout(form);
