@@ -39,8 +39,8 @@ GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) :
   for (const solver::DifficultyInfo& d : solver::kDifficulties) {
     difficulty_->addItem(QString::fromUtf8(d.japanese.data(), static_cast<int>(d.japanese.size())));
   }
-  difficulty_->setToolTip(
-      QStringLiteral("やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です"));
+  difficulty_->setToolTip(QStringLiteral(
+      "やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です"));
   difficulty_->setCurrentIndex(preset.difficulty);
   form->addRow(QStringLiteral("難しさ"), difficulty_);
   layout->addLayout(form);
