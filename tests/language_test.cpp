@@ -377,7 +377,7 @@ TEST(Language, OptionAndRememberedChoice) {
 // the sample puzzles, left as the user keeps it afterwards.
 TEST(DataFolder, MadeOnceWithTheSamples) {
   test::ScratchFolder scratch("tmb-folder");
-  const std::filesystem::path root = scratch.path();
+  const std::filesystem::path& root = scratch.path();
   std::filesystem::create_directories(root / "samples");
   WriteFileReplacing((root / "samples" / "Tembarilox001.txt").string(), kDiamond);
   WriteFileReplacing((root / "samples" / "TembariloxG002.txt").string(), kDiamond);

@@ -88,11 +88,11 @@ QString CoreText(const std::string& text) {
   const bool fixed = std::any_of(std::begin(kFixedTexts), std::end(kFixedTexts),
                                  [&](const char* known) { return text == known; });
   if (fixed) return Translate(text.c_str());
-  const QString whole = QString::fromStdString(text);
+  QString whole = QString::fromStdString(text);
   for (const CompiledPattern& c : Compiled()) {
     const QRegularExpressionMatch found = c.match.match(whole);
     if (!found.hasMatch()) continue;
-    QString first = found.captured(1);
+    const QString first = found.captured(1);
     QString second = found.captured(2);
     if (c.pattern->lastIsCoreText) second = CoreText(second.toStdString());
     const QString made = Translate(c.pattern->text);
