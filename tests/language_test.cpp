@@ -254,6 +254,45 @@ TEST_F(LanguageWindow, JapaneseWindowShowsItsOwnTexts) {
   }
 }
 
+// The English texts fit their controls, the rules text its panel: where a caption is
+// wider than its control, the Japanese one was already as wide.
+TEST_F(LanguageWindow, EnglishTextsFitTheirControls) {
+  struct Fit {
+    QString text;
+    int wanted, width;
+  };
+  auto measure = [this](Language language) {
+    Open(language);
+    form->commands()->modeChooser()->Item(0)->click();
+    form->NewClicked();
+    form->cluePicker()->show();
+    form->trianglePicker()->show();
+    QCoreApplication::processEvents();
+    std::vector<Fit> fits;
+    // The rules text as one caption: its widest line and the room the panel gives it.
+    const QFontMetrics metrics = form->rulesPanel()->fontMetrics();
+    int widest = 0;
+    for (const QString& line : RulesPanel::RulesText()) {
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    fits.push_back({QStringLiteral("rules"), widest, form->rulesPanel()->viewport()->width()});
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+      const auto* b = qobject_cast<QAbstractButton*>(w);
+      const auto* l = qobject_cast<QLabel*>(w);
+      if (b || l) fits.push_back({b ? b->text() : l->text(), w->sizeHint().width(), w->width()});
+    }
+    form.reset();
+    return fits;
+  };
+  const std::vector<Fit> japanese = measure(Language::Japanese);
+  const std::vector<Fit> english = measure(Language::English);
+  ASSERT_EQ(english.size(), japanese.size());
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    EXPECT_LE(english[i].wanted, std::max(english[i].width, japanese[i].wanted))
+        << english[i].text.toStdString() << " for " << japanese[i].text.toStdString();
+  }
+}
+
 // The core's texts as the window shows them: unchanged in Japanese; in English
 // translated, with the numbers, file names and the system's reasons kept.
 TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {

@@ -199,11 +199,11 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
     <message>
         <source>なし</source>
-        <translation>None</translation>
+        <translation>Any</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>Clear</translation>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
@@ -234,19 +234,19 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
     <message>
         <source>小&#x3000;&#x3000;10×10</source>
-        <translation>Small  10×10</translation>
+        <translation>Small  10x10</translation>
     </message>
     <message>
         <source>中&#x3000;&#x3000;17×17</source>
-        <translation>Medium 17×17</translation>
+        <translation>Medium 17x17</translation>
     </message>
     <message>
         <source>大&#x3000;&#x3000;31×45</source>
-        <translation>Large  31×45</translation>
+        <translation>Large  31x45</translation>
     </message>
     <message>
         <source>特大&#x3000;50×64</source>
-        <translation>Huge   50×64</translation>
+        <translation>Huge   50x64</translation>
     </message>
     <message>
         <source>開始</source>
@@ -330,7 +330,7 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
     <message>
         <source>(3) 黒マスに書いてある数は，まわりの４マスのうち縁が置かれるマスの個数である．</source>
-        <translation>(3) A number in a black cell tells how many of its 4 neighbours hold a triangle.</translation>
+        <translation>(3) A number in a black cell counts the triangles in its 4 neighbours.</translation>
     </message>
     <message>
         <source>(4) 数が書いてない黒マスのまわりにはいくつあるかわからない．</source>
@@ -350,7 +350,7 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
     <message>
         <source>(7) 縁を置けず，直立の長方形の一部になるマスには・を書くと考えやすい．</source>
-        <translation>(7) A dot in a cell that belongs to an upright rectangle helps to think.</translation>
+        <translation>(7) A dot in each cell that can hold no triangle helps to think it through.</translation>
     </message>
     <message>
         <source>(8) 正方形も長方形に含まれる．</source>
@@ -382,15 +382,15 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
     <message>
         <source>(1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。</source>
-        <translation>(1) Moving the thumb of the bar on the left zooms in and out.</translation>
+        <translation>(1) The thumb of the bar on the left zooms in and out.</translation>
     </message>
     <message>
         <source>(2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。</source>
-        <translation>(2) Moving the thumb of the scroll bar on the right moves the board up and down.</translation>
+        <translation>(2) The thumb of the scroll bar on the right moves the board up and down.</translation>
     </message>
     <message>
         <source>(3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。</source>
-        <translation>(3) Moving the thumb of the scroll bar at the bottom moves it left and right.</translation>
+        <translation>(3) The thumb of the scroll bar at the bottom moves it left and right.</translation>
     </message>
     <message>
         <source>(4) 爪を端まで移動すると，盤の端が中央にくる。</source>
