@@ -87,7 +87,8 @@ check_deb() { # BUILD
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Version: $version"
   echo "Depends: $depends"
-  for dep in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
+  for dep in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n \
+      fonts-ipafont-gothic; do
     echo ", $depends," | grep -q "[ ,]$dep[ ,(]" || fail "Depends lacks $dep"
   done
 
@@ -109,7 +110,8 @@ check_deb() { # BUILD
       fail "sample $(basename "$sample") missing or different"
   done
 
-  grep -qx "Exec=tembarilox" "$share/applications/$app_id.desktop" || fail "Exec is not tembarilox"
+  grep -qx "Exec=tembarilox --from-menu" "$share/applications/$app_id.desktop" ||
+    fail "Exec is not tembarilox --from-menu"
   grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" || fail "Icon is not $app_id"
   grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
     fail "the metadata's release is not $version"

@@ -4,12 +4,14 @@
 #include <exception>
 
 #include "platform/Errors.h"
+#include "window/CoreTexts.h"
 
 namespace tmb {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   showError = [](const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Application", "エラー"),
+                    text, QMessageBox::Ok);
     box.exec();
   };
 }
@@ -19,7 +21,8 @@ void ReportError(const QString& text) {
     app->showError(text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), text, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Application", "エラー"), text,
+                  QMessageBox::Ok);
   box.exec();
 }
 
@@ -30,9 +33,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::bad_alloc&) {
-    showError(QStringLiteral("メモリが足りません"));
+    showError(QCoreApplication::translate("Application", "メモリが足りません"));
   } catch (const std::exception& e) {
-    showError(QString::fromUtf8(e.what()));
+    showError(CoreText(e.what()));
   }
   return false;
 }

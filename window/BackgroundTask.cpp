@@ -75,14 +75,14 @@ void BackgroundTask::ShowProgress() {
   if (!progress_) {
     progress_ = new QProgressDialog(window_);
     progress_->setWindowTitle(window_->windowTitle());
-    progress_->setCancelButtonText(QStringLiteral("キャンセル"));
+    progress_->setCancelButtonText(tr("キャンセル"));
     progress_->setRange(0, 0);  // no end known: a busy bar
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     connect(progress_, &QProgressDialog::canceled, this, [this] { Cancel(); });
   }
-  progress_->setLabelText(label_ + QStringLiteral("  %1 秒").arg(elapsed_.elapsed() / 1000));
+  progress_->setLabelText(tr("%1  %2 秒").arg(label_).arg(elapsed_.elapsed() / 1000));
   if (!progress_->isVisible()) progress_->show();
 }
 

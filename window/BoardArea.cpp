@@ -43,7 +43,7 @@ BoardArea::BoardArea(const Board& board, QWidget* parent) : QWidget(parent), boa
   zoomBar_->setTickInterval(1);
   zoomBar_->setTickPosition(QSlider::TicksLeft);
   zoomBar_->setInvertedAppearance(true);
-  zoomBar_->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+  zoomBar_->setToolTip(tr("爪を移動すると拡大・縮小します"));
   On(zoomBar_, &QSlider::valueChanged, this, [this] { ZoomChanged(); });
 }
 

@@ -7,10 +7,9 @@
 namespace tmb {
 
 CluePicker::CluePicker(QWidget* parent)
-    : RadioGroup(QStringLiteral("柱"),
-                 {QStringLiteral("０"), QStringLiteral("１"), QStringLiteral("２"),
-                  QStringLiteral("３"), QStringLiteral("４"), QStringLiteral("なし"),
-                  QStringLiteral("取消"), QString(), QString(), QString()},
+    : RadioGroup(tr("柱"),
+                 {tr("０"), tr("１"), tr("２"), tr("３"), tr("４"), tr("なし"), tr("取消"),
+                  QString(), QString(), QString()},
                  2, parent) {
   setObjectName(QStringLiteral("CluePicker"));
   resize(105, 121);

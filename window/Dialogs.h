@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,6 +20,10 @@ QString AskOpenPath(QWidget* parent);
 // The file to save to, in the current folder, with the name preset and the filter
 // entry (1..5) preselected; empty when cancelled.
 QString AskSavePath(QWidget* parent, const QString& preset, int filterIndex);
+
+// The filters of the open and the save dialog, as the dialogs list them.
+QStringList OpenFilters();
+QStringList SaveFilters();
 
 // Local date and time as days with a fraction, as the clock counts.
 double LocalDays();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "solver/Techniques.h"
+#include "window/CoreTexts.h"
 #include "window/RadioGroup.h"
 #include "window/Style.h"
 
@@ -17,13 +18,12 @@ namespace tmb {
 
 GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) : QDialog(parent) {
   setObjectName(QStringLiteral("GenerateDialog"));
-  setWindowTitle(QStringLiteral("自動作成"));
+  setWindowTitle(tr("自動作成"));
   setFont(Face(kProportionalFace, 14, false));
   auto* layout = new QVBoxLayout(this);
-  size_ = new RadioGroup(QStringLiteral("サイズ"),
-                         {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"),
-                          QStringLiteral("大　　31×45"), QStringLiteral("特大　50×64")},
-                         1, this);
+  size_ = new RadioGroup(
+      tr("サイズ"), {tr("小　　10×10"), tr("中　　17×17"), tr("大　　31×45"), tr("特大　50×64")}, 1,
+      this);
   size_->setMinimumSize(180, 130);
   size_->SetItemIndex(preset.sizeIndex);
   layout->addWidget(size_);
@@ -32,22 +32,22 @@ GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) :
   seed_ = new QLineEdit(QString::number(preset.seed), this);
   seed_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), seed_));
-  seed_->setToolTip(QStringLiteral("同じサイズと番号からは同じ問題ができます"));
-  form->addRow(QStringLiteral("番号"), seed_);
+  seed_->setToolTip(tr("同じサイズと番号からは同じ問題ができます"));
+  form->addRow(tr("番号"), seed_);
   difficulty_ = new QComboBox(this);
-  difficulty_->addItem(QStringLiteral("指定なし"));
+  difficulty_->addItem(tr("指定なし"));
   for (const solver::DifficultyInfo& d : solver::kDifficulties) {
-    difficulty_->addItem(QString::fromUtf8(d.japanese.data(), static_cast<int>(d.japanese.size())));
+    difficulty_->addItem(CoreText(std::string(d.japanese)));
   }
-  difficulty_->setToolTip(QStringLiteral(
-      "やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です"));
+  difficulty_->setToolTip(
+      tr("やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です"));
   difficulty_->setCurrentIndex(preset.difficulty);
-  form->addRow(QStringLiteral("難しさ"), difficulty_);
+  form->addRow(tr("難しさ"), difficulty_);
   layout->addLayout(form);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("作成"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("作成"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

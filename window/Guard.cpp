@@ -5,6 +5,7 @@
 #include <new>
 
 #include "window/Application.h"
+#include "window/CoreTexts.h"
 
 namespace tmb {
 
@@ -12,9 +13,9 @@ void Guard(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::bad_alloc&) {
-    ReportError(QStringLiteral("メモリが足りません"));
+    ReportError(QCoreApplication::translate("Application", "メモリが足りません"));
   } catch (const std::exception& e) {
-    ReportError(QString::fromUtf8(e.what()));
+    ReportError(CoreText(e.what()));
   }
 }
 

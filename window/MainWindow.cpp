@@ -17,6 +17,7 @@
 #include "platform/FileIO.h"
 #include "window/Application.h"
 #include "window/BoardSizes.h"
+#include "window/CoreTexts.h"
 #include "window/Dialogs.h"
 #include "window/Guard.h"
 #include "window/Style.h"
@@ -25,22 +26,24 @@ namespace tmb {
 
 namespace {
 
-const char* const kWindowTitle = "Vantoroパズル　Tembarilox";
-const char* const kCaptionPrefix = "Vantoroパズル　Tembarilox　　　";
-const char* const kOpenQuestion = "保存してませんが，新しい問題を開きますか ? ";
-const char* const kCloseQuestion = "保存してませんが，終了しますか";
+const char* const kWindowTitle = QT_TRANSLATE_NOOP("tmb::MainWindow", "Vantoroパズル　Tembarilox");
+const char* const kCaptionPrefix =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "Vantoroパズル　Tembarilox　　　");
+const char* const kOpenQuestion =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "保存してませんが，新しい問題を開きますか ? ");
+const char* const kCloseQuestion =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "保存してませんが，終了しますか");
 
 QString Caption(const std::string& name, std::int32_t bestTime) {
-  char time[64];
-  std::snprintf(time, sizeof time, "%10d分%2d秒", bestTime / 60, bestTime % 60);
-  return QString::fromStdString(kCaptionPrefix + name + time);
+  const QString time = MainWindow::tr("%1分%2秒").arg(bestTime / 60, 10).arg(bestTime % 60, 2);
+  return MainWindow::tr(kCaptionPrefix) + QString::fromStdString(name) + time;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(QString::fromUtf8(kWindowTitle));
+  setWindowTitle(tr(kWindowTitle));
   resize(926, 544);
   SetBackground(this, kButtonFace);
   setFont(Face(kProportionalFace, 12, false));
@@ -80,7 +83,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   try {
     session_.LoadRecords();
   } catch (const AppError& e) {
-    QTimer::singleShot(0, this, [text = QString::fromUtf8(e.what())] { ReportError(text); });
+    QTimer::singleShot(0, this, [text = CoreText(e.what())] { ReportError(text); });
   }
 }
 
@@ -220,7 +223,7 @@ QPushButton* MainWindow::ShortcutButton(int key, Qt::KeyboardModifiers modifiers
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Unsaved work is asked about however the window is closed.
-  if (session_.modified() && !confirm(QString::fromUtf8(kCloseQuestion))) {
+  if (session_.modified() && !confirm(tr(kCloseQuestion))) {
     event->ignore();
     return;
   }
@@ -242,9 +245,8 @@ void MainWindow::FitBoard() { boardArea_->FitBoard(); }
 
 void MainWindow::StateChanged() {
   commands_->EnableButtons(EnabledButtons(session_.phase(), session_.canUndo()));
-  commands_->moveCounter()->setText(QString::number(session_.history().Count()) +
-                                    QStringLiteral("手"));
-  commands_->clockLabel()->setText(QString::fromStdString(ClockText(session_.clock().Elapsed())));
+  commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
+  commands_->clockLabel()->setText(CoreText(ClockText(session_.clock().Elapsed())));
   if (!session_.captionName().empty()) {
     setWindowTitle(Caption(session_.captionName(), session_.captionBestTime()));
   }
@@ -270,9 +272,9 @@ void MainWindow::UpdateSolverTools() {
   t->button(SolverTools::kShowSolution)->setEnabled(idle && running);
 }
 
-void MainWindow::ShowMessage(const std::string& text) { showMessage(QString::fromStdString(text)); }
+void MainWindow::ShowMessage(const std::string& text) { showMessage(CoreText(text)); }
 
-bool MainWindow::Confirm(const std::string& text) { return confirm(QString::fromStdString(text)); }
+bool MainWindow::Confirm(const std::string& text) { return confirm(CoreText(text)); }
 
 double MainWindow::Now() { return now(); }
 
@@ -292,7 +294,7 @@ void MainWindow::PanelChosen(int index) {
 }
 
 void MainWindow::OpenFile(int tag) {
-  if (session_.modified() && !confirm(QString::fromUtf8(kOpenQuestion))) return;
+  if (session_.modified() && !confirm(tr(kOpenQuestion))) return;
   const QString path = openDialog();
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
@@ -303,9 +305,9 @@ void MainWindow::OpenFile(int tag) {
   cluePicker_->hide();
   trianglePicker_->hide();
   if (!notes.empty()) {
-    QString message = QStringLiteral("読み込めなかった手があります:\n");
+    QString message = tr("読み込めなかった手があります:\n");
     for (const std::string& note : notes) {
-      message += QString::fromStdString(note) + QLatin1Char('\n');
+      message += CoreText(note) + QLatin1Char('\n');
     }
     showMessage(message);
   }
@@ -329,7 +331,7 @@ void MainWindow::NewClicked() {
 void MainWindow::SizeChosen(int index) {
   CheckRange(index, 0, 3);
   // A new board throws the current one away: ask first when it has unsaved changes.
-  if (session_.modified() && !confirm(QString::fromUtf8(kOpenQuestion))) {
+  if (session_.modified() && !confirm(tr(kOpenQuestion))) {
     commands_->sizeChooser()->SetItemIndex(-1);
     return;
   }

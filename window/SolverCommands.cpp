@@ -1,6 +1,7 @@
 // The solver's commands of the main window: checking a puzzle, hints, showing the
 // solution, new puzzles from the generator and redo. The solver's work runs off the
 // window's thread through the background task.
+#include <QCoreApplication>
 #include <QPushButton>
 #include <atomic>
 #include <chrono>
@@ -13,39 +14,54 @@
 #include "solver/Solver.h"
 #include "solver/Techniques.h"
 #include "window/BoardSizes.h"
+#include "window/CoreTexts.h"
 #include "window/MainWindow.h"
 
 namespace tmb {
 
 namespace {
 
-const char* const kOpenQuestion = "保存してませんが，新しい問題を開きますか ? ";
+const char* const kOpenQuestion =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "保存してませんが，新しい問題を開きますか ? ");
 
 // The solver's answers.
-const char* const kUnique = "解はひとつだけです．";
-const char* const kSeveral = "解が複数あります．枠で囲んだマスで解が分かれます．";
-const char* const kNone = "解がありません．";
-const char* const kNoneCore = "解がありません．枠で囲んだ数字だけで，もう解がなくなります．";
-const char* const kNoneLayout =
-    "解がありません．数字がなくても，黒マスの並びだけで解がなくなります．";
-const char* const kUndecided = "時間内に調べ終わりませんでした．";
-const char* const kSeveralNoHint = "この問題は解が複数あるので，ヒントを出せません．";
-const char* const kNoSolution = "この問題には解がありません．";
-const char* const kWrongHint = "このマスの印は，正解と合いません．";
-const char* const kNothingToHint = "ヒントはありません．縁はもう全部そろっています．";
-const char* const kSolutionQuestion =
-    "解答を表示すると，このゲームの記録は残りません．表示しますか ? ";
-const char* const kBoardChanged = "調べている間に盤が変わったので，結果を使いませんでした．";
-const char* const kOnlyWhilePlaying = "パズル実行中で，時計が動いているときに使えます．";
-const char* const kOnlyWhileEditing = "問題編集のときに使えます．";
-const char* const kMarkNames[5] = {"", "左上の縁", "右下の縁", "左下の縁", "右上の縁"};
+const char* const kUnique = QT_TRANSLATE_NOOP("tmb::MainWindow", "解はひとつだけです．");
+const char* const kSeveral =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "解が複数あります．枠で囲んだマスで解が分かれます．");
+const char* const kNone = QT_TRANSLATE_NOOP("tmb::MainWindow", "解がありません．");
+const char* const kNoneCore = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow", "解がありません．枠で囲んだ数字だけで，もう解がなくなります．");
+const char* const kNoneLayout = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow", "解がありません．数字がなくても，黒マスの並びだけで解がなくなります．");
+const char* const kUndecided =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "時間内に調べ終わりませんでした．");
+const char* const kSeveralNoHint =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "この問題は解が複数あるので，ヒントを出せません．");
+const char* const kNoSolution =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "この問題には解がありません．");
+const char* const kWrongHint =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "このマスの印は，正解と合いません．");
+const char* const kNothingToHint =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "ヒントはありません．縁はもう全部そろっています．");
+const char* const kSolutionQuestion = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow", "解答を表示すると，このゲームの記録は残りません．表示しますか ? ");
+const char* const kBoardChanged = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow", "調べている間に盤が変わったので，結果を使いませんでした．");
+const char* const kOnlyWhilePlaying =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "パズル実行中で，時計が動いているときに使えます．");
+const char* const kOnlyWhileEditing =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "問題編集のときに使えます．");
+const char* const kMarkNames[5] = {"", QT_TRANSLATE_NOOP("tmb::MainWindow", "左上の縁"),
+                                   QT_TRANSLATE_NOOP("tmb::MainWindow", "右下の縁"),
+                                   QT_TRANSLATE_NOOP("tmb::MainWindow", "左下の縁"),
+                                   QT_TRANSLATE_NOOP("tmb::MainWindow", "右上の縁")};
 
 // The technique a hint comes from, for the player to learn it: "（技：格子点）".
 QString TechniqueNote(const solver::Hint& hint) {
   if (!hint.technique) return QString();
   const std::string_view name = solver::InfoOf(*hint.technique).japanese;
-  return QStringLiteral("（技：%1）")
-      .arg(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+  return QCoreApplication::translate("tmb::MainWindow", "（技：%1）")
+      .arg(CoreText(std::string(name)));
 }
 
 // Time the solver may take for each command.
@@ -106,7 +122,7 @@ void MainWindow::StartWork(const QString& label, BackgroundTask::Work work) {
     BackgroundTask::Finish finish = work(cancel);
     return BackgroundTask::Finish([this, key, finish = std::move(finish)] {
       if (BoardKey() != key) {
-        showMessage(QString::fromUtf8(kBoardChanged));
+        showMessage(tr(kBoardChanged));
         return;
       }
       finish();
@@ -117,13 +133,13 @@ void MainWindow::StartWork(const QString& label, BackgroundTask::Work work) {
 
 void MainWindow::CheckPuzzle() {
   if (session_.phase() != Phase::Editing) {
-    showMessage(QString::fromUtf8(kOnlyWhileEditing));
+    showMessage(tr(kOnlyWhileEditing));
     return;
   }
   if (task_->Busy()) return;
   ClearHighlights();
   const Puzzle puzzle = session_.board().ToPuzzle();
-  StartWork(QStringLiteral("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
+  StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
     solver::SolveOptions options;
     options.limit = 2;
     options.deadline = SteadyClock::now() + kCheckTime;
@@ -158,75 +174,74 @@ void MainWindow::CheckPuzzle() {
     }
     return BackgroundTask::Finish([this, cells, text] {
       boardArea_->SetHighlights(cells);
-      showMessage(QString::fromUtf8(text));
+      showMessage(tr(text));
     });
   });
 }
 
 void MainWindow::GiveHint() {
   if (session_.mode() != kPlaying || !session_.clock().Running()) {
-    showMessage(QString::fromUtf8(kOnlyWhilePlaying));
+    showMessage(tr(kOnlyWhilePlaying));
     return;
   }
   if (task_->Busy()) return;
   ClearHighlights();
   auto board = std::make_shared<const Board>(session_.board());
-  StartWork(
-      QStringLiteral("ヒントを探しています…"), [this, board](const std::atomic<bool>& cancel) {
-        const SteadyClock::time_point deadline = SteadyClock::now() + kHintTime;
-        solver::SolveOptions options;
-        options.limit = 2;
-        options.deadline = deadline;
-        options.cancel = &cancel;
-        const solver::Count count = solver::Solve(board->ToPuzzle(), options).count();
-        const solver::Hint hint = count == solver::Count::Multiple
-                                      ? solver::Hint{}
-                                      : solver::FindHint(*board, deadline, &cancel);
-        return BackgroundTask::Finish([this, count, hint] {
-          const auto row = static_cast<std::int16_t>(hint.row);
-          const auto col = static_cast<std::int16_t>(hint.col);
-          if (count == solver::Count::Multiple) {
-            showMessage(QString::fromUtf8(kSeveralNoHint));
-            return;
-          }
-          switch (hint.kind) {
-            case solver::HintKind::Wrong:
-              session_.MarkHelped();
-              session_.ShowWrongCell(row, col, kWrongHint);
-              break;
-            case solver::HintKind::Move:
-              session_.MarkHelped();
-              boardArea_->SetHighlights({{hint.row, hint.col}});
-              showMessage(QStringLiteral("枠のマス（%1 行 %2 列）には，%3が入ります．%4")
-                              .arg(hint.row)
-                              .arg(hint.col)
-                              .arg(QString::fromUtf8(kMarkNames[hint.mark < 5 ? hint.mark : 0]))
-                              .arg(TechniqueNote(hint)));
-              break;
-            case solver::HintKind::None:
-              showMessage(QString::fromUtf8(kNothingToHint));
-              break;
-            case solver::HintKind::NoSolution:
-              showMessage(QString::fromUtf8(kNoSolution));
-              break;
-            case solver::HintKind::Unknown:
-              showMessage(QString::fromUtf8(kUndecided));
-              break;
-          }
-        });
-      });
+  StartWork(tr("ヒントを探しています…"), [this, board](const std::atomic<bool>& cancel) {
+    const SteadyClock::time_point deadline = SteadyClock::now() + kHintTime;
+    solver::SolveOptions options;
+    options.limit = 2;
+    options.deadline = deadline;
+    options.cancel = &cancel;
+    const solver::Count count = solver::Solve(board->ToPuzzle(), options).count();
+    const solver::Hint hint = count == solver::Count::Multiple
+                                  ? solver::Hint{}
+                                  : solver::FindHint(*board, deadline, &cancel);
+    return BackgroundTask::Finish([this, count, hint] {
+      const auto row = static_cast<std::int16_t>(hint.row);
+      const auto col = static_cast<std::int16_t>(hint.col);
+      if (count == solver::Count::Multiple) {
+        showMessage(tr(kSeveralNoHint));
+        return;
+      }
+      switch (hint.kind) {
+        case solver::HintKind::Wrong:
+          session_.MarkHelped();
+          session_.ShowWrongCell(row, col, kWrongHint);
+          break;
+        case solver::HintKind::Move:
+          session_.MarkHelped();
+          boardArea_->SetHighlights({{hint.row, hint.col}});
+          showMessage(tr("枠のマス（%1 行 %2 列）には，%3が入ります．%4")
+                          .arg(hint.row)
+                          .arg(hint.col)
+                          .arg(tr(kMarkNames[hint.mark < 5 ? hint.mark : 0]))
+                          .arg(TechniqueNote(hint)));
+          break;
+        case solver::HintKind::None:
+          showMessage(tr(kNothingToHint));
+          break;
+        case solver::HintKind::NoSolution:
+          showMessage(tr(kNoSolution));
+          break;
+        case solver::HintKind::Unknown:
+          showMessage(tr(kUndecided));
+          break;
+      }
+    });
+  });
 }
 
 void MainWindow::ShowSolution() {
   if (session_.mode() != kPlaying || !session_.clock().Running()) {
-    showMessage(QString::fromUtf8(kOnlyWhilePlaying));
+    showMessage(tr(kOnlyWhilePlaying));
     return;
   }
-  if (task_->Busy() || !confirm(QString::fromUtf8(kSolutionQuestion))) return;
+  if (task_->Busy() || !confirm(tr(kSolutionQuestion))) return;
   ClearHighlights();
   trianglePicker_->hide();
   const Puzzle puzzle = session_.board().ToPuzzle();
-  StartWork(QStringLiteral("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
+  StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
     solver::SolveOptions options;
     options.limit = 2;
     options.deadline = SteadyClock::now() + kCheckTime;
@@ -238,13 +253,13 @@ void MainWindow::ShowSolution() {
           session_.ShowSolution(result.solutions[0]);
           break;
         case solver::Count::Multiple:
-          showMessage(QString::fromUtf8(kSeveralNoHint));
+          showMessage(tr(kSeveralNoHint));
           break;
         case solver::Count::None:
-          showMessage(QString::fromUtf8(kNoSolution));
+          showMessage(tr(kNoSolution));
           break;
         case solver::Count::Unknown:
-          showMessage(QString::fromUtf8(kUndecided));
+          showMessage(tr(kUndecided));
           break;
       }
     });
@@ -253,12 +268,12 @@ void MainWindow::ShowSolution() {
 
 void MainWindow::GeneratePuzzle() {
   if (session_.phase() != Phase::Editing) {
-    showMessage(QString::fromUtf8(kOnlyWhileEditing));
+    showMessage(tr(kOnlyWhileEditing));
     return;
   }
   if (task_->Busy()) return;
   // A new puzzle throws the current one away: ask first when it has unsaved changes.
-  if (session_.modified() && !confirm(QString::fromUtf8(kOpenQuestion))) return;
+  if (session_.modified() && !confirm(tr(kOpenQuestion))) return;
   const std::optional<GenerateRequest> request = generateDialog(lastRequest_);
   if (!request) return;
   lastRequest_ = *request;
@@ -269,7 +284,7 @@ void MainWindow::GeneratePuzzle() {
 void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& request) {
   if (task_->Busy()) return;
   ClearHighlights();
-  StartWork(QStringLiteral("問題を作っています…"),
+  StartWork(tr("問題を作っています…"),
             [this, rows, cols, request](const std::atomic<bool>& cancel) {
               solver::GenerateOptions options;
               options.rows = rows;
@@ -283,7 +298,7 @@ void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& reque
               const solver::GenerateResult result = solver::Generate(options);
               return BackgroundTask::Finish([this, result, request] {
                 if (!result.finished) {
-                  showMessage(QString::fromUtf8(kUndecided));
+                  showMessage(tr(kUndecided));
                   return;
                 }
                 trianglePicker_->hide();

@@ -60,17 +60,18 @@ TrianglePicker::TrianglePicker(QWidget* parent) : QFrame(parent) {
     const char* caption;
     const char* name;
   };
-  const ButtonFace faces[kButtonCount] = {{16, 8, 41, FuchiLT, nullptr, "FuchiLTButton"},
-                                          {72, 8, 41, FuchiRT, nullptr, "FuchiRTButton"},
-                                          {128, 8, 41, Dot, "●", "DotButton"},
-                                          {16, 56, 41, FuchiLB, nullptr, "FuchiLBButton"},
-                                          {72, 56, 41, FuchiRB, nullptr, "FuchiRBButton"},
-                                          {128, 56, 41, Empty, "", "NoneButton"},
-                                          {48, 112, 97, kCancel, "キャンセル", "CancelButton"}};
+  const ButtonFace faces[kButtonCount] = {
+      {16, 8, 41, FuchiLT, nullptr, "FuchiLTButton"},
+      {72, 8, 41, FuchiRT, nullptr, "FuchiRTButton"},
+      {128, 8, 41, Dot, "●", "DotButton"},
+      {16, 56, 41, FuchiLB, nullptr, "FuchiLBButton"},
+      {72, 56, 41, FuchiRB, nullptr, "FuchiRBButton"},
+      {128, 56, 41, Empty, "", "NoneButton"},
+      {48, 112, 97, kCancel, QT_TR_NOOP("キャンセル"), "CancelButton"}};
   for (int i = 0; i < kButtonCount; ++i) {
     const ButtonFace& f = faces[i];
-    QPushButton* button = Button(this, f.caption ? QString::fromUtf8(f.caption) : QString(), f.left,
-                                 f.top, f.width, 41, f.tag);
+    QPushButton* button =
+        Button(this, f.caption ? tr(f.caption) : QString(), f.left, f.top, f.width, 41, f.tag);
     button->setObjectName(QString::fromLatin1(f.name));
     if (!f.caption) {
       button->setIcon(TriangleIcon(static_cast<std::uint8_t>(f.tag)));

@@ -1,17 +1,28 @@
+#include <QSettings>
+#include <QStringList>
+#include <QTimer>
 #include <cstring>
 #include <iostream>
 
 #include "platform/Version.h"
+#include "window/About.h"
 #include "window/Application.h"
+#include "window/DataFolder.h"
+#include "window/Language.h"
 #include "window/MainWindow.h"
 
 namespace {
 
 const char* const kHelp =
-    "usage: tembarilox [--help | --version] [Qt options]\n"
+    "usage: tembarilox [--help | --version] [--lang en|ja] [--from-menu] [Qt options]\n"
     "  Opens the window to edit and play Tembarilox puzzles.\n"
-    "  --help     print this text\n"
-    "  --version  print the program's name and version\n"
+    "  --help       print this text\n"
+    "  --version    print the program's name and version\n"
+    "  --lang en    English window; --lang ja goes back to Japanese, the default.\n"
+    "               The choice is remembered for the next starts.\n"
+    "  --from-menu  work in the folder Tembarilox in the documents folder (made on\n"
+    "               the first start, with the sample puzzles) instead of the current\n"
+    "               folder; the desktop entry starts the program so.\n"
     "  Qt's own options are understood too, e.g. -platform offscreen.\n"
     "  The command-line tool is tembarilox-cli; see also man tembarilox.\n";
 
@@ -19,7 +30,8 @@ const char* const kHelp =
 
 int main(int argc, char** argv) {
   // Answered before the window exists, so that they work without a display.
-  for (int i = 1; i < argc; ++i) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::cout << "tembarilox " << tmb::kVersion << '\n';
       return 0;
@@ -28,9 +40,29 @@ int main(int argc, char** argv) {
       std::cout << kHelp;
       return 0;
     }
+    arguments << QString::fromLocal8Bit(argv[i]);
   }
+  QString error;
+  const QString language = tmb::LanguageOption(arguments, &error);
+  if (!error.isEmpty()) {
+    std::cerr << error.toStdString() << '\n' << kHelp;
+    return 2;
+  }
+
   tmb::Application app(argc, argv);
+  tmb::SetProgramIdentity();
+  QSettings settings(tmb::SettingsOrganization(), tmb::SettingsApplication());
+  tmb::InstallTranslations(tmb::ChooseLanguage(language, settings));
+  QString folderError;
+  if (tmb::StartedFromMenu(arguments)) {
+    folderError = tmb::EnterOwnFolder(tmb::MenuFolder(), tmb::InstalledSamples());
+  }
+
   tmb::MainWindow window;
+  tmb::AddAboutBox(&window);
   window.show();
+  if (!folderError.isEmpty()) {
+    QTimer::singleShot(0, &window, [folderError] { tmb::ReportError(folderError); });
+  }
   return app.exec();
 }

@@ -1,0 +1,478 @@
+// The window in its two languages, the choice of language, the texts that come from
+// the core, the folder a start from the menu works in, and the About box. Driven
+// through real widgets on the offscreen platform.
+#include "window/Language.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "ScratchFolder.h"
+#include "WindowTexts.h"
+#include "files/PuzzleText.h"
+#include "platform/Errors.h"
+#include "platform/FileIO.h"
+#include "platform/Version.h"
+#include "play/Clock.h"
+#include "window/About.h"
+#include "window/Application.h"
+#include "window/CoreTexts.h"
+#include "window/DataFolder.h"
+#include "window/Dialogs.h"
+#include "window/Guard.h"
+#include "window/MainWindow.h"
+
+namespace tmb {
+namespace {
+
+// The error box the application shows when no test has replaced it.
+std::function<void(const QString&)> standardErrorBox;
+
+// Kana, kanji, the CJK marks and spaces, and full-width forms.
+bool HasJapanese(const QString& text) {
+  for (const QChar ch : text) {
+    const char16_t u = ch.unicode();
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) ||
+        (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+QStringList JapaneseAmong(const QStringList& texts) {
+  QStringList found;
+  for (const QString& t : texts) {
+    if (HasJapanese(t)) found << t;
+  }
+  return found;
+}
+
+// Runs open, which shows a modal message box, and answers the box with its first
+// button; returns the box's title, its text and its buttons' texts in sorted order.
+QStringList MessageBoxTexts(const std::function<void()>& open) {
+  QStringList seen;
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QStringList buttons;
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    buttons.sort();
+    seen << box->windowTitle() << box->text() << buttons;
+    box->buttons().first()->click();
+  });
+  open();
+  return seen;
+}
+
+// Texts of the core, raised or returned as the core makes them.
+std::vector<std::string> CoreTextsOfLoading() {
+  std::vector<std::string> texts;
+  auto load = [&](const std::string& text, bool withMoves) {
+    try {
+      for (const std::string& note : ParsePuzzleText(text, withMoves).warnings) {
+        texts.push_back(note);
+      }
+    } catch (const AppError& e) {
+      texts.push_back(e.what());
+    }
+  };
+  load("   0 300\r\n", false);
+  load("   3   3\r\n...\r\n.\r\n", false);
+  load("   3   3\r\n...\r\n", false);
+  load("   1   1\r\n.\r\n   0 99999999999\r\n", true);
+  load("   1   2\r\n.5\r\n   3   5\r\n   1   2   1\r\n   1   1   1\r\n", true);
+  auto fails = [&](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const AppError& e) {
+      texts.push_back(e.what());
+    }
+  };
+  fails([] { ReadWholeFile("no such (file).txt"); });
+  fails([] { ReadWholeFile("."); });
+  fails([] { WriteFileReplacing("", "x"); });
+  fails([] { WriteFileReplacing("no-such-folder/x.txt", "x"); });
+  texts.push_back(RangeError().what());
+  texts.push_back(OverflowError().what());
+  texts.push_back(ZeroDivideError().what());
+  texts.push_back(InvalidOpError().what());
+  texts.push_back(ConvertError("12a").what());
+  texts.push_back(ClockText(754));
+  texts.push_back("12 行目以降: 手順が一杯なので残りの手を飛ばしました");
+  return texts;
+}
+
+const std::string kDiamond =
+    "   4   4\r\n"
+    "5..5\r\n"
+    "....\r\n"
+    "....\r\n"
+    "5..5\r\n";
+
+// The window in one language, with its questions and dialogs answered by the test.
+class LanguageWindow : public ::testing::Test {
+ protected:
+  void Open(Language language) {
+    ASSERT_TRUE(InstallTranslations(language));
+    form = std::make_unique<MainWindow>();
+    form->showMessage = [this](const QString& text) { shown << text; };
+    form->confirm = [this](const QString& text) {
+      shown << text;
+      return true;
+    };
+    form->openDialog = [this] { return openPath; };
+    form->saveDialog = [](const QString&) { return QString(); };
+    form->now = [] { return 46000.5; };
+    auto* app = static_cast<Application*>(QCoreApplication::instance());
+    app->showError = [this](const QString& text) { shown << text; };
+    AddAboutBox(form.get(),
+                [this](const QString& title, const QString& text) { shown << title << text; });
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    form.reset();
+    InstallTranslations(Language::Japanese);
+  }
+
+  void Load(const std::string& text) {
+    WriteFileReplacing("Puzzle.txt", text);
+    openPath = QStringLiteral("Puzzle.txt");
+    form->OpenFile(2);
+  }
+  void Pick(int row, int col, int buttonIndex) {
+    const PixelPoint p = form->boardArea()->Mapping().Centre(row, col);
+    QTest::mouseClick(form->boardArea()->surfaceControl(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+    ASSERT_TRUE(form->trianglePicker()->isVisible());
+    QTest::mouseClick(form->trianglePicker()->ButtonAt(buttonIndex), Qt::LeftButton);
+  }
+
+  // Plays through every message and question the window has: a load with skipped
+  // moves, a wrong board, a restart, a solved board, a failed load, unsaved work when
+  // opening and closing, the About box; collects every text shown, and the caption,
+  // the move counter and the clock on the way.
+  void PlayThrough() {
+    Load(kDiamond + "   3 20\r\n   1   1   5\r\n   2   2   1\r\n");
+    form->commands()->modeChooser()->Item(1)->click();
+    QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+    Pick(2, 3, 6);  // cancel: the board is checked, and wrong
+    Pick(2, 2, 0);
+    QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);  // restart?
+    Pick(2, 2, 0);
+    Pick(2, 3, 1);
+    Pick(3, 2, 3);
+    shown << form->windowTitle() << form->commands()->moveCounter()->text()
+          << form->commands()->clockLabel()->text();
+    Pick(3, 3, 4);  // solved
+    Guard([this] { Load("   3   3\r\n...\r\n.\r\n"); });
+    openPath = QStringLiteral("no such (file).txt");
+    Guard([this] { form->OpenFile(2); });
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    Load(kDiamond);
+    form->commands()->modeChooser()->Item(0)->click();
+    form->CluePicked(CellPosition{2, 2}, 1);
+    Guard([this] { form->OpenFile(1); });  // unsaved: asks
+    form->CluePicked(CellPosition{2, 2}, 1);
+    form->close();  // unsaved: asks
+  }
+
+  test::ScratchFolder folder_{"tmb-language", true};
+  std::unique_ptr<MainWindow> form;
+  QStringList shown;
+  QString openPath;
+};
+
+// Every text of the English window, and every message, question, error and About
+// text it shows through a whole game, is free of Japanese; the expected ones of them
+// are there.
+TEST_F(LanguageWindow, EnglishWindowShowsNoJapanese) {
+  Open(Language::English);
+  const QStringList texts = test::WindowTexts(form.get());
+  EXPECT_EQ(JapaneseAmong(texts), QStringList());
+  EXPECT_TRUE(
+      texts.contains(test::TextLine("title", QStringLiteral("Vantoro Puzzle  Tembarilox"))));
+  EXPECT_TRUE(texts.contains(test::TextLine("button", QStringLiteral("E&xit"))));
+  PlayThrough();
+  EXPECT_EQ(JapaneseAmong(shown), QStringList());
+  QStringList expected = {
+      QStringLiteral("Some moves could not be loaded:\nline 7: skipped a move that does not "
+                     "name a white cell\nline 9 and after: skipped 1 moves missing from the "
+                     "count of moves\n"),
+      QStringLiteral("   That is wrong.   "),
+      QStringLiteral("A game is under way. Start again from the beginning? "),
+      QStringLiteral("  Congratulations!  "),
+      QStringLiteral("line 3: the board row is too short (3 characters needed, 1 found)"),
+      QStringLiteral("Cannot open the file: no such (file).txt (No such file or directory)"),
+      QStringLiteral("About Tembarilox"),
+      AboutText(),
+      QStringLiteral("Not saved. Open another puzzle anyway? "),
+      QStringLiteral("Not saved. Quit anyway?"),
+      QStringLiteral("Vantoro Puzzle  Tembarilox      Puzzle     60000m  0s"),
+      QStringLiteral("3 moves"),
+      QStringLiteral("   0m  0s")};
+  shown.removeDuplicates();
+  shown.sort();
+  expected.sort();
+  EXPECT_EQ(shown, expected);
+}
+
+// The Japanese window shows exactly the texts it showed before it could speak
+// English, and its messages are the core's own texts.
+TEST_F(LanguageWindow, JapaneseWindowShowsItsOwnTexts) {
+  Open(Language::Japanese);
+  QFile file(QStringLiteral(TEMBARILOX_SOURCE_DIR "/tests/window_texts_ja.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  QStringList expected =
+      QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QStringList texts = test::WindowTexts(form.get());
+  // Controls added later may bring texts of their own; today's are all there, unchanged.
+  for (const QString& line : expected) {
+    EXPECT_TRUE(texts.removeOne(line)) << line.toStdString();
+  }
+  PlayThrough();
+  for (const char* text :
+       {"　　　ま　ち　が　っ　て　ま　す　　　", "　　お　め　で　と　う　　",
+        "途中ですが，最初からやり直しますか ? ", "保存してませんが，終了しますか",
+        "保存してませんが，新しい問題を開きますか ? ", "Tembarilox について",
+        "3 行目: 盤の行が短すぎます (3 文字必要なところ 1 文字)", "3手", "   0分 0秒"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+  }
+}
+
+// The English texts fit their controls, the rules text its panel: where a caption is
+// wider than its control, the Japanese one was already as wide.
+TEST_F(LanguageWindow, EnglishTextsFitTheirControls) {
+  struct Fit {
+    QString text;
+    int wanted, width;
+  };
+  auto measure = [this](Language language) {
+    Open(language);
+    form->commands()->modeChooser()->Item(0)->click();
+    form->NewClicked();
+    form->cluePicker()->show();
+    form->trianglePicker()->show();
+    QCoreApplication::processEvents();
+    std::vector<Fit> fits;
+    // The rules text as one caption: its widest line and the room the panel gives it.
+    const QFontMetrics metrics = form->rulesPanel()->fontMetrics();
+    int widest = 0;
+    for (const QString& line : RulesPanel::RulesText()) {
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    fits.push_back({QStringLiteral("rules"), widest, form->rulesPanel()->viewport()->width()});
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+      const auto* b = qobject_cast<QAbstractButton*>(w);
+      const auto* l = qobject_cast<QLabel*>(w);
+      if (b || l) fits.push_back({b ? b->text() : l->text(), w->sizeHint().width(), w->width()});
+    }
+    form.reset();
+    return fits;
+  };
+  const std::vector<Fit> japanese = measure(Language::Japanese);
+  const std::vector<Fit> english = measure(Language::English);
+  ASSERT_EQ(english.size(), japanese.size());
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    EXPECT_LE(english[i].wanted, std::max(english[i].width, japanese[i].wanted))
+        << english[i].text.toStdString() << " for " << japanese[i].text.toStdString();
+  }
+}
+
+// The core's texts as the window shows them: unchanged in Japanese; in English
+// translated, with the numbers, file names and the system's reasons kept.
+TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
+  test::ScratchFolder folder("tmb-coretexts", true);
+  const std::vector<std::string> texts = CoreTextsOfLoading();
+  ASSERT_EQ(texts.size(), 17u);
+  ASSERT_TRUE(InstallTranslations(Language::Japanese));
+  for (const std::string& text : texts) EXPECT_EQ(CoreText(text).toStdString(), text);
+  ASSERT_TRUE(InstallTranslations(Language::English));
+  QStringList english;
+  for (const std::string& text : texts) english << CoreText(text);
+  InstallTranslations(Language::Japanese);
+  EXPECT_EQ(JapaneseAmong(english), QStringList());
+  const QStringList expected = {
+      QStringLiteral("line 1: the board size is not within 1 to 252 (0 × 300)"),
+      QStringLiteral("line 3: the board row is too short (3 characters needed, 1 found)"),
+      QStringLiteral("line 3: the board row is missing"),
+      QStringLiteral("line 3: the seconds of the time are too many (at most 2000000000)"),
+      QStringLiteral("line 4: skipped a move that does not name a white cell"),
+      QStringLiteral("line 6 and after: skipped 1 moves missing from the count of moves"),
+      QStringLiteral("Cannot open the file: no such (file).txt (No such file or directory)"),
+      QStringLiteral("Cannot open the file: . (it is a folder)"),
+      QStringLiteral("No file name"),
+      QStringLiteral("Range check error"),
+      QStringLiteral("Integer overflow"),
+      QStringLiteral("Division by zero"),
+      QStringLiteral("Invalid floating-point operation"),
+      QStringLiteral("'12a' is not a valid integer"),
+      QStringLiteral("  12m 34s"),
+      QStringLiteral("line 12 and after: the list of moves is full, the remaining moves were "
+                     "skipped")};
+  for (const QString& text : expected) EXPECT_TRUE(english.contains(text)) << text.toStdString();
+  EXPECT_TRUE(
+      english.filter(QStringLiteral("Cannot create the file: no-such-folder/x.txt (")).size() == 1)
+      << english.join(QLatin1Char('|')).toStdString();
+  // A text the window does not know is shown as it is.
+  EXPECT_EQ(CoreText("未知のエラー"), QStringLiteral("未知のエラー"));
+}
+
+// The standard boxes: Qt's own buttons speak the window's language too.
+TEST(MessageBoxes, TitlesAndButtonsInTheWindowsLanguage) {
+  struct Case {
+    Language language;
+    QStringList yesCancel, message, error;
+  } cases[] = {
+      {Language::Japanese,
+       {QStringLiteral("警告"), QStringLiteral("?"), QStringLiteral("はい(&Y)"),
+        QStringLiteral("キャンセル")},
+       {QStringLiteral("題"), QStringLiteral("!"), QStringLiteral("OK")},
+       {QStringLiteral("エラー"), QStringLiteral("x"), QStringLiteral("OK")}},
+      {Language::English,
+       {QStringLiteral("Warning"), QStringLiteral("?"), QStringLiteral("&Yes"),
+        QStringLiteral("Cancel")},
+       {QStringLiteral("題"), QStringLiteral("!"), QStringLiteral("OK")},
+       {QStringLiteral("Error"), QStringLiteral("x"), QStringLiteral("OK")}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(InstallTranslations(c.language));
+    QWidget parent;
+    parent.setWindowTitle(QStringLiteral("題"));
+    EXPECT_EQ(MessageBoxTexts([&] { AskYesCancel(&parent, QStringLiteral("?")); }), c.yesCancel);
+    EXPECT_EQ(MessageBoxTexts([&] { ShowMessageBox(&parent, QStringLiteral("!")); }), c.message);
+    EXPECT_EQ(MessageBoxTexts([] { standardErrorBox(QStringLiteral("x")); }), c.error);
+  }
+  InstallTranslations(Language::Japanese);
+}
+
+// The dialogs' filters: the descriptions are translated, the patterns stay.
+TEST(Dialogs, FiltersKeepTheirPatterns) {
+  auto patterns = [](const QStringList& filters) {
+    QStringList list;
+    for (const QString& f : filters) list << f.section(QLatin1Char('('), -1);
+    return list;
+  };
+  ASSERT_TRUE(InstallTranslations(Language::Japanese));
+  const QStringList openJa = OpenFilters(), saveJa = SaveFilters();
+  EXPECT_EQ(openJa.first(), QStringLiteral("Tembarilox問題 (Tembarilox*.txt)"));
+  ASSERT_TRUE(InstallTranslations(Language::English));
+  const QStringList openEn = OpenFilters(), saveEn = SaveFilters();
+  InstallTranslations(Language::Japanese);
+  EXPECT_EQ(openEn.last(), QStringLiteral("All files (*.*)"));
+  EXPECT_EQ(JapaneseAmong(openEn + saveEn), QStringList());
+  EXPECT_EQ(patterns(openEn), patterns(openJa));
+  EXPECT_EQ(patterns(saveEn), patterns(saveJa));
+  EXPECT_EQ(openEn.size(), 5);
+  EXPECT_EQ(saveEn.size(), 5);
+}
+
+// --lang is given as "--lang X" or "--lang=X", X being en or ja; the choice is kept
+// in the settings for the starts without it.
+TEST(Language, OptionAndRememberedChoice) {
+  const struct {
+    QStringList arguments;
+    QString value;
+    bool error;
+  } options[] = {
+      {{"tembarilox"}, QString(), false},
+      {{"tembarilox", "--lang", "en"}, "en", false},
+      {{"tembarilox", "-platform", "offscreen", "--lang=ja"}, "ja", false},
+      {{"tembarilox", "--lang"}, QString(), true},
+      {{"tembarilox", "--lang", "fr"}, QString(), true},
+      {{"tembarilox", "--lang="}, QString(), true},
+  };
+  for (const auto& o : options) {
+    QString error;
+    EXPECT_EQ(LanguageOption(o.arguments, &error), o.value) << o.arguments.join(' ').toStdString();
+    EXPECT_EQ(!error.isEmpty(), o.error) << o.arguments.join(' ').toStdString();
+  }
+
+  test::ScratchFolder folder("tmb-settings");
+  QSettings settings(QString::fromStdString((folder.path() / "settings.ini").string()),
+                     QSettings::IniFormat);
+  EXPECT_EQ(ChooseLanguage(QString(), settings), Language::Japanese);
+  EXPECT_EQ(ChooseLanguage(QStringLiteral("en"), settings), Language::English);
+  EXPECT_EQ(ChooseLanguage(QString(), settings), Language::English);
+  EXPECT_EQ(ChooseLanguage(QStringLiteral("ja"), settings), Language::Japanese);
+  EXPECT_EQ(ChooseLanguage(QString(), settings), Language::Japanese);
+}
+
+// A start from the menu works in a folder of its own: made on the first start with
+// the sample puzzles, left as the user keeps it afterwards.
+TEST(DataFolder, MadeOnceWithTheSamples) {
+  test::ScratchFolder scratch("tmb-folder");
+  const std::filesystem::path& root = scratch.path();
+  std::filesystem::create_directories(root / "samples");
+  WriteFileReplacing((root / "samples" / "Tembarilox001.txt").string(), kDiamond);
+  WriteFileReplacing((root / "samples" / "TembariloxG002.txt").string(), kDiamond);
+  WriteFileReplacing((root / "samples" / "notes.md").string(), "not a puzzle");
+  const QString own = QString::fromStdString((root / "Documents" / "Tembarilox").string());
+  const QString samples = QString::fromStdString((root / "samples").string());
+  const std::filesystem::path before = std::filesystem::current_path();
+
+  EXPECT_EQ(EnterOwnFolder(own, samples), QString());
+  EXPECT_EQ(std::filesystem::current_path(), root / "Documents" / "Tembarilox");
+  EXPECT_EQ(ReadWholeFile("Tembarilox001.txt"), kDiamond);
+  EXPECT_TRUE(FileExists("TembariloxG002.txt"));
+  EXPECT_FALSE(FileExists("notes.md"));
+
+  // The user's changes stay: nothing is copied again.
+  std::filesystem::remove("TembariloxG002.txt");
+  WriteFileReplacing("Tembarilox001.txt", "mine");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(EnterOwnFolder(own, samples), QString());
+  EXPECT_FALSE(FileExists("TembariloxG002.txt"));
+  EXPECT_EQ(ReadWholeFile("Tembarilox001.txt"), "mine");
+  std::filesystem::current_path(before);
+
+  // A folder that cannot be made is reported, and the current folder stays.
+  WriteFileReplacing((root / "file").string(), "x");
+  const QString error =
+      EnterOwnFolder(QString::fromStdString((root / "file" / "sub").string()), samples);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("フォルダを作成できません: ")))
+      << error.toStdString();
+  EXPECT_EQ(std::filesystem::current_path(), before);
+
+  EXPECT_TRUE(StartedFromMenu({"tembarilox", "--from-menu"}));
+  EXPECT_FALSE(StartedFromMenu({"tembarilox"}));
+  EXPECT_FALSE(StartedFromMenu({"--from-menu"}));  // the program's own name
+  EXPECT_TRUE(MenuFolder().endsWith(QStringLiteral("/Tembarilox")));
+}
+
+// The desktop knows the program by its entry and icon; F1 tells the version.
+TEST_F(LanguageWindow, IdentityAndAboutBox) {
+  SetProgramIdentity();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tembarilox.Tembarilox"));
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  EXPECT_EQ(QCoreApplication::applicationVersion(), QString::fromLatin1(kVersion));
+  Open(Language::English);
+  QTest::keyClick(form->commands()->closeButton(), Qt::Key_F1);
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0], QStringLiteral("About Tembarilox"));
+  EXPECT_TRUE(shown[1].contains(QStringLiteral("Version ") + QString::fromLatin1(kVersion)))
+      << shown[1].toStdString();
+}
+
+}  // namespace
+}  // namespace tmb
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  tmb::Application app(argc, argv);
+  tmb::standardErrorBox = app.showError;
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,56 @@
+#include "window/DataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tmb {
+
+namespace {
+
+const char* const kFolderName = "Tembarilox";
+const char* const kSamples = "tembarilox/samples";
+
+}  // namespace
+
+bool StartedFromMenu(const QStringList& arguments) {
+  return arguments.mid(1).contains(QStringLiteral("--from-menu"));
+}
+
+QString MenuFolder() {
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  return QDir(documents).filePath(QString::fromLatin1(kFolderName));
+}
+
+QString InstalledSamples() {
+  const QString beside = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("../share/") + QString::fromLatin1(kSamples));
+  if (QFileInfo(beside).isDir()) return QDir::cleanPath(beside);
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(kSamples),
+                                QStandardPaths::LocateDirectory);
+}
+
+QString EnterOwnFolder(const QString& folder, const QString& samples) {
+  if (!QFileInfo(folder).isDir()) {
+    if (!QDir().mkpath(folder)) {
+      return QCoreApplication::translate("DataFolder", "フォルダを作成できません: %1").arg(folder);
+    }
+    if (!samples.isEmpty()) {
+      const QDir from(samples);
+      const QStringList puzzles = from.entryList({QStringLiteral("*.txt")}, QDir::Files);
+      for (const QString& name : puzzles) {
+        // A sample that cannot be copied is left out; the folder is usable without it.
+        QFile::copy(from.filePath(name), QDir(folder).filePath(name));
+      }
+    }
+  }
+  if (!QDir::setCurrent(folder)) {
+    return QCoreApplication::translate("DataFolder", "フォルダに移れません: %1").arg(folder);
+  }
+  return QString();
+}
+
+}  // namespace tmb

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tmb {
+
+// Where the window keeps its files. Started from a terminal it works in the current
+// folder, as the command-line tool does. Started from the menu (the desktop entry
+// passes --from-menu) the current folder would be the home folder, so it works in a
+// folder of its own instead: "Tembarilox" in the user's documents folder, made on the
+// first start with the sample puzzles copied in.
+
+// True when the arguments hold --from-menu.
+bool StartedFromMenu(const QStringList& arguments);
+
+// The folder a start from the menu works in: Tembarilox in the documents folder, or in
+// the home folder when the system names no documents folder.
+QString MenuFolder();
+
+// The installed sample puzzles: share/tembarilox/samples beside the program's bin/
+// folder, else the first such folder among the system's data folders; empty when none
+// is found.
+QString InstalledSamples();
+
+// Makes folder the current folder. When it does not exist yet it is made, and the
+// puzzles of samples (when not empty) are copied in. Returns an error text for the
+// window, empty when all went well; on an error the current folder stays.
+QString EnterOwnFolder(const QString& folder, const QString& samples);
+
+}  // namespace tmb
