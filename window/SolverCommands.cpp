@@ -73,6 +73,16 @@ constexpr auto kCoreTime = std::chrono::seconds(3);
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Solving for at most limit solutions within the time, stopped by cancel.
+solver::SolveOptions Within(SteadyClock::duration time, const std::atomic<bool>& cancel,
+                            int limit = 2) {
+  solver::SolveOptions options;
+  options.limit = limit;
+  options.deadline = SteadyClock::now() + time;
+  options.cancel = &cancel;
+  return options;
+}
+
 // The numbered clues of a puzzle without a solution that already allow none by
 // themselves, every other clue taken away (its cell stays black): each clue goes when
 // the rest still allow no solution. Empty with false when that takes too long.
@@ -140,11 +150,7 @@ void MainWindow::CheckPuzzle() {
   ClearHighlights();
   const Puzzle puzzle = session_.board().ToPuzzle();
   StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
-    solver::SolveOptions options;
-    options.limit = 2;
-    options.deadline = SteadyClock::now() + kCheckTime;
-    options.cancel = &cancel;
-    const solver::SolveResult result = solver::Solve(puzzle, options);
+    const solver::SolveResult result = solver::Solve(puzzle, Within(kCheckTime, cancel));
     std::vector<std::pair<int, int>> cells;
     const char* text = kUndecided;
     switch (result.count()) {
@@ -188,11 +194,8 @@ void MainWindow::GiveHint() {
   ClearHighlights();
   auto board = std::make_shared<const Board>(session_.board());
   StartWork(tr("ヒントを探しています…"), [this, board](const std::atomic<bool>& cancel) {
-    const SteadyClock::time_point deadline = SteadyClock::now() + kHintTime;
-    solver::SolveOptions options;
-    options.limit = 2;
-    options.deadline = deadline;
-    options.cancel = &cancel;
+    const solver::SolveOptions options = Within(kHintTime, cancel);
+    const SteadyClock::time_point deadline = options.deadline;
     const solver::Count count = solver::Solve(board->ToPuzzle(), options).count();
     const solver::Hint hint = count == solver::Count::Multiple
                                   ? solver::Hint{}
@@ -242,11 +245,7 @@ void MainWindow::ShowSolution() {
   trianglePicker_->hide();
   const Puzzle puzzle = session_.board().ToPuzzle();
   StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
-    solver::SolveOptions options;
-    options.limit = 2;
-    options.deadline = SteadyClock::now() + kCheckTime;
-    options.cancel = &cancel;
-    const solver::SolveResult result = solver::Solve(puzzle, options);
+    const solver::SolveResult result = solver::Solve(puzzle, Within(kCheckTime, cancel));
     return BackgroundTask::Finish([this, result] {
       switch (result.count()) {
         case solver::Count::Unique:
