@@ -31,6 +31,8 @@ class MoveHistory {
     redo_.clear();
   }
   bool CanRedo() const { return !redo_.empty(); }
+  // Room for this many moves, so that replaying a saved game never moves the history.
+  void Reserve(std::size_t moves) { entries_.reserve(moves < kMaxMoves ? moves : kMaxMoves); }
 
   std::span<const MoveRecord> Entries() const { return entries_; }
   std::uint16_t Count() const { return static_cast<std::uint16_t>(entries_.size()); }

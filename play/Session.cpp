@@ -259,6 +259,7 @@ std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves
   helped_ = parsed.hasMoves && parsed.helped;
   if (parsed.hasMoves) {
     phase_ = Phase::GameLoaded;
+    history_.Reserve(parsed.moves.size());
     for (const SavedMove& move : parsed.moves) {
       if (history_.Full()) {
         notes.push_back(std::to_string(move.line) +
