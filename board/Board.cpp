@@ -45,8 +45,7 @@ constexpr std::int8_t kLegSides[5][4] = {
 };
 
 constexpr int kSide = kLastIndex - kFirstIndex + 1;
-// A board of n rows keeps n + kRing rows of cells: two rings round it.
-constexpr int kRing = 4;
+constexpr int kRing = kRingCells;
 
 std::int16_t Offset(std::int16_t v, int d) { return RangeChecked<std::int16_t>(v + d); }
 
@@ -65,17 +64,7 @@ std::size_t Board::CellCount() const {
   return static_cast<std::size_t>(rows + 2) * static_cast<std::size_t>(cols + 2);
 }
 
-std::size_t Board::Slot(int row, int col) const {
-  if (row < kFirstIndex || row > storedRows_ + 1 || col < kFirstIndex || col > storedCols_ + 1) {
-    throw RangeError();
-  }
-  return static_cast<std::size_t>(row - kFirstIndex) *
-             static_cast<std::size_t>(storedCols_ + kRing) +
-         static_cast<std::size_t>(col - kFirstIndex);
-}
-
-Cell& Board::At(int row, int col) { return cells_[Slot(row, col)]; }
-const Cell& Board::At(int row, int col) const { return cells_[Slot(row, col)]; }
+void Board::OutOfRange() { throw RangeError(); }
 
 bool Board::IsWhiteInterior(std::int64_t row, std::int64_t col) const {
   return row >= 1 && row <= rows && col >= 1 && col <= cols && At(row, col).kind == kWhite;

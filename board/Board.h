@@ -15,6 +15,8 @@ namespace tmb {
 constexpr int kFirstIndex = -2;
 constexpr int kLastIndex = 253;
 constexpr int kMaxSize = 252;
+// A board of n rows keeps n + kRingCells rows of cells: two rings round it.
+constexpr int kRingCells = 4;
 
 // Chain ids 1..65535; released ids come back last-released-first.
 struct RegionIdPool {
@@ -42,9 +44,9 @@ class Board {
 
   void SetObserver(BoardObserver* observer);
 
-  // Range-checked access; rows and columns run from -2 to 253.
-  Cell& At(int row, int col);
-  const Cell& At(int row, int col) const;
+  // Range-checked access; rows and columns run from -2 to the size plus 1.
+  Cell& At(int row, int col) { return cells_[Slot(row, col)]; }
+  const Cell& At(int row, int col) const { return cells_[Slot(row, col)]; }
 
   std::int16_t rows = 0;
   std::int16_t cols = 0;
@@ -106,7 +108,17 @@ class Board {
   void FillRun(std::int16_t row, std::int16_t col, std::uint16_t owner);
   void UnmarkRegion(std::int16_t row, std::int16_t col);
 
-  std::size_t Slot(int row, int col) const;
+  // The place of a cell in the storage; every cell access goes through here, so it is
+  // inline.
+  std::size_t Slot(int row, int col) const {
+    if (row < kFirstIndex || row > storedRows_ + 1 || col < kFirstIndex || col > storedCols_ + 1) {
+      OutOfRange();
+    }
+    return static_cast<std::size_t>(row - kFirstIndex) *
+               static_cast<std::size_t>(storedCols_ + kRingCells) +
+           static_cast<std::size_t>(col - kFirstIndex);
+  }
+  [[noreturn]] static void OutOfRange();
   // Cells of the board with its border ring: no chain is longer.
   std::size_t CellCount() const;
 
