@@ -113,15 +113,22 @@ std::string SolvedGameText(Session& session, const Puzzle& puzzle,
   return session.PuzzleText(true);
 }
 
+// Loads the puzzle of file, leaving the moves of a saved game aside; false, with the
+// reason on standard error, when it can't be read or is not a puzzle.
+bool LoadPuzzleOnly(Session& session, const std::string& file) {
+  try {
+    session.LoadFile(file, false);
+    return true;
+  } catch (const AppError& e) {
+    std::cerr << file << ": " << e.what() << '\n';
+    return false;
+  }
+}
+
 int Solve(const Arguments& args, SteadyClock::time_point deadline) {
   Session session;
   const std::string& file = args.arguments[0];
-  try {
-    session.LoadFile(file, false);
-  } catch (const AppError& e) {
-    std::cerr << file << ": " << e.what() << '\n';
-    return 2;
-  }
+  if (!LoadPuzzleOnly(session, file)) return 2;
   const Puzzle puzzle = session.board().ToPuzzle();
   solver::SolveOptions options;
   options.limit = 2;
@@ -184,12 +191,7 @@ int Hint(const Arguments& args, SteadyClock::time_point deadline) {
 int Grade(const Arguments& args, SteadyClock::time_point deadline) {
   Session session;
   const std::string& file = args.arguments[0];
-  try {
-    session.LoadFile(file, false);
-  } catch (const AppError& e) {
-    std::cerr << file << ": " << e.what() << '\n';
-    return 2;
-  }
+  if (!LoadPuzzleOnly(session, file)) return 2;
   const Puzzle puzzle = session.board().ToPuzzle();
   const solver::GradeResult grade = solver::Grade(puzzle, solver::kTopLevel, deadline);
   if (grade.late) {

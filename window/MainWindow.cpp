@@ -79,12 +79,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   qApp->installEventFilter(this);
 
   // Best times are known from the start, so a puzzle named by New or Save keeps its
-  // record like any opened one.
-  try {
-    session_.LoadRecords();
-  } catch (const AppError& e) {
-    QTimer::singleShot(0, this, [text = CoreText(e.what())] { ReportError(text); });
-  }
+  // record like any opened one. A records problem is reported when a puzzle is named.
+  session_.LoadRecords();
 }
 
 MainWindow::~MainWindow() {
@@ -293,8 +289,10 @@ void MainWindow::PanelChosen(int index) {
   session_.ChoosePanel(index);
 }
 
+bool MainWindow::MayReplacePuzzle() { return !session_.modified() || confirm(tr(kOpenQuestion)); }
+
 void MainWindow::OpenFile(int tag) {
-  if (session_.modified() && !confirm(tr(kOpenQuestion))) return;
+  if (!MayReplacePuzzle()) return;
   const QString path = openDialog();
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
@@ -331,7 +329,7 @@ void MainWindow::NewClicked() {
 void MainWindow::SizeChosen(int index) {
   CheckRange(index, 0, 3);
   // A new board throws the current one away: ask first when it has unsaved changes.
-  if (session_.modified() && !confirm(tr(kOpenQuestion))) {
+  if (!MayReplacePuzzle()) {
     commands_->sizeChooser()->SetItemIndex(-1);
     return;
   }

@@ -96,6 +96,9 @@ class MainWindow : public QWidget, public Host {
 
  private:
   void Wire();
+  // The board is about to be replaced: true when nothing unsaved is lost, or the user
+  // says to go on.
+  bool MayReplacePuzzle();
   // The board and its marks as they stand, to tell whether work done meanwhile still
   // applies to it.
   std::string BoardKey() const;

@@ -21,9 +21,6 @@ namespace tmb {
 
 namespace {
 
-const char* const kOpenQuestion =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "保存してませんが，新しい問題を開きますか ? ");
-
 // The solver's answers.
 const char* const kUnique = QT_TRANSLATE_NOOP("tmb::MainWindow", "解はひとつだけです．");
 const char* const kSeveral =
@@ -272,7 +269,7 @@ void MainWindow::GeneratePuzzle() {
   }
   if (task_->Busy()) return;
   // A new puzzle throws the current one away: ask first when it has unsaved changes.
-  if (session_.modified() && !confirm(tr(kOpenQuestion))) return;
+  if (!MayReplacePuzzle()) return;
   const std::optional<GenerateRequest> request = generateDialog(lastRequest_);
   if (!request) return;
   lastRequest_ = *request;
