@@ -151,7 +151,7 @@ int Dispatch(const std::vector<std::string>& args) {
     return args.empty() ? 2 : 0;
   }
   if (args[0] == "--version" && args.size() == 1) {
-    std::cout << "tembarilox-cli " << kVersion << '\n';
+    std::cout << "tembarilox-cli " << kVersion << '\n' << kCopyright << '\n' << kLicence << '\n';
     return 0;
   }
   try {

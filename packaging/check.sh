@@ -1,16 +1,26 @@
 #!/bin/sh
 # Checks of what the project installs and of its package. ctest runs the first five on
-# the build folder; `make test` runs the last on the package it has just built.
-#   check.sh program EXE NAME VERSION  "EXE --version" prints "NAME VERSION" and
-#                                      "EXE --help" a usage, without any display
+# the build folder; `make test` runs the last two on the package it has just built.
+#   check.sh program EXE NAME VERSION  "EXE --version" prints "NAME VERSION", the
+#                                      copyright and the licence, and "EXE --help" a
+#                                      usage, without any display
 #   check.sh man PAGE...               the manual pages render without warnings
-#   check.sh generated                 the committed manual pages and icon are what
-#                                      make-man.py and make-icon.py write now
+#   check.sh generated VERSION         the committed manual pages, changelog, releases
+#                                      and icon are what make-man.py, make-changelog.py
+#                                      and make-icon.py write now; CHANGELOG.md's
+#                                      newest release is VERSION
 #   check.sh desktop FILE              desktop-file-validate has nothing to say
 #   check.sh metainfo FILE             appstreamcli validate --no-net passes
 #   check.sh deb BUILD                 the newest BUILD/tembarilox_*.deb: fields, files,
 #                                      the checks above on its contents, its programs
-# Exit 0 passed, 1 failed, 77 skipped for want of a tool (outside "deb", which needs all).
+#                                      and lintian's verdict (below) on it
+#   check.sh lintian BUILD             lintian --pedantic -I on that package reports
+#                                      nothing beyond what the package's overrides
+#                                      explain; a package made without DEBEMAIL names
+#                                      a placeholder maintainer that lintian rightly
+#                                      refuses, and only those tags are let pass
+# Exit 0 passed, 1 failed, 77 skipped for want of a tool (outside "deb" and "lintian",
+# which need all).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,7 +39,9 @@ need() {
 check_program() { # EXE NAME VERSION
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" --version) ||
     fail "$1 --version exited $?"
-  [ "$out" = "$2 $3" ] || fail "$1 --version printed '$out', not '$2 $3'"
+  [ "$(echo "$out" | head -n 1)" = "$2 $3" ] || fail "$1 --version printed '$out', not '$2 $3'"
+  case "$out" in *"Copyright (c) 2026 The Tembarilox developers"*"MIT License"*) ;;
+    *) fail "$1 --version names no copyright and licence: $out" ;; esac
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" --help) ||
     fail "$1 --help exited $?"
   case "$out" in *"usage"*"$2"*) ;; *) fail "$1 --help printed no usage: $out" ;; esac
@@ -47,17 +59,23 @@ check_man() { # PAGE...
   done
 }
 
-check_generated() {
+check_generated() { # VERSION
   need python3
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
   python3 "$here/make-man.py" --out "$tmp/man"
   diff -r "$here/man" "$tmp/man" ||
     fail "the manual pages are out of date: run python3 packaging/make-man.py"
+  python3 "$here/make-changelog.py" --out "$tmp/debian"
+  diff "$here/debian/changelog.in" "$tmp/debian/changelog.in" &&
+    diff "$here/$app_id.metainfo.xml.in" "$tmp/$app_id.metainfo.xml.in" ||
+    fail "the changelog or releases are out of date: run python3 packaging/make-changelog.py"
+  newest=$(grep -m 1 '^## [0-9]' "$here/../CHANGELOG.md")
+  case "$newest" in "## $1 "*) ;; *) fail "CHANGELOG.md's newest release is not $1: $newest" ;; esac
   python3 "$here/make-icon.py" --svg-only --out "$tmp/hicolor"
   cmp "$here/icons/hicolor/scalable/apps/$app_id.svg" "$tmp/hicolor/scalable/apps/$app_id.svg" ||
     fail "the icon is out of date: run python3 packaging/make-icon.py"
-  echo "manual pages and icon are current"
+  echo "manual pages, changelog, releases and icon are current"
 }
 
 check_desktop() { # FILE
@@ -87,26 +105,32 @@ check_deb() { # BUILD
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Version: $version"
   echo "Depends: $depends"
-  for dep in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n \
-      fonts-ipafont-gothic; do
+  for dep in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
     echo ", $depends," | grep -q "[ ,]$dep[ ,(]" || fail "Depends lacks $dep"
   done
+  # The window works without Qt's own translations: its standard buttons then speak
+  # English.
+  echo ", $depends," | grep -q "qt6-translations-l10n" && fail "Depends has qt6-translations-l10n"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+    fail "Recommends is not qt6-translations-l10n"
 
   outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
   [ -z "$outside" ] || fail "files outside /usr: $outside"
 
   share=$root/usr/share
-  for f in usr/bin/tembarilox usr/bin/tembarilox-cli \
+  for f in usr/games/tembarilox usr/bin/tembarilox-cli \
       usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
       usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-      usr/share/man/man1/tembarilox.1.gz usr/share/man/man1/tembarilox-cli.1.gz; do
+      usr/share/man/man6/tembarilox.6.gz usr/share/man/man1/tembarilox-cli.1.gz \
+      usr/share/doc/tembarilox/copyright usr/share/doc/tembarilox/changelog.gz \
+      usr/share/lintian/overrides/tembarilox; do
     [ -f "$root/$f" ] || fail "the package lacks /$f"
   done
   for size in 16 22 24 32 48 64 128 256; do
     [ -f "$share/icons/hicolor/${size}x$size/apps/$app_id.png" ] || fail "no ${size}px icon"
   done
   for sample in "$here"/../samples/*.txt; do
-    cmp "$sample" "$share/tembarilox/samples/$(basename "$sample")" ||
+    cmp "$sample" "$share/games/tembarilox/samples/$(basename "$sample")" ||
       fail "sample $(basename "$sample") missing or different"
   done
 
@@ -115,16 +139,41 @@ check_deb() { # BUILD
   grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" || fail "Icon is not $app_id"
   grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
     fail "the metadata's release is not $version"
+  grep -q "<project_license>MIT</project_license>" "$share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metadata names no licence"
+  gzip -dc "$share/doc/tembarilox/changelog.gz" | head -n 1 | grep -q "^tembarilox ($version) " ||
+    fail "the changelog's newest entry is not $version"
+  grep -q "^License: MIT" "$share/doc/tembarilox/copyright" || fail "the copyright names no MIT"
 
   check_desktop "$share/applications/$app_id.desktop"
   check_metainfo "$share/metainfo/$app_id.metainfo.xml"
-  gzip -dc "$share/man/man1/tembarilox.1.gz" >"$tmp/tembarilox.1"
+  gzip -dc "$share/man/man6/tembarilox.6.gz" >"$tmp/tembarilox.6"
   gzip -dc "$share/man/man1/tembarilox-cli.1.gz" >"$tmp/tembarilox-cli.1"
-  check_man "$tmp/tembarilox.1" "$tmp/tembarilox-cli.1"
-  grep -q "tembarilox $version" "$tmp/tembarilox.1" || fail "the manual page is not of $version"
-  check_program "$root/usr/bin/tembarilox" tembarilox "$version"
+  check_man "$tmp/tembarilox.6" "$tmp/tembarilox-cli.1"
+  grep -q "tembarilox $version" "$tmp/tembarilox.6" || fail "the manual page is not of $version"
+  check_program "$root/usr/games/tembarilox" tembarilox "$version"
   check_program "$root/usr/bin/tembarilox-cli" tembarilox-cli "$version"
+  check_lintian "$1"
   echo "package $deb: all checks passed"
+}
+
+check_lintian() { # BUILD
+  strict=1
+  need lintian
+  deb=$(ls -t "$1"/tembarilox_*.deb 2>/dev/null | head -n 1)
+  [ -n "$deb" ] || fail "no package in $1 (make package)"
+  # Informational and pedantic tags are shown too; overridden ones are not.
+  out=$(lintian --pedantic -I --no-tag-display-limit "$deb" 2>&1 |
+    grep -v '^running with root privileges' || true)
+  echo "lintian --pedantic -I $deb:"
+  echo "${out:-(nothing)}"
+  if [ "$(dpkg-deb -f "$deb" Maintainer)" = "The Tembarilox developers <tembarilox@invalid>" ]; then
+    echo "(made without DEBEMAIL: the placeholder maintainer's tags are let pass)"
+    out=$(echo "$out" | grep -v -e ' bogus-mail-host Maintainer tembarilox@invalid$' \
+      -e ' bogus-mail-host-in-debian-changelog tembarilox@invalid ' || true)
+  fi
+  [ -z "$out" ] || fail "lintian reports tags without an override"
+  echo "lintian: nothing to report"
 }
 
 command=${1:-}
@@ -132,9 +181,10 @@ command=${1:-}
 case "$command" in
   program) check_program "$@" ;;
   man) check_man "$@" ;;
-  generated) check_generated ;;
+  generated) check_generated "$@" ;;
   desktop) check_desktop "$@" ;;
   metainfo) check_metainfo "$@" ;;
   deb) check_deb "$@" ;;
-  *) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+  lintian) check_lintian "$@" ;;
+  *) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
 esac

@@ -3,9 +3,9 @@
 
     python3 packaging/make-man.py [--out FOLDER]
 
-writes FOLDER/NAME.1.in (default: packaging/man) for every page of manual.txt. The
-pages are committed; CMake puts the version number in (@PROJECT_VERSION@) and installs
-them. A test checks that the committed pages are what this script writes now.
+writes FOLDER/NAME.SECTION.in (default: packaging/man) for every page of manual.txt.
+The pages are committed; CMake puts the version number and its release date in
+(@PROJECT_VERSION@, @TEMBARILOX_RELEASE_DATE@) and installs them. A test checks that the committed pages are what this script writes now.
 """
 
 import argparse
@@ -14,6 +14,8 @@ import re
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
+# The title of each section's manual, as man-pages(7) names them.
+MANUALS = {"1": "User Commands", "6": "Games"}
 INLINE = re.compile(r"\\\*|\*\*(.+?)\*\*|\*(.+?)\*")
 
 
@@ -113,8 +115,8 @@ def render(page, shared, others):
     name, section, summary, lines = page
     out = [
         '.\\" Written by make-man.py from manual.txt: change that file, not this one.',
-        f'.TH {escape(name.upper(), True)} {section} "" "tembarilox @PROJECT_VERSION@" '
-        '"User Commands"',
+        f'.TH {escape(name.upper(), True)} {section} "@TEMBARILOX_RELEASE_DATE@" '
+        f'"tembarilox @PROJECT_VERSION@" "{MANUALS[section]}"',
         ".SH NAME",
         f"{escape(name, True)} \\- {escape(summary, False)}",
     ]

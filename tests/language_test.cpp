@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -138,7 +142,7 @@ class LanguageWindow : public ::testing::Test {
     form->now = [] { return 46000.5; };
     auto* app = static_cast<Application*>(QCoreApplication::instance());
     app->showError = [this](const QString& text) { shown << text; };
-    AddAboutBox(form.get(),
+    AddAboutBox(form.get(), {},
                 [this](const QString& title, const QString& text) { shown << title << text; });
     form->show();
     QCoreApplication::processEvents();
@@ -403,11 +407,74 @@ TEST(Language, OptionAndRememberedChoice) {
   test::ScratchFolder folder("tmb-settings");
   QSettings settings(QString::fromStdString((folder.path() / "settings.ini").string()),
                      QSettings::IniFormat);
-  EXPECT_EQ(ChooseLanguage(QString(), settings), Language::Japanese);
-  EXPECT_EQ(ChooseLanguage(QStringLiteral("en"), settings), Language::English);
-  EXPECT_EQ(ChooseLanguage(QString(), settings), Language::English);
-  EXPECT_EQ(ChooseLanguage(QStringLiteral("ja"), settings), Language::Japanese);
-  EXPECT_EQ(ChooseLanguage(QString(), settings), Language::Japanese);
+  // Nothing kept yet: the locale's language.
+  EXPECT_EQ(ChooseLanguage(QString(), settings, Language::English), Language::English);
+  EXPECT_EQ(ChooseLanguage(QString(), settings, Language::Japanese), Language::Japanese);
+  EXPECT_EQ(ChooseLanguage(QStringLiteral("en"), settings, Language::Japanese), Language::English);
+  EXPECT_EQ(ChooseLanguage(QString(), settings, Language::Japanese), Language::English);
+  EXPECT_EQ(ChooseLanguage(QStringLiteral("ja"), settings, Language::English), Language::Japanese);
+  EXPECT_EQ(ChooseLanguage(QString(), settings, Language::English), Language::Japanese);
+  // A choice made in the window is kept as --lang's is.
+  RememberLanguage(Language::English, settings);
+  EXPECT_EQ(ChooseLanguage(QString(), settings, Language::Japanese), Language::English);
+  RememberLanguage(Language::Japanese, settings);
+  EXPECT_EQ(ChooseLanguage(QString(), settings, Language::English), Language::Japanese);
+}
+
+// Without a kept choice the window speaks the locale's language, read as gettext
+// reads it: Japanese for Japanese, English for any other named language, Japanese for
+// C, POSIX or no locale at all.
+TEST(Language, FromTheLocale) {
+  const struct {
+    const char* language;  // LANGUAGE
+    const char* all;       // LC_ALL
+    const char* messages;  // LC_MESSAGES
+    const char* lang;      // LANG
+    Language expected;
+  } cases[] = {
+      {"", "", "", "", Language::Japanese},
+      {"", "", "", "C", Language::Japanese},
+      {"", "", "", "C.UTF-8", Language::Japanese},
+      {"", "", "", "POSIX", Language::Japanese},
+      {"", "", "", "ja_JP.UTF-8", Language::Japanese},
+      {"", "", "", "ja_JP.eucJP", Language::Japanese},
+      {"", "", "", "ja", Language::Japanese},
+      {"", "", "", "en_US.UTF-8", Language::English},
+      {"", "", "", "en_GB", Language::English},
+      {"", "", "", "de_DE.UTF-8@euro", Language::English},
+      {"", "", "", "fr_FR.UTF-8", Language::English},
+      // LC_ALL before LC_MESSAGES before LANG.
+      {"", "ja_JP.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Language::Japanese},
+      {"", "C", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::Japanese},
+      {"", "en_US.UTF-8", "ja_JP.UTF-8", "", Language::English},
+      {"", "", "ja_JP.UTF-8", "en_US.UTF-8", Language::Japanese},
+      {"", "", "en_US.UTF-8", "ja_JP.UTF-8", Language::English},
+      {"", "", "C", "en_US.UTF-8", Language::Japanese},
+      // LANGUAGE first, when there is a locale: its first entry of ours, else English.
+      {"ja", "", "", "en_US.UTF-8", Language::Japanese},
+      {"en", "", "", "ja_JP.UTF-8", Language::English},
+      {"fr:ja:en", "", "", "fr_FR.UTF-8", Language::Japanese},
+      {"de:en_GB:ja", "", "", "ja_JP.UTF-8", Language::English},
+      {"fr", "", "", "ja_JP.UTF-8", Language::English},
+      {"::", "", "", "ja_JP.UTF-8", Language::Japanese},
+      // ... and passed over under C or no locale, as gettext does.
+      {"en", "", "", "", Language::Japanese},
+      {"en", "C", "", "en_US.UTF-8", Language::Japanese},
+      {"en_US:en", "POSIX", "", "", Language::Japanese},
+  };
+  for (const auto& c : cases) {
+    QProcessEnvironment environment;
+    const std::pair<const char*, const char*> variables[] = {
+        {"LANGUAGE", c.language}, {"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};
+    for (const auto& [name, value] : variables) {
+      // LC_ALL and LC_MESSAGES are set even when empty, which counts as unset.
+      const bool setEmpty = std::strncmp(name, "LC_", 3) == 0;
+      if (*value || setEmpty) environment.insert(QLatin1String(name), QLatin1String(value));
+    }
+    EXPECT_EQ(LocaleLanguage(environment), c.expected)
+        << "LANGUAGE=" << c.language << " LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages
+        << " LANG=" << c.lang;
+  }
 }
 
 // A start from the menu works in a folder of its own: made on the first start with
@@ -450,6 +517,16 @@ TEST(DataFolder, MadeOnceWithTheSamples) {
   EXPECT_FALSE(StartedFromMenu({"tembarilox"}));
   EXPECT_FALSE(StartedFromMenu({"--from-menu"}));  // the program's own name
   EXPECT_TRUE(MenuFolder().endsWith(QStringLiteral("/Tembarilox")));
+
+  // Tembarilox in the documents folder; in the home folder when there is none.
+  std::filesystem::create_directories(root / "home" / "Documents");
+  const QString home = QString::fromStdString((root / "home").string());
+  const QString documents = home + QStringLiteral("/Documents");
+  EXPECT_EQ(MenuFolder(documents, home), documents + QStringLiteral("/Tembarilox"));
+  EXPECT_EQ(MenuFolder(QString(), home), home + QStringLiteral("/Tembarilox"));
+  EXPECT_EQ(MenuFolder(home + QStringLiteral("/Dokumente"), home),
+            home + QStringLiteral("/Tembarilox"));
+  EXPECT_EQ(MenuFolder(home, home), home + QStringLiteral("/Tembarilox"));
 }
 
 // The desktop knows the program by its entry and icon; F1 tells the version.
@@ -464,6 +541,48 @@ TEST_F(LanguageWindow, IdentityAndAboutBox) {
   EXPECT_EQ(shown[0], QStringLiteral("About Tembarilox"));
   EXPECT_TRUE(shown[1].contains(QStringLiteral("Version ") + QString::fromLatin1(kVersion)))
       << shown[1].toStdString();
+  EXPECT_TRUE(shown[1].contains(QString::fromLatin1(kCopyright))) << shown[1].toStdString();
+  EXPECT_TRUE(shown[1].contains(QStringLiteral("MIT"))) << shown[1].toStdString();
+}
+
+// The About box offers both languages by their own names, starting at the current
+// one; OK with the other one chosen switches, OK on the same one or closing the box
+// does not. F1 with a language chosen hands it to the window once the box is gone.
+TEST_F(LanguageWindow, AboutBoxSwitchesLanguage) {
+  for (const Language current : {Language::Japanese, Language::English}) {
+    ASSERT_TRUE(InstallTranslations(current));
+    const Language other = current == Language::English ? Language::Japanese : Language::English;
+    AboutBox box(nullptr, CurrentLanguage());
+    ASSERT_EQ(box.languageChooser()->count(), 2);
+    EXPECT_EQ(box.languageChooser()->itemText(0), QString::fromUtf8("日本語"));
+    EXPECT_EQ(box.languageChooser()->itemText(1), QStringLiteral("English"));
+    EXPECT_EQ(box.languageChooser()->currentIndex(), static_cast<int>(current));
+    box.accept();
+    EXPECT_EQ(box.ChosenLanguage(), std::nullopt);
+    box.languageChooser()->setCurrentIndex(static_cast<int>(other));
+    box.reject();
+    EXPECT_EQ(box.ChosenLanguage(), std::nullopt);
+    box.accept();
+    EXPECT_EQ(box.ChosenLanguage(), other);
+  }
+
+  InstallTranslations(Language::Japanese);
+  QWidget window;
+  std::vector<Language> switched;
+  AddAboutBox(&window, [&switched](Language l) { switched.push_back(l); });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->languageChooser()->setCurrentIndex(1);
+    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_TRUE(switched.empty());  // not while the box's own loop ran
+  QCoreApplication::processEvents();
+  EXPECT_EQ(switched, std::vector<Language>{Language::English});
 }
 
 }  // namespace

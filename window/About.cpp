@@ -1,9 +1,14 @@
 #include "window/About.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QIcon>
-#include <QMessageBox>
+#include <QLabel>
 #include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "platform/Version.h"
 
@@ -33,19 +38,70 @@ QString AboutText() {
                                      "バージョン %1\n\n"
                                      "問題編集とパズル実行\n"
                                      "説明表示を押している間，ルールと操作が表示されます．")
-      .arg(QString::fromLatin1(kVersion));
+             .arg(QString::fromLatin1(kVersion)) +
+         QStringLiteral("\n\n") + QString::fromLatin1(kCopyright) + QLatin1Char('\n') +
+         QCoreApplication::translate("About",
+                                     "MIT ライセンスの下で，誰でも自由に使用・複製・改変・"
+                                     "再配布できます．");
 }
 
-void AddAboutBox(QWidget* window, std::function<void(const QString&, const QString&)> show) {
-  if (!show) {
-    show = [window](const QString& title, const QString& text) {
-      QMessageBox::about(window, title, text);
-    };
-  }
+AboutBox::AboutBox(QWidget* parent, Language current)
+    : QDialog(parent), current_(current), languageChooser_(new QComboBox(this)) {
+  setWindowTitle(AboutTitle());
+  auto* icon = new QLabel(this);
+  icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
+  icon->setAlignment(Qt::AlignTop);
+  auto* text = new QLabel(AboutText(), this);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* top = new QHBoxLayout;
+  top->addWidget(icon);
+  top->addWidget(text, 1);
+
+  // Each language by its own name, in the same order as the Language values.
+  languageChooser_->addItem(QString::fromUtf8("日本語"));
+  languageChooser_->addItem(QStringLiteral("English"));
+  languageChooser_->setCurrentIndex(static_cast<int>(current));
+  auto* languageLabel = new QLabel(QString::fromUtf8("言語 / Language:"), this);
+  languageLabel->setBuddy(languageChooser_);
+  auto* languageRow = new QHBoxLayout;
+  languageRow->addWidget(languageLabel);
+  languageRow->addWidget(languageChooser_);
+  languageRow->addStretch(1);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(languageRow);
+  layout->addWidget(buttons);
+  setSizeGripEnabled(false);
+}
+
+std::optional<Language> AboutBox::ChosenLanguage() const {
+  const auto chosen = static_cast<Language>(languageChooser_->currentIndex());
+  if (result() != QDialog::Accepted || chosen == current_) return std::nullopt;
+  return chosen;
+}
+
+void AddAboutBox(QWidget* window, std::function<void(Language)> switchLanguage,
+                 std::function<void(const QString&, const QString&)> show) {
   auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, window,
-                   [show = std::move(show)] { show(AboutTitle(), AboutText()); });
+                   [window, show = std::move(show), switchLanguage = std::move(switchLanguage)] {
+                     if (show) {
+                       show(AboutTitle(), AboutText());
+                       return;
+                     }
+                     AboutBox box(window, CurrentLanguage());
+                     box.exec();
+                     const std::optional<Language> chosen = box.ChosenLanguage();
+                     // Switched once the box is gone, outside its event loop.
+                     if (chosen && switchLanguage) {
+                       QTimer::singleShot(0, window,
+                                          [switchLanguage, chosen] { switchLanguage(*chosen); });
+                     }
+                   });
 }
 
 }  // namespace tmb

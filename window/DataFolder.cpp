@@ -11,7 +11,7 @@ namespace tmb {
 namespace {
 
 const char* const kFolderName = "Tembarilox";
-const char* const kSamples = "tembarilox/samples";
+const char* const kSamples = "games/tembarilox/samples";
 
 }  // namespace
 
@@ -20,9 +20,14 @@ bool StartedFromMenu(const QStringList& arguments) {
 }
 
 QString MenuFolder() {
-  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty()) documents = QDir::homePath();
-  return QDir(documents).filePath(QString::fromLatin1(kFolderName));
+  return MenuFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                    QDir::homePath());
+}
+
+QString MenuFolder(const QString& documents, const QString& home) {
+  // Qt names ~/Documents when the user's folders name none, whether it exists or not.
+  const bool hasDocuments = !documents.isEmpty() && QFileInfo(documents).isDir();
+  return QDir(hasDocuments ? documents : home).filePath(QString::fromLatin1(kFolderName));
 }
 
 QString InstalledSamples() {

@@ -14,13 +14,16 @@ namespace tmb {
 // True when the arguments hold --from-menu.
 bool StartedFromMenu(const QStringList& arguments);
 
-// The folder a start from the menu works in: Tembarilox in the documents folder, or in
-// the home folder when the system names no documents folder.
+// The folder a start from the menu works in: Tembarilox in the documents folder
+// (XDG_DOCUMENTS_DIR, usually ~/Documents), or in the home folder when there is no
+// documents folder: none named, or none on the disk.
 QString MenuFolder();
+// The same for the given documents folder (empty when none is named) and home folder.
+QString MenuFolder(const QString& documents, const QString& home);
 
-// The installed sample puzzles: share/tembarilox/samples beside the program's bin/
-// folder, else the first such folder among the system's data folders; empty when none
-// is found.
+// The installed sample puzzles, game data: share/games/tembarilox/samples beside the
+// folder the program is in (games/ or bin/), else the first such folder among the
+// system's data folders; empty when none is found.
 QString InstalledSamples();
 
 // Makes folder the current folder. When it does not exist yet it is made, and the

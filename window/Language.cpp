@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
@@ -17,6 +18,11 @@ const char* const kLanguageKey = "language";
 std::vector<std::unique_ptr<QTranslator>>& Loaded() {
   static std::vector<std::unique_ptr<QTranslator>> loaded;
   return loaded;
+}
+
+Language& Installed() {
+  static Language installed = Language::Japanese;
+  return installed;
 }
 
 bool Load(const QString& name, const QString& folder) {
@@ -48,11 +54,45 @@ QString LanguageOption(const QStringList& arguments, QString* error) {
   return value;
 }
 
-Language ChooseLanguage(const QString& option, QSettings& settings) {
+Language LocaleLanguage(const QProcessEnvironment& environment) {
+  // The language code of a locale or of a LANGUAGE entry: "ja" of "ja_JP.UTF-8".
+  auto code = [](const QString& name) {
+    return name.section(QLatin1Char('@'), 0, 0)
+        .section(QLatin1Char('.'), 0, 0)
+        .section(QLatin1Char('_'), 0, 0);
+  };
+  QString locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = environment.value(QLatin1String(name));
+    if (!locale.isEmpty()) break;
+  }
+  const QString language = code(locale);
+  if (language.isEmpty() || language == QLatin1String("C") || language == QLatin1String("POSIX")) {
+    return Language::Japanese;
+  }
+  const QStringList preferred =
+      environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  for (const QString& entry : preferred) {
+    const QString entryCode = code(entry);
+    if (entryCode == QLatin1String("ja")) return Language::Japanese;
+    if (entryCode == QLatin1String("en")) return Language::English;
+  }
+  if (!preferred.isEmpty()) return Language::English;
+  return language == QLatin1String("ja") ? Language::Japanese : Language::English;
+}
+
+Language ChooseLanguage(const QString& option, QSettings& settings, Language fromLocale) {
   if (!option.isEmpty()) settings.setValue(QLatin1String(kLanguageKey), option);
   const QString chosen =
       option.isEmpty() ? settings.value(QLatin1String(kLanguageKey)).toString() : option;
-  return chosen == QLatin1String("en") ? Language::English : Language::Japanese;
+  if (chosen == QLatin1String("en")) return Language::English;
+  if (chosen == QLatin1String("ja")) return Language::Japanese;
+  return fromLocale;
+}
+
+void RememberLanguage(Language language, QSettings& settings) {
+  settings.setValue(QLatin1String(kLanguageKey),
+                    language == Language::English ? QStringLiteral("en") : QStringLiteral("ja"));
 }
 
 QString SettingsOrganization() { return QStringLiteral("tembarilox"); }
@@ -62,6 +102,7 @@ QString SettingsApplication() { return QStringLiteral("tembarilox"); }
 bool InstallTranslations(Language language) {
   for (const auto& translator : Loaded()) QCoreApplication::removeTranslator(translator.get());
   Loaded().clear();
+  Installed() = language;
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (language == Language::English) {
     const bool own = Load(QStringLiteral("tembarilox_en"), QStringLiteral(":/i18n"));
@@ -70,5 +111,7 @@ bool InstallTranslations(Language language) {
   }
   return Load(QStringLiteral("qtbase_ja"), qtFolder);
 }
+
+Language CurrentLanguage() { return Installed(); }
 
 }  // namespace tmb

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QProcessEnvironment;
 class QSettings;
 
 namespace tmb {
@@ -15,10 +16,22 @@ enum class Language { Japanese, English };
 // "ja" sets error to a line for the terminal.
 QString LanguageOption(const QStringList& arguments, QString* error);
 
+// The language the user's locale asks for, read as gettext reads it: the locale is
+// the first of LC_ALL, LC_MESSAGES and LANG that is set; C, POSIX or none at all
+// leaves the window in its own language, Japanese, and LANGUAGE too is then passed
+// over. Otherwise LANGUAGE, a list of languages in the user's order, decides when set:
+// its first entry that is Japanese or English, else English when it names only
+// others; without it the locale's language: Japanese for Japanese, English for any
+// other.
+Language LocaleLanguage(const QProcessEnvironment& environment);
+
 // The language to start in: the option's when one was given, which the settings then
-// keep for the following starts; without one, the language the settings keep;
-// Japanese when they keep none.
-Language ChooseLanguage(const QString& option, QSettings& settings);
+// keep for the following starts; without one, the language the settings keep; when
+// they keep none (the first start), the locale's.
+Language ChooseLanguage(const QString& option, QSettings& settings, Language fromLocale);
+
+// Keeps the language chosen in the window for the following starts, as --lang does.
+void RememberLanguage(Language language, QSettings& settings);
 
 // The settings the program keeps between runs (the language).
 QString SettingsOrganization();
@@ -29,5 +42,8 @@ QString SettingsApplication();
 // is written in) and Qt's own, so that standard buttons and dialogs speak the window's
 // language too. False when one of them could not be found.
 bool InstallTranslations(Language language);
+
+// The language whose translations were installed last; Japanese before any.
+Language CurrentLanguage();
 
 }  // namespace tmb

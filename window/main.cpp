@@ -1,8 +1,10 @@
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "platform/Version.h"
 #include "window/About.h"
@@ -18,8 +20,11 @@ const char* const kHelp =
     "  Opens the window to edit and play Tembarilox puzzles.\n"
     "  --help       print this text\n"
     "  --version    print the program's name and version\n"
-    "  --lang en    English window; --lang ja goes back to Japanese, the default.\n"
-    "               The choice is remembered for the next starts.\n"
+    "  --lang en    English window; --lang ja Japanese. The choice is remembered\n"
+    "               for the next starts, as is one made in the About box (F1);\n"
+    "               without one the window follows the locale (LANGUAGE, LC_ALL,\n"
+    "               LC_MESSAGES, LANG): Japanese for Japanese or no locale, else\n"
+    "               English.\n"
     "  --from-menu  work in the folder Tembarilox in the documents folder (made on\n"
     "               the first start, with the sample puzzles) instead of the current\n"
     "               folder; the desktop entry starts the program so.\n"
@@ -33,7 +38,9 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << "tembarilox " << tmb::kVersion << '\n';
+      std::cout << "tembarilox " << tmb::kVersion << '\n'
+                << tmb::kCopyright << '\n'
+                << tmb::kLicence << '\n';
       return 0;
     }
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -43,7 +50,7 @@ int main(int argc, char** argv) {
     arguments << QString::fromLocal8Bit(argv[i]);
   }
   QString error;
-  const QString language = tmb::LanguageOption(arguments, &error);
+  const QString languageOption = tmb::LanguageOption(arguments, &error);
   if (!error.isEmpty()) {
     std::cerr << error.toStdString() << '\n' << kHelp;
     return 2;
@@ -52,17 +59,30 @@ int main(int argc, char** argv) {
   tmb::Application app(argc, argv);
   tmb::SetProgramIdentity();
   QSettings settings(tmb::SettingsOrganization(), tmb::SettingsApplication());
-  tmb::InstallTranslations(tmb::ChooseLanguage(language, settings));
+  tmb::Language language = tmb::ChooseLanguage(
+      languageOption, settings, tmb::LocaleLanguage(QProcessEnvironment::systemEnvironment()));
   QString folderError;
   if (tmb::StartedFromMenu(arguments)) {
     folderError = tmb::EnterOwnFolder(tmb::MenuFolder(), tmb::InstalledSamples());
   }
 
-  tmb::MainWindow window;
-  tmb::AddAboutBox(&window);
-  window.show();
-  if (!folderError.isEmpty()) {
-    QTimer::singleShot(0, &window, [folderError] { tmb::ReportError(folderError); });
+  // A language chosen in the About box is kept and the window opens again in it, once
+  // it has closed as it always does (asking about unsaved work).
+  for (;;) {
+    tmb::InstallTranslations(language);
+    std::optional<tmb::Language> next;
+    tmb::MainWindow window;
+    tmb::AddAboutBox(&window, [&window, &next, &settings](tmb::Language chosen) {
+      tmb::RememberLanguage(chosen, settings);
+      if (window.close()) next = chosen;
+    });
+    window.show();
+    if (!folderError.isEmpty()) {
+      QTimer::singleShot(0, &window, [folderError] { tmb::ReportError(folderError); });
+      folderError.clear();
+    }
+    const int status = app.exec();
+    if (!next) return status;
+    language = *next;
   }
-  return app.exec();
 }

@@ -19,6 +19,10 @@ Version %1
 Edit and play Tembarilox puzzles.
 Hold the Rules button to read the rules and the controls.</translation>
     </message>
+    <message>
+        <source>MIT ライセンスの下で，誰でも自由に使用・複製・改変・再配布できます．</source>
+        <translation>Free software under the MIT License: anyone may use, copy, modify and redistribute it.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
