@@ -163,7 +163,7 @@ check_lintian() { # BUILD
   deb=$(ls -t "$1"/tembarilox_*.deb 2>/dev/null | head -n 1)
   [ -n "$deb" ] || fail "no package in $1 (make package)"
   # Informational and pedantic tags are shown too; overridden ones are not.
-  out=$(lintian --pedantic -I --no-tag-display-limit "$deb" 2>&1 |
+  out=$(lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1 |
     grep -v '^running with root privileges' || true)
   echo "lintian --pedantic -I $deb:"
   echo "${out:-(nothing)}"
