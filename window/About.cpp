@@ -74,7 +74,7 @@ AboutBox::AboutBox(QWidget* parent, Language current)
   layout->addLayout(top);
   layout->addLayout(languageRow);
   layout->addWidget(buttons);
-  setSizeGripEnabled(false);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 std::optional<Language> AboutBox::ChosenLanguage() const {
