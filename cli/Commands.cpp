@@ -1,5 +1,4 @@
 #include "cli/Commands.h"
-#include "cli/Render.h"
 
 #include <sys/stat.h>
 
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/Render.h"
 #include "cli/Solve.h"
 #include "platform/Errors.h"
 #include "platform/Version.h"

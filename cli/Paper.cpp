@@ -122,7 +122,8 @@ bool GenerateSheets(const solver::GenerateOptions& options, int count, int jobs,
                          sheet.puzzle = result.puzzle;
                          sheet.answer = result.solution;
                          sheet.seed = seed;
-                         if (options.difficulty) sheet.grade = GradeText(*options.difficulty, language);
+                         if (options.difficulty)
+                           sheet.grade = GradeText(*options.difficulty, language);
                          sheets.push_back(std::move(sheet));
                          return true;
                        });

@@ -1,7 +1,7 @@
 #include "cli/Render.h"
 
-#include <QByteArray>
 #include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
@@ -207,11 +207,11 @@ int RunRender(int argc, char** argv) {
 
 int RunBooklet(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
-  CommandShape shape{0,
-                     1000,
-                     {"--out", "--per-page", "--generate", "--size", "--difficulty", "--seed",
-                      "--jobs"},
-                     {"--out"}};
+  CommandShape shape{
+      0,
+      1000,
+      {"--out", "--per-page", "--generate", "--size", "--difficulty", "--seed", "--jobs"},
+      {"--out"}};
   shape.options.insert(shape.options.end(), kPageOptionNames.begin(), kPageOptionNames.end());
   shape.flags = {"--answers"};
   CommandLine line;

@@ -48,8 +48,7 @@ struct BoardLayout {
   // first, then the two ends of its long side. Nothing for a mark that is no triangle.
   std::array<Point, 3> Triangle(int row, int col, std::uint8_t mark) const {
     const Box b = CellBox(row, col);
-    const Point lt{b.left, b.top}, rt{b.right, b.top}, lb{b.left, b.bottom},
-        rb{b.right, b.bottom};
+    const Point lt{b.left, b.top}, rt{b.right, b.top}, lb{b.left, b.bottom}, rb{b.right, b.bottom};
     switch (mark) {
       case FuchiLT:
         return {lt, rt, lb};

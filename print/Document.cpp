@@ -109,8 +109,8 @@ std::string AnswerWord(Language language) {
 
 std::string DetailsLine(const Sheet& sheet, Language language) {
   const bool en = language == Language::English;
-  const std::string size = std::to_string(sheet.puzzle.rows) + (en ? " × " : "×") +
-                           std::to_string(sheet.puzzle.cols);
+  const std::string size =
+      std::to_string(sheet.puzzle.rows) + (en ? " × " : "×") + std::to_string(sheet.puzzle.cols);
   const std::string gap = en ? "  ·  " : "　";
   std::string line = size;
   if (!sheet.grade.empty()) line += gap + (en ? "Difficulty: " : "難しさ：") + sheet.grade;
@@ -222,15 +222,17 @@ Document::PageGeometry Document::Geometry(const Page& page) const {
     const QRectF box(x, y + titleHeight, width, std::max(0.0, height - titleHeight));
     QRectF board = print::BoardRect(box, puzzle.rows, puzzle.cols);
     if (page.single) board.moveTop(box.top());
-    g.boards.push_back({QRectF(board.left(), board.top() - titleHeight,
-                               x + width - board.left(), titleHeight),
-                        board});
+    g.boards.push_back(
+        {QRectF(board.left(), board.top() - titleHeight, x + width - board.left(), titleHeight),
+         board});
   }
   return g;
 }
 
 QRectF Document::BoardRect(int index, int slot) const {
-  return Geometry(pages_.at(static_cast<std::size_t>(index))).boards.at(static_cast<std::size_t>(slot)).board;
+  return Geometry(pages_.at(static_cast<std::size_t>(index)))
+      .boards.at(static_cast<std::size_t>(slot))
+      .board;
 }
 
 void Document::PaintPage(QPainter& painter, int index) const {
@@ -243,8 +245,8 @@ void Document::PaintPage(QPainter& painter, int index) const {
   painter.fillRect(QRectF(QPointF(0, 0), PageSize()), Qt::white);
   painter.setPen(Qt::black);
 
-  const bool answerPage = std::all_of(page.boards.begin(), page.boards.end(),
-                                      [](const Slot& s) { return s.answer; });
+  const bool answerPage =
+      std::all_of(page.boards.begin(), page.boards.end(), [](const Slot& s) { return s.answer; });
   if (page.single) {
     const Sheet& sheet = sheets_.front();
     QString heading = Q(sheet.name.empty() ? DetailsLine(sheet, language) : sheet.name);
@@ -337,8 +339,8 @@ QByteArray Document::Svg(int index) const {
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
   svg.setResolution(72);  // one unit a point
-  svg.setSize(QSize(static_cast<int>(std::ceil(size.width())),
-                    static_cast<int>(std::ceil(size.height()))));
+  svg.setSize(
+      QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))));
   svg.setViewBox(QRectF(QPointF(0, 0), size));
   if (!sheets_.empty()) svg.setTitle(Q(sheets_.front().name));
   svg.setDescription(QStringLiteral("Tembarilox"));

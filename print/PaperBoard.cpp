@@ -33,9 +33,11 @@ QRectF MapBox(const QTransform& t, const BoardLayout::Box& b) {
 
 QFont PaperFont(const QPainter& painter, double size, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("IPAPGothic")});
+  font.setFamilies(
+      {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")});
   font.setStyleHint(QFont::SansSerif);
+  // No ligatures: a reader's search and copy must find "fi" as two letters.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   font.setBold(bold);
   // A point size becomes size × dpi / 72 of the painter's units on its device; the
   // painter's own scale is left to do the rest.
