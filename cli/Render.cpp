@@ -42,28 +42,17 @@ class RenderHost : public Host {
   BoardView& view_;
 };
 
-enum class Format { Png, Pdf, Svg };
+using print::FileFormat;
 
 struct RenderArgs {
   std::string file;
   std::string out;
-  Format format = Format::Png;
+  FileFormat format = FileFormat::Png;
   bool print = false;
   int width = 800;
   int height = 600;
   print::PageOptions page;
 };
-
-// The format an output name asks for, by its ending in any case; false for others.
-bool FormatOf(const std::string& path, Format& format) {
-  std::string ending = std::filesystem::path(path).extension().string();
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  if (ending == ".png") format = Format::Png;
-  if (ending == ".pdf") format = Format::Pdf;
-  if (ending == ".svg") format = Format::Svg;
-  return ending == ".png" || ending == ".pdf" || ending == ".svg";
-}
 
 void ParseArgs(int argc, char** argv, RenderArgs& args) {
   const std::vector<std::string> words(argv + 1, argv + argc);
@@ -73,16 +62,18 @@ void ParseArgs(int argc, char** argv, RenderArgs& args) {
   const CommandLine line = ParseCommandLine(words, shape);
   args.file = line.arguments[0];
   args.out = *line.Option("--out");
-  if (!FormatOf(args.out, args.format)) {
+  const auto format = print::FileFormatOf(args.out);
+  if (!format) {
     throw UsageError{"--out wants a name ending in .png, .pdf or .svg, not '" + args.out + "'"};
   }
+  args.format = *format;
   const std::string style = line.Option("--style").value_or(
-      args.format == Format::Png ? std::string("screen") : std::string("print"));
+      args.format == FileFormat::Png ? std::string("screen") : std::string("print"));
   if (style != "screen" && style != "print") {
     throw UsageError{"--style wants screen or print, not '" + style + "'"};
   }
   args.print = style == "print";
-  if (!args.print && args.format != Format::Png) {
+  if (!args.print && args.format != FileFormat::Png) {
     throw UsageError{"--style screen draws PNG only; PDF and SVG are drawn for print"};
   }
   if (line.Has("--answer") && line.Has("--content")) {
@@ -130,8 +121,6 @@ bool Answer(print::Sheet& sheet, const std::string& file, print::Language langua
   return false;
 }
 
-std::string Bytes(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
-
 // The board as the window shows it: the saved game's moves, or the answer's triangles.
 int RenderScreen(const RenderArgs& args) {
   BoardSurface image(args.width, args.height);
@@ -156,7 +145,8 @@ int RenderScreen(const RenderArgs& args) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.Picture().save(&buffer, "PNG")) throw AppError("画像を作れません");
-  WriteFileReplacing(args.out, Bytes(bytes));
+  WriteFileReplacing(args.out,
+                     std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return 0;
 }
 
@@ -166,12 +156,8 @@ int RenderPrint(const RenderArgs& args) {
     int code = 0;
     if (!Answer(sheet, args.file, args.page.language, code)) return code;
   }
-  const print::Document doc =
-      print::Document::ForSheet(sheet, args.page, args.format != Format::Pdf);
-  const QByteArray bytes = args.format == Format::Pdf   ? doc.Pdf()
-                           : args.format == Format::Svg ? doc.Svg()
-                                                        : doc.Png();
-  WriteFileReplacing(args.out, Bytes(bytes));
+  const bool onePage = args.format != FileFormat::Pdf;
+  WriteFile(print::Document::ForSheet(sheet, args.page, onePage), args.format, args.out);
   return 0;
 }
 
@@ -221,9 +207,8 @@ int RunBooklet(int argc, char** argv) {
   try {
     line = ParseCommandLine(words, shape);
     std::string error;
-    Format format = Format::Pdf;
     const std::string out = *line.Option("--out");
-    if (!FormatOf(out, format) || format != Format::Pdf) {
+    if (print::FileFormatOf(out) != FileFormat::Pdf) {
       throw UsageError{"--out wants a name ending in .pdf, not '" + out + "'"};
     }
     if (!ReadPageOptions(line, options.page, error)) throw UsageError{error};
@@ -290,7 +275,7 @@ int RunBooklet(int argc, char** argv) {
         }
       }
       file = *line.Option("--out");
-      WriteFileReplacing(file, Bytes(print::Document::Booklet(std::move(sheets), options).Pdf()));
+      WriteFile(print::Document::Booklet(std::move(sheets), options), FileFormat::Pdf, file);
     } catch (const AppError& e) {
       std::cerr << file << ": " << e.what() << '\n';
       return 2;

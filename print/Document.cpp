@@ -8,10 +8,13 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/FileIO.h"
 #include "print/PaperBoard.h"
 
 namespace tmb::print {
@@ -371,6 +374,23 @@ QByteArray Document::Png(int index, double dpi) const {
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) throw AppError("画像を作れません");
   return bytes;
+}
+
+std::optional<FileFormat> FileFormatOf(const std::string& path) {
+  std::string ending = std::filesystem::path(path).extension().string();
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  if (ending == ".pdf") return FileFormat::Pdf;
+  if (ending == ".svg") return FileFormat::Svg;
+  if (ending == ".png") return FileFormat::Png;
+  return std::nullopt;
+}
+
+void WriteFile(const Document& document, FileFormat format, const std::string& path) {
+  const QByteArray bytes = format == FileFormat::Pdf   ? document.Pdf()
+                           : format == FileFormat::Svg ? document.Svg()
+                                                       : document.Png();
+  WriteFileReplacing(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace tmb::print

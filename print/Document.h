@@ -103,6 +103,16 @@ class Document {
   PageOptions options_;
 };
 
+// The files a document is written to, by the ending of their names in any case:
+// .pdf, .svg, .png. Nothing for any other name.
+enum class FileFormat { Pdf, Svg, Png };
+std::optional<FileFormat> FileFormatOf(const std::string& path);
+
+// Writes the document to path as format has it (SVG and PNG: the first page, PNG at
+// 150 dots per inch), replacing a file there only by a complete one. Raises AppError,
+// naming the file, when it can't be written.
+void WriteFile(const Document& document, FileFormat format, const std::string& path);
+
 // The page's own texts in its language.
 std::string RulesLine(Language language);
 std::string AnswerWord(Language language);

@@ -175,7 +175,7 @@ TEST_F(PrintCommand, PdfHoldsTheCluesAsTextInTheirCellsWithFontsAndNoPicture) {
   EXPECT_GT(listed, 0);
 }
 
-TEST_F(PrintCommand, PdfAndSvgShowTheBlackCellsWherethePuzzleHasThem) {
+TEST_F(PrintCommand, PdfAndSvgShowTheBlackCellsWhereThePuzzleHasThem) {
   const std::string puzzleFile = kSamples + "/TembariloxG101.txt";
   const Puzzle puzzle = PuzzleOf(puzzleFile);
   const std::string pdf = dir + "p.pdf", svg = dir + "p.svg", png = dir + "p.png";
@@ -241,6 +241,21 @@ TEST_F(PrintCommand, AnswerFillsTheSolutionsTriangles) {
   }
   const test::ToolRun text = Run(Tool("pdftotext") + " " + pdf + " -");
   EXPECT_NE(text.out.find("TembariloxG101 — Answer"), std::string::npos) << text.out;
+
+  // The screen style shows the answer as the window does: its triangles in blue.
+  const auto blue = [&](const std::string& args) {
+    const std::string png = dir + "screen.png";
+    EXPECT_EQ(Cli("render " + puzzleFile + " --out " + png + args).exitCode, 0);
+    const QImage picture(QString::fromStdString(png));
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixel(x, y) == qRgb(0, 0, 255)) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(blue(" --answer"));
+  EXPECT_FALSE(blue(""));
   EXPECT_NE(text.out.find("17 × 17 · Difficulty: Easy"), std::string::npos) << text.out;
 }
 
