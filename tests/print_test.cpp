@@ -17,7 +17,11 @@
 #include "board/Cell.h"
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
+#include "play/Session.h"
+#include "print/BoardLayout.h"
 #include "print/Document.h"
+#include "view/BoardView.h"
+#include "view/CellMapping.h"
 
 namespace tmb {
 namespace {
@@ -98,6 +102,37 @@ void ExpectCells(const QImage& image, double scale, const Puzzle& puzzle, const 
                       << (black ? "black" : "white") << " (grey " << corner << ", " << centre
                       << ")";
         if (++wrong > 5) return;
+      }
+    }
+  }
+}
+
+// Paper and screen place every cell from one description: the screen's mapping and
+// drawing put each cell's square and centre where BoardLayout says, for odd and even
+// sizes and a shifted, zoomed surface.
+TEST(BoardLayoutTest, IsWhereTheScreenDrawsEveryCell) {
+  for (const auto& [rows, cols] : {std::pair{17, 17}, std::pair{10, 13}, std::pair{50, 64}}) {
+    BoardSurface image(800, 600);
+    Session session;
+    BoardView view(image, session.board());
+    view.SetUp();
+    session.NewPuzzle(Puzzle(rows, cols));
+    view.ApplyZoom(7, 1.5, -2);
+    const CellMapping mapping(image, rows, cols);
+    const BoardLayout layout{rows, cols};
+    for (int r = 1; r <= rows; r += 3) {
+      for (int c = 1; c <= cols; c += 4) {
+        const BoardLayout::Point centre = layout.CellCentre(r, c);
+        const BoardLayout::Box box = layout.CellBox(r, c);
+        EXPECT_EQ(mapping.Centre(r, c), image.WorldToScreen(centre.x, centre.y)) << r << ' ' << c;
+        EXPECT_EQ(view.CellRect(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)),
+                  Spanning(image.WorldToScreen(box.left, box.top),
+                           image.WorldToScreen(box.right, box.bottom)));
+        const auto cell = mapping.CellAt(image.WorldToScreen(centre.x, centre.y).x,
+                                         image.WorldToScreen(centre.x, centre.y).y);
+        ASSERT_TRUE(cell.has_value());
+        EXPECT_EQ(*cell,
+                  (CellPosition{static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)}));
       }
     }
   }
