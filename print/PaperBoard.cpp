@@ -38,6 +38,8 @@ QFont PaperFont(const QPainter& painter, double size, bool bold) {
   font.setStyleHint(QFont::SansSerif);
   // No ligatures: a reader's search and copy must find "fi" as two letters.
   font.setStyleStrategy(QFont::PreferNoShaping);
+  // Paper has no pixel grid to fit the outlines to.
+  font.setHintingPreference(QFont::PreferNoHinting);
   font.setBold(bold);
   // A point size becomes size × dpi / 72 of the painter's units on its device; the
   // painter's own scale is left to do the rest.
