@@ -11,14 +11,14 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
-              qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-              fonts-ipafont-gothic xvfb xauth \
+              qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-svg-dev \
+              fonts-ipafont-gothic fonts-dejavu-core xvfb xauth poppler-utils librsvg2-bin \
               dpkg-dev file desktop-file-utils appstream man-db lintian python3 clang-format clang-tidy
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Warnings are errors in continuous integration (CI=true there).
 WERROR     ?= $(if $(filter true,$(CI)),ON,OFF)
 # The folders whose sources clang-tidy reads.
-TIDY_DIRS  := platform board files play solver cli drawing view window
+TIDY_DIRS  := platform board files play solver cli drawing view window print
 
 .PHONY: deps configure build run test lint test-sanitize package package-check bench format clean
 

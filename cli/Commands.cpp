@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/Render.h"
 #include "cli/Solve.h"
 #include "platform/Errors.h"
 #include "platform/Version.h"
@@ -40,8 +41,6 @@ const char* const kUsage =
     "        save PATH    write the game (grid and moves)\n"
     "        # ...        comment; blank lines are ignored\n"
     "      Exit 0, or 2 when FILE can't be loaded.\n"
-    "  tembarilox-cli render FILE --out PNG [--width W] [--height H]\n"
-    "      Draw the board of FILE (with its moves) as the window shows it, into PNG.\n"
     "\n"
     "state block (numbers decimal, one space apart):\n"
     "  board ROWS COLS\n"
@@ -54,10 +53,11 @@ const char* const kUsage =
     "Output that can't be written to standard output (a full disk) is an error:\n"
     "the exit status is then 2.\n";
 
-// The usage text with the solver's commands after the others.
+// The usage text with the drawing and solver commands after the others.
 std::string Usage() {
   std::string usage = kUsage;
-  usage.insert(usage.find("\nstate block"), kSolverUsage);
+  usage.insert(usage.find("\nstate block"),
+               std::string(kRenderUsage) + kBookletUsage + kSolverUsage);
   return usage;
 }
 

@@ -18,6 +18,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const Command
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() > 2 && a.rfind("--", 0) == 0) {
+      if (std::find(shape.flags.begin(), shape.flags.end(), a) != shape.flags.end()) {
+        if (!out.options.emplace(a, std::string()).second) throw UsageError{a + " given twice"};
+        continue;
+      }
       if (std::find(shape.options.begin(), shape.options.end(), a) == shape.options.end()) {
         throw UsageError{"unknown option " + a + " for " + out.command};
       }

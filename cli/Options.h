@@ -25,6 +25,7 @@ struct CommandShape {
   std::size_t maxArguments = 0;
   std::vector<std::string> options;  // each takes one value
   std::vector<std::string> required;
+  std::vector<std::string> flags = {};  // options without a value; Has tells them
 };
 
 // Splits args (without the program name; args[0] is the command) by the shape. Raises
