@@ -1,9 +1,9 @@
 #include "window/About.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QShortcut>
 
 #include "platform/Version.h"
 
@@ -42,9 +42,11 @@ void AddAboutBox(QWidget* window, std::function<void(const QString&, const QStri
       QMessageBox::about(window, title, text);
     };
   }
-  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, window,
+  auto* action = new QAction(window);
+  action->setShortcut(QKeySequence(Qt::Key_F1));
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  QObject::connect(action, &QAction::triggered, window,
                    [show = std::move(show)] { show(AboutTitle(), AboutText()); });
 }
 
