@@ -676,7 +676,30 @@ TEST_F(Window, HintsWhilePlaying) {
   EXPECT_FALSE(hint->isEnabled());
 }
 
-// Redo by button and keys; undo by Ctrl+Z, only while playing.
+// A command's button and its keys are one action: enabled together, and a key does
+// what the enabled button does (Ctrl+Z undoes a loaded game's move as 一手戻る does);
+// a refused key does nothing.
+TEST_F(Window, ButtonsAndKeysShareTheirCommand) {
+  Choose(form->commands()->modeChooser(), 1);
+  Load(kDiamond + "   2 20\r\n   2   2   1\r\n   2   3   2\r\n");
+  const Command panel[] = {Command::Undo, Command::Start, Command::SaveGame};
+  const Command tools[] = {Command::Redo, Command::Hint, Command::CheckPuzzle};
+  for (const Command c : panel) {
+    EXPECT_EQ(form->commands()->button(c)->isEnabled(), form->actions()->action(c)->isEnabled());
+  }
+  for (const Command c : tools) {
+    EXPECT_EQ(form->solverTools()->button(c)->isEnabled(), form->actions()->action(c)->isEnabled());
+  }
+  ASSERT_TRUE(form->commands()->button(Command::Undo)->isEnabled());
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->session().history().Count(), 1);
+  messages.clear();
+  QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);  // not while playing
+  EXPECT_FALSE(form->task().Busy());
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+// Redo by button and keys; undo by Ctrl+Z; no redo while paused.
 TEST_F(Window, UndoAndRedoByKeys) {
   Load(kDiamond);
   Choose(form->commands()->modeChooser(), 1);
