@@ -41,8 +41,9 @@ class Session {
   Phase phase() const { return situation_.phase; }
   // Whether Undo is offered: after a move, and after Continue or Undo with moves left.
   bool canUndo() const { return situation_.canUndo; }
-  // Whether the command may run now, and if not, why not. The session's own commands
-  // don't ask: the window and the keys do, so a script may drive any of them.
+  // Whether the command may run now, and if not, why not. The window enables its
+  // controls and keys from this; the session's own commands don't refuse by it (Redo
+  // aside, which only works while playing), so a script may drive any of them.
   bool Allowed(Command command) const { return WhyNot(command) == Refusal::None; }
   Refusal WhyNot(Command command) const;
   // The window's solver work started or ended: the solver's commands wait meanwhile.
