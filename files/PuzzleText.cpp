@@ -11,27 +11,6 @@ namespace tmb {
 
 const char* const kHelpedMark = "helped";
 
-const char* const kSamplePuzzle =
-    "  17  17\r\n"
-    "...1.....0......2\r\n"
-    "2.....5..3.......\r\n"
-    ".............3...\r\n"
-    ".......5.........\r\n"
-    "....022...1......\r\n"
-    "...........3....3\r\n"
-    "2...........3....\r\n"
-    "5...53...........\r\n"
-    "15.......5.......\r\n"
-    ".............2..5\r\n"
-    "............3..55\r\n"
-    "5...35.....3.....\r\n"
-    "......0...4......\r\n"
-    "..2......5.......\r\n"
-    "................3\r\n"
-    "....3............\r\n"
-    "....12....02.....\r\n"
-    "\r\n";
-
 ScanResult ScanNumber(std::string_view text) {
   constexpr std::int64_t kCap = std::numeric_limits<std::int64_t>::max();
   std::size_t i = 0;

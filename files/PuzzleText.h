@@ -67,7 +67,4 @@ std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves = false,
 // The word after a helped game's seconds.
 extern const char* const kHelpedMark;
 
-// The puzzle shown at start-up.
-extern const char* const kSamplePuzzle;
-
 }  // namespace tmb

@@ -3,6 +3,7 @@
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
+#include "play/SamplePuzzle.h"
 
 namespace tmb {
 
@@ -32,17 +33,26 @@ void Session::SetHost(Host* host) {
 
 bool Session::ApplyMove(std::int16_t row, std::int16_t col, std::uint8_t newMark) {
   if (!history_.Apply(board_, row, col, newMark)) return false;
-  canUndo_ = true;
+  Apply(Event::Move);
   modified_ = true;
   Changed();
   return true;
 }
 
 void Session::Redo() {
-  if (mode_ == kPlaying && history_.Redo(board_)) {
+  if (Allowed(Command::Redo) && history_.Redo(board_)) {
     modified_ = true;
-    canUndo_ = true;
+    Apply(Event::Move);
   }
+  Changed();
+}
+
+Refusal Session::WhyNot(Command command) const {
+  return tmb::WhyNot(situation_, {clock_.Running(), history_.CanRedo(), working_}, command);
+}
+
+void Session::SetWorking(bool working) {
+  working_ = working;
   Changed();
 }
 
@@ -72,9 +82,7 @@ bool Session::ShowSolution(const std::vector<std::uint8_t>& solution) {
   helped_ = true;
   modified_ = true;
   clock_.Stop();
-  mode_ = kIdle;
-  phase_ = Phase::Solved;
-  canUndo_ = false;
+  Apply(Event::Solved);
   Changed();
   return true;
 }
@@ -82,7 +90,7 @@ bool Session::ShowSolution(const std::vector<std::uint8_t>& solution) {
 void Session::Undo() {
   if (!history_.IsEmpty()) {
     if (history_.Undo(board_)) modified_ = true;
-    canUndo_ = !history_.IsEmpty();
+    Apply(Event::Undo);
   }
   Changed();
 }
@@ -113,9 +121,7 @@ void Session::SolvedOutcome() {
   clock_.Stop();
   Changed();
   host_->ShowMessage(helped_ ? std::string(kSolvedMessage) + "\n" + kHelpedNote : kSolvedMessage);
-  phase_ = Phase::Solved;
-  canUndo_ = false;
-  mode_ = kIdle;
+  Apply(Event::Solved);
   Changed();
   // The game is over whatever happens to the files: a best time that can't be stored
   // is reported, naming the file, after the congratulation.
@@ -128,16 +134,8 @@ void Session::SolvedOutcome() {
 // Modes and clock
 
 void Session::ChoosePanel(int index) {
-  if (index == 0) {
-    phase_ = Phase::Editing;
-    mode_ = kEditing;
-  } else if (index == 1) {
-    phase_ = Phase::PlayPanel;
-    mode_ = kIdle;
-  } else {
-    return;
-  }
-  canUndo_ = false;
+  if (index != 0 && index != 1) return;
+  Apply(index == 0 ? Event::ChooseEditing : Event::ChoosePlaying);
   Changed();
 }
 
@@ -147,25 +145,19 @@ void Session::Start() {
   helped_ = false;
   ResetPlay();
   RedrawBoard();
-  mode_ = kPlaying;
-  phase_ = Phase::Running;
-  canUndo_ = false;
+  Apply(Event::Start);
   Changed();
 }
 
 void Session::Pause() {
-  mode_ = kIdle;
   clock_.Pause();
-  phase_ = Phase::Paused;
-  canUndo_ = false;
+  Apply(Event::Pause);
   Changed();
 }
 
 void Session::Continue() {
-  mode_ = kPlaying;
   clock_.Continue(host_->Now());
-  phase_ = Phase::Running;
-  canUndo_ = !history_.IsEmpty();
+  Apply(Event::Continue);
   Changed();
 }
 
@@ -203,7 +195,7 @@ void Session::NewBoard(std::int16_t rows, std::int16_t cols) {
 void Session::NewPuzzle(const Puzzle& puzzle) {
   board_.LoadPuzzle(puzzle);
   history_.Clear();
-  canUndo_ = false;
+  Apply(Event::NewPuzzle);
   helped_ = false;
   modified_ = true;
   host_->FitBoard();
@@ -248,7 +240,6 @@ std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves
 
   board_.LoadPuzzle(parsed.puzzle);
   history_.Clear();
-  canUndo_ = false;
   // A load ends whatever game was going on: the clock stops and shows the loaded
   // game's time.
   clock_.Set(parsed.hasMoves ? parsed.seconds : 0);
@@ -258,7 +249,6 @@ std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves
   std::vector<std::string> notes = std::move(parsed.warnings);
   helped_ = parsed.hasMoves && parsed.helped;
   if (parsed.hasMoves) {
-    phase_ = Phase::GameLoaded;
     history_.Reserve(parsed.moves.size());
     for (const SavedMove& move : parsed.moves) {
       if (history_.Full()) {
@@ -266,9 +256,10 @@ std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves
                         " 行目以降: 手順が一杯なので残りの手を飛ばしました");
         break;
       }
-      if (history_.Apply(board_, move.row, move.col, move.mark)) canUndo_ = true;
+      history_.Apply(board_, move.row, move.col, move.mark);
     }
   }
+  Apply(parsed.hasMoves ? Event::LoadGame : Event::LoadPuzzle);
   modified_ = false;
   Changed();
   return notes;

@@ -11,23 +11,9 @@
 #include "play/Host.h"
 #include "play/MoveHistory.h"
 #include "play/Records.h"
+#include "play/Situation.h"
 
 namespace tmb {
-
-// What a click on the board does.
-enum Mode : std::uint8_t { kIdle = 0, kEditing = 1, kPlaying = 2 };
-
-// Where the session stands in the flow of a game: what happened last among the
-// events that decide which commands make sense.
-enum class Phase : std::uint8_t {
-  StartUp,     // nothing loaded yet
-  GameLoaded,  // a puzzle or saved game was loaded, not started
-  Editing,     // the editing panel was chosen
-  PlayPanel,   // the playing panel was chosen
-  Running,     // the clock runs: Start or Continue
-  Paused,
-  Solved,
-};
 
 extern const char* const kWrongMessage;     // shown over the offending cell
 extern const char* const kSolvedMessage;    // the congratulation
@@ -50,10 +36,18 @@ class Session {
   const MoveHistory& history() const { return history_; }
   const Clock& clock() const { return clock_; }
   const Records& records() const { return records_; }
-  Mode mode() const { return mode_; }
-  Phase phase() const { return phase_; }
+  const Situation& situation() const { return situation_; }
+  Mode mode() const { return situation_.mode; }
+  Phase phase() const { return situation_.phase; }
   // Whether Undo is offered: after a move, and after Continue or Undo with moves left.
-  bool canUndo() const { return canUndo_; }
+  bool canUndo() const { return situation_.canUndo; }
+  // Whether the command may run now, and if not, why not. The window enables its
+  // controls and keys from this; the session's own commands don't refuse by it (Redo
+  // aside, which only works while playing), so a script may drive any of them.
+  bool Allowed(Command command) const { return WhyNot(command) == Refusal::None; }
+  Refusal WhyNot(Command command) const;
+  // The window's solver work started or ended: the solver's commands wait meanwhile.
+  void SetWorking(bool working);
   bool modified() const { return modified_; }
   // Whether the player was helped in this game (a hint, or the solution shown): it
   // then stores no best time and writes no answer file.
@@ -139,15 +133,15 @@ class Session {
   void ResetPlay();
   void SolvedOutcome();
   void Changed() { host_->StateChanged(); }
+  void Apply(Event event) { situation_ = Next(situation_, event, !history_.IsEmpty()); }
 
   Host* host_;
   Board board_;
   MoveHistory history_;
   Clock clock_;
   Records records_;
-  Mode mode_ = kIdle;
-  Phase phase_ = Phase::StartUp;
-  bool canUndo_ = false;
+  Situation situation_;
+  bool working_ = false;
   bool modified_ = false;
   bool helped_ = false;
   CheckResult lastCheck_;

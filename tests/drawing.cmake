@@ -9,7 +9,7 @@ if(TARGET tmb_view)
 endif()
 
 if(TARGET tembarilox-cli AND EXISTS ${CMAKE_SOURCE_DIR}/cli/Render.cpp)
-  set(TMB_TEST_LIBS tmb_files Qt6::Gui)
+  set(TMB_TEST_LIBS tmb_play Qt6::Gui)
   tmb_test(render_cli_test render_cli_test.cpp)
   target_compile_definitions(render_cli_test PRIVATE TEMBARILOX_CLI="$<TARGET_FILE:tembarilox-cli>")
   add_dependencies(render_cli_test tembarilox-cli)

@@ -155,7 +155,7 @@ class LanguageWindow : public ::testing::Test {
   void Load(const std::string& text) {
     WriteFileReplacing("Puzzle.txt", text);
     openPath = QStringLiteral("Puzzle.txt");
-    form->OpenFile(2);
+    form->OpenFile(FileKind::Game);
   }
   void Pick(int row, int col, int buttonIndex) {
     const PixelPoint p = form->boardArea()->Mapping().Centre(row, col);
@@ -171,10 +171,10 @@ class LanguageWindow : public ::testing::Test {
   void PlayThrough() {
     Load(kDiamond + "   3 20\r\n   1   1   5\r\n   2   2   1\r\n");
     form->commands()->modeChooser()->Item(1)->click();
-    QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+    QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
     Pick(2, 3, 6);  // cancel: the board is checked, and wrong
     Pick(2, 2, 0);
-    QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);  // restart?
+    QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);  // restart?
     Pick(2, 2, 0);
     Pick(2, 3, 1);
     Pick(3, 2, 3);
@@ -183,12 +183,12 @@ class LanguageWindow : public ::testing::Test {
     Pick(3, 3, 4);  // solved
     Guard([this] { Load("   3   3\r\n...\r\n.\r\n"); });
     openPath = QStringLiteral("no such (file).txt");
-    Guard([this] { form->OpenFile(2); });
+    Guard([this] { form->OpenFile(FileKind::Game); });
     QTest::keyClick(form.get(), Qt::Key_F1);
     Load(kDiamond);
     form->commands()->modeChooser()->Item(0)->click();
     form->CluePicked(CellPosition{2, 2}, 1);
-    Guard([this] { form->OpenFile(1); });  // unsaved: asks
+    Guard([this] { form->OpenFile(FileKind::Puzzle); });  // unsaved: asks
     form->CluePicked(CellPosition{2, 2}, 1);
     form->close();  // unsaved: asks
   }

@@ -8,6 +8,7 @@
 #include "ScratchFolder.h"
 #include "drawing/Colour.h"
 #include "files/PuzzleText.h"
+#include "play/SamplePuzzle.h"
 
 namespace tmb {
 namespace {

@@ -21,6 +21,7 @@
 #include "TestSupport.h"
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
+#include "play/SamplePuzzle.h"
 #include "solver/Engine.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"

@@ -21,6 +21,7 @@
 #include "TestSupport.h"
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
+#include "play/SamplePuzzle.h"
 #include "solver/Generator.h"
 #include "solver/Solver.h"
 #include "window/Application.h"
@@ -28,6 +29,11 @@
 
 namespace tmb {
 namespace {
+
+// The panels' enabled buttons as bits in the order of Command: after a saved game was
+// loaded, and after a solved game.
+constexpr std::uint16_t kMaskLoadedGame = 331;
+constexpr std::uint16_t kMaskSolved = 395;
 
 // Every test runs in a fresh current folder, with the window's questions and
 // dialogs answered by the test.
@@ -65,10 +71,10 @@ class Window : public ::testing::Test {
     ASSERT_EQ(form->boardArea()->surface()->Height(), h);
   }
 
-  void Load(const std::string& text, int tag = 2) {
+  void Load(const std::string& text, FileKind kind = FileKind::Game) {
     WriteFileReplacing("Puzzle.txt", text);
     openPath = QStringLiteral("Puzzle.txt");
-    form->OpenFile(tag);
+    form->OpenFile(kind);
   }
 
   // Clicks an item's round indicator (items without a caption have nothing else).
@@ -91,8 +97,8 @@ class Window : public ::testing::Test {
 
   std::uint16_t EnabledMask() const {
     std::uint16_t mask = 0;
-    for (int i = 0; i < kButtonCount; ++i)
-      if (form->commands()->button(static_cast<CommandButton>(i))->isEnabled()) mask |= 1u << i;
+    for (int i = 0; i < CommandColumn::kButtonCount; ++i)
+      if (form->commands()->button(static_cast<Command>(i))->isEnabled()) mask |= 1u << i;
     return mask;
   }
 
@@ -262,7 +268,7 @@ TEST_F(Window, MouseInEachMode) {
   Load(kDiamond);
   // Playing: left opens the triangle picker on white cells only; right puts a dot once.
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   EXPECT_EQ(form->session().mode(), kPlaying);
   ClickCell(1, 1);
   EXPECT_FALSE(form->trianglePicker()->isVisible());
@@ -292,7 +298,7 @@ TEST_F(Window, MouseInEachMode) {
 TEST_F(Window, GamePlayedThroughThePickers) {
   Load(kDiamond);
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   // A cancel still runs the check: with no triangles the white area has corners.
   Pick(2, 2, 6);
   EXPECT_EQ(messages, QStringList{QStringLiteral("　　　ま　ち　が　っ　て　ま　す　　　")});
@@ -318,7 +324,7 @@ TEST_F(Window, GamePlayedThroughThePickers) {
 TEST_F(Window, WrongBoardFlagsTheCellRedWhileTheMessageIsUp) {
   Load("   3   3\r\n...\r\n.5.\r\n...\r\n");
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   QRgb whileShown = 0;
   form->showMessage = [&](const QString& text) {
     messages << text;
@@ -333,7 +339,7 @@ TEST_F(Window, WrongBoardFlagsTheCellRedWhileTheMessageIsUp) {
 
 TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
   Choose(form->commands()->modeChooser(), 0);
-  QTest::mouseClick(form->commands()->button(kButtonNew), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::NewPuzzle), Qt::LeftButton);
   EXPECT_TRUE(form->commands()->sizeChooser()->isVisible());
   Choose(form->commands()->sizeChooser(), 1);
   EXPECT_FALSE(form->commands()->sizeChooser()->isVisible());
@@ -356,7 +362,7 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
   EXPECT_EQ(form->session().board().freeBlackCount, 1);
 
   savePath = QString::fromStdString((folder_ / "TembariloxG001.txt"));
-  QTest::mouseClick(form->commands()->button(kButtonSave), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::SavePuzzle), Qt::LeftButton);
   EXPECT_EQ(presets, QStringList{QStringLiteral("TembariloxG")});
   EXPECT_FALSE(form->session().modified());
   EXPECT_EQ(form->session().puzzleName(), "TembariloxG001");
@@ -365,7 +371,7 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
   const QString caption = form->windowTitle();
 
   openPath = savePath;
-  QTest::mouseClick(form->commands()->button(kButtonOpen), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::OpenPuzzle), Qt::LeftButton);
   EXPECT_EQ(form->session().PuzzleText(false), saved);
   EXPECT_EQ(form->windowTitle(), caption);
   EXPECT_EQ(caption,
@@ -375,14 +381,14 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
 TEST_F(Window, OpenAndSaveFailuresLoseNothing) {
   Load(kDiamond);
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   ClickCell(2, 1, Qt::RightButton);
   ASSERT_TRUE(form->session().modified());
   const std::string before = form->session().PuzzleText(true);
 
   answer = false;
-  QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton);
-  QTest::mouseClick(form->commands()->button(kButtonOpenAll), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::OpenGame), Qt::LeftButton);
   EXPECT_EQ(questions.size(), 1);
   EXPECT_EQ(form->session().PuzzleText(true), before);
 
@@ -390,7 +396,7 @@ TEST_F(Window, OpenAndSaveFailuresLoseNothing) {
   answer = true;
   WriteFileReplacing("Broken.txt", "   3   3\r\n...\r\n");
   openPath = QStringLiteral("Broken.txt");
-  QTest::mouseClick(form->commands()->button(kButtonOpenAll), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::OpenGame), Qt::LeftButton);
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].startsWith(QStringLiteral("3 行目"))) << errors[0].toStdString();
   EXPECT_EQ(form->session().PuzzleText(true), before);
@@ -400,7 +406,7 @@ TEST_F(Window, OpenAndSaveFailuresLoseNothing) {
   // Saving where a folder stands in the way fails and keeps the unsaved mark.
   std::filesystem::create_directories("Blocked.txt/inner");
   savePath = QStringLiteral("Blocked.txt");
-  QTest::mouseClick(form->commands()->button(kButtonSaveAll), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::SaveGame), Qt::LeftButton);
   EXPECT_EQ(errors.size(), 2);
   EXPECT_TRUE(form->session().modified());
   EXPECT_TRUE(form->isVisible());
@@ -427,7 +433,7 @@ TEST_F(Window, SkippedMovesAreListedInOneMessageAfterTheLoad) {
 TEST_F(Window, ClosingAsksAboutUnsavedWork) {
   Load(kDiamond);
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   ClickCell(2, 1, Qt::RightButton);
   answer = false;
   QTest::mouseClick(form->commands()->closeButton(), Qt::LeftButton);
@@ -500,9 +506,9 @@ TEST_F(Window, RulesTextOnDoubleClickAndResize) {
 TEST_F(Window, ThePickerClosesWhenPlayStops) {
   Load(kDiamond);
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   const std::function<void()> stops[] = {
-      [&] { QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton); },
+      [&] { QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton); },
       [&] { Choose(form->commands()->modeChooser(), 0); },
   };
   int which = 0;
@@ -510,7 +516,7 @@ TEST_F(Window, ThePickerClosesWhenPlayStops) {
     ++which;
     if (form->session().mode() != kPlaying) {
       Choose(form->commands()->modeChooser(), 1);
-      QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+      QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
     }
     ClickCell(2, 2);
     ASSERT_TRUE(form->trianglePicker()->isVisible());
@@ -522,8 +528,8 @@ TEST_F(Window, ThePickerClosesWhenPlayStops) {
 // A disabled button shows grey text, so a click on it is seen to do nothing.
 TEST_F(Window, DisabledButtonsLookDisabled) {
   Choose(form->commands()->modeChooser(), 1);
-  QPushButton* save = form->commands()->button(kButtonSaveAll);
-  QPushButton* pause = form->commands()->button(kButtonPause);
+  QPushButton* save = form->commands()->button(Command::SaveGame);
+  QPushButton* pause = form->commands()->button(Command::Pause);
   ASSERT_TRUE(save->isEnabled());
   ASSERT_FALSE(pause->isEnabled());
   auto darkestText = [](QPushButton* button) {
@@ -564,7 +570,7 @@ TEST_F(Window, ViewFollowsTheThumbWhileItIsDragged) {
 // A new board shows its white cells at once, and a changed cell is repainted alone.
 TEST_F(Window, NewBoardIsDrawnWhiteAndCellsRepaintAlone) {
   Choose(form->commands()->modeChooser(), 0);
-  QTest::mouseClick(form->commands()->button(kButtonNew), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::NewPuzzle), Qt::LeftButton);
   Choose(form->commands()->sizeChooser(), 0);
   EXPECT_EQ(PixelAtCell(1, 1), 0xFFFFFFu);
   EXPECT_EQ(PixelAtCell(10, 10), 0xFFFFFFu);
@@ -579,7 +585,7 @@ TEST_F(Window, NewBoardIsDrawnWhiteAndCellsRepaintAlone) {
 // clues that already allow none framed), and refused outside editing.
 TEST_F(Window, CheckThePuzzle) {
   Choose(form->commands()->modeChooser(), 0);
-  QPushButton* check = form->solverTools()->button(SolverTools::kCheckPuzzle);
+  QPushButton* check = form->solverTools()->button(Command::CheckPuzzle);
   ASSERT_TRUE(check->isEnabled());
   const struct {
     std::string text;
@@ -592,7 +598,7 @@ TEST_F(Window, CheckThePuzzle) {
       {test::PuzzleOf({"4..", "...", "..."}), "枠で囲んだ数字だけで", {{1, 1}}},
   };
   for (const auto& c : cases) {
-    Load(c.text, 1);
+    Load(c.text, FileKind::Puzzle);
     messages.clear();
     QTest::mouseClick(check, Qt::LeftButton);
     form->task().WaitForResult();
@@ -619,13 +625,13 @@ TEST_F(Window, CheckThePuzzle) {
 TEST_F(Window, HintsWhilePlaying) {
   Load(kSamplePuzzle);
   Choose(form->commands()->modeChooser(), 1);
-  QPushButton* hint = form->solverTools()->button(SolverTools::kHint);
+  QPushButton* hint = form->solverTools()->button(Command::Hint);
   EXPECT_FALSE(hint->isEnabled());
   messages.clear();
   form->GiveHint();
   EXPECT_EQ(messages,
             QStringList{QStringLiteral("パズル実行中で，時計が動いているときに使えます．")});
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   ASSERT_TRUE(hint->isEnabled());
   messages.clear();
   QTest::mouseClick(hint, Qt::LeftButton);
@@ -666,18 +672,41 @@ TEST_F(Window, HintsWhilePlaying) {
   EXPECT_TRUE(whileShown);
   EXPECT_FALSE(CellShows(wrongRow, wrongCol, 0xFF0000u));  // not red afterwards
   // Paused: refused.
-  QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton);
   EXPECT_FALSE(hint->isEnabled());
 }
 
-// Redo by button and keys; undo by Ctrl+Z, only while playing.
+// A command's button and its keys are one action: enabled together, and a key does
+// what the enabled button does (Ctrl+Z undoes a loaded game's move as 一手戻る does);
+// a refused key does nothing.
+TEST_F(Window, ButtonsAndKeysShareTheirCommand) {
+  Choose(form->commands()->modeChooser(), 1);
+  Load(kDiamond + "   2 20\r\n   2   2   1\r\n   2   3   2\r\n");
+  const Command panel[] = {Command::Undo, Command::Start, Command::SaveGame};
+  const Command tools[] = {Command::Redo, Command::Hint, Command::CheckPuzzle};
+  for (const Command c : panel) {
+    EXPECT_EQ(form->commands()->button(c)->isEnabled(), form->actions()->action(c)->isEnabled());
+  }
+  for (const Command c : tools) {
+    EXPECT_EQ(form->solverTools()->button(c)->isEnabled(), form->actions()->action(c)->isEnabled());
+  }
+  ASSERT_TRUE(form->commands()->button(Command::Undo)->isEnabled());
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->session().history().Count(), 1);
+  messages.clear();
+  QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);  // not while playing
+  EXPECT_FALSE(form->task().Busy());
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+// Redo by button and keys; undo by Ctrl+Z; no redo while paused.
 TEST_F(Window, UndoAndRedoByKeys) {
   Load(kDiamond);
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   Pick(2, 2, 0);
   Pick(2, 3, 1);
-  QPushButton* redo = form->solverTools()->button(SolverTools::kRedo);
+  QPushButton* redo = form->solverTools()->button(Command::Redo);
   EXPECT_FALSE(redo->isEnabled());
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -690,7 +719,7 @@ TEST_F(Window, UndoAndRedoByKeys) {
   EXPECT_EQ(form->commands()->moveCounter()->text(), QStringLiteral("2手"));
   EXPECT_FALSE(redo->isEnabled());
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-  QTest::mouseClick(form->commands()->button(kButtonPause), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton);
   QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);  // not while paused
   EXPECT_EQ(form->session().history().Count(), 1);
 }
@@ -700,12 +729,12 @@ TEST_F(Window, UndoAndRedoByKeys) {
 TEST_F(Window, ShowTheSolution) {
   Load(kSamplePuzzle);
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   answer = false;
-  QTest::mouseClick(form->solverTools()->button(SolverTools::kShowSolution), Qt::LeftButton);
+  QTest::mouseClick(form->solverTools()->button(Command::ShowSolution), Qt::LeftButton);
   EXPECT_EQ(form->session().history().Count(), 0);
   answer = true;
-  QTest::mouseClick(form->solverTools()->button(SolverTools::kShowSolution), Qt::LeftButton);
+  QTest::mouseClick(form->solverTools()->button(Command::ShowSolution), Qt::LeftButton);
   form->task().WaitForResult();
   EXPECT_EQ(form->session().board().Judge().verdict, Verdict::Solved);
   EXPECT_EQ(form->session().phase(), Phase::Solved);
@@ -737,7 +766,7 @@ TEST_F(Window, GenerateAndLongWork) {
   const std::string before = form->session().PuzzleText(false);
   form->GeneratePuzzle(252, 252, asked);
   ASSERT_TRUE(form->task().Busy());
-  EXPECT_FALSE(form->solverTools()->button(SolverTools::kCheckPuzzle)->isEnabled());
+  EXPECT_FALSE(form->solverTools()->button(Command::CheckPuzzle)->isEnabled());
   QTest::qWait(400);  // the busy box shows; events keep flowing
   ClickCell(1, 1);
   EXPECT_TRUE(form->cluePicker()->isVisible());
@@ -745,7 +774,7 @@ TEST_F(Window, GenerateAndLongWork) {
   form->task().Cancel();
   EXPECT_FALSE(form->task().Busy());
   EXPECT_EQ(form->session().PuzzleText(false), before);
-  EXPECT_TRUE(form->solverTools()->button(SolverTools::kCheckPuzzle)->isEnabled());
+  EXPECT_TRUE(form->solverTools()->button(Command::CheckPuzzle)->isEnabled());
 
   // Closing the window while the work runs stops it.
   form->GeneratePuzzle(252, 252, asked);
@@ -792,19 +821,19 @@ TEST_F(Window, GeneratedPuzzlePlayedWithHelpStoresNoRecord) {
     request.difficulty = 1;  // easy
     return std::optional<GenerateRequest>(request);
   };
-  QTest::mouseClick(form->solverTools()->button(SolverTools::kGenerate), Qt::LeftButton);
+  QTest::mouseClick(form->solverTools()->button(Command::Generate), Qt::LeftButton);
   form->task().WaitForResult();
   messages.clear();
-  QTest::mouseClick(form->solverTools()->button(SolverTools::kCheckPuzzle), Qt::LeftButton);
+  QTest::mouseClick(form->solverTools()->button(Command::CheckPuzzle), Qt::LeftButton);
   form->task().WaitForResult();
   EXPECT_EQ(messages, QStringList{QStringLiteral("解はひとつだけです．")});
   savePath = QStringLiteral("Tembarilox007.txt");
-  QTest::mouseClick(form->commands()->button(kButtonSave), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::SavePuzzle), Qt::LeftButton);
   Choose(form->commands()->modeChooser(), 1);
-  QTest::mouseClick(form->commands()->button(kButtonStart), Qt::LeftButton);
+  QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   const solver::Solution solution =
       solver::Solve(form->session().board().ToPuzzle(), 2).solutions.at(0);
-  QTest::mouseClick(form->solverTools()->button(SolverTools::kHint), Qt::LeftButton);
+  QTest::mouseClick(form->solverTools()->button(Command::Hint), Qt::LeftButton);
   form->task().WaitForResult();
   const int cols = form->session().board().cols;
   std::vector<test::Placed> triangles;
@@ -830,20 +859,6 @@ TEST_F(Window, GeneratedPuzzlePlayedWithHelpStoresNoRecord) {
       QStringLiteral("　　お　め　で　と　う　　\n（ヒントや解答を使ったので，記録は残りません）"));
   EXPECT_FALSE(FileExists("RecTembarilox.txt"));
   EXPECT_FALSE(FileExists("Tembarilox007_Kotae.txt"));
-}
-
-// Which buttons each phase of a session enables, with and without Undo on offer.
-TEST(ButtonStates, FollowThePhase) {
-  const struct {
-    Phase phase;
-    std::uint16_t mask;
-  } cases[] = {{Phase::StartUp, 267},   {Phase::GameLoaded, 331}, {Phase::Editing, 7},
-               {Phase::PlayPanel, 392}, {Phase::Running, 32},     {Phase::Paused, 459},
-               {Phase::Solved, 395}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(EnabledButtons(c.phase, false), c.mask) << static_cast<int>(c.phase);
-    EXPECT_EQ(EnabledButtons(c.phase, true), c.mask | 16) << static_cast<int>(c.phase);
-  }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "window/About.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -85,9 +85,11 @@ std::optional<Language> AboutBox::ChosenLanguage() const {
 
 void AddAboutBox(QWidget* window, std::function<void(Language)> switchLanguage,
                  std::function<void(const QString&, const QString&)> show) {
-  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, window,
+  auto* action = new QAction(window);
+  action->setShortcut(QKeySequence(Qt::Key_F1));
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  QObject::connect(action, &QAction::triggered, window,
                    [window, show = std::move(show), switchLanguage = std::move(switchLanguage)] {
                      if (show) {
                        show(AboutTitle(), AboutText());

@@ -6,28 +6,11 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "window/BoardSizes.h"
+
 namespace tmb {
 
 namespace {
-
-// "description|pattern|..." as a list of dialog filters.
-QStringList Filters(const QString& pairs) {
-  const QStringList parts = pairs.split(QLatin1Char('|'));
-  QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
-  }
-  return filters;
-}
-
-const char* const kOpenFilter = QT_TRANSLATE_NOOP(
-    "Dialogs",
-    "Tembarilox問題|Tembarilox*.txt|Tembarilox問題(中)|TembariloxG*.txt|Tembarilox問題(大)|"
-    "TembariloxH*.txt|Tembarilox問題(特大)|TembariloxS*.txt|すべて|*.*");
-const char* const kSaveFilter = QT_TRANSLATE_NOOP(
-    "Dialogs",
-    "Tembarilox問題|Tembarilox*|Tembarilox問題(中)|TembariloxG*|Tembarilox問題(大)|"
-    "TembariloxH*|Tembarilox問題(特大)|TembariloxS*|すべて|*.*");
 
 QString Tr(const char* text) { return QCoreApplication::translate("Dialogs", text); }
 
@@ -39,9 +22,9 @@ QString Chosen(QFileDialog& dialog) {
 
 }  // namespace
 
-QStringList OpenFilters() { return Filters(Tr(kOpenFilter)); }
+QStringList OpenFilters() { return SizeFilters("*.txt"); }
 
-QStringList SaveFilters() { return Filters(Tr(kSaveFilter)); }
+QStringList SaveFilters() { return SizeFilters("*"); }
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
   QMessageBox::information(parent, parent ? parent->windowTitle() : QString(), text,

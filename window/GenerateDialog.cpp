@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "solver/Techniques.h"
+#include "window/BoardSizes.h"
 #include "window/CoreTexts.h"
 #include "window/RadioGroup.h"
 #include "window/Style.h"
@@ -21,9 +22,7 @@ GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) :
   setWindowTitle(tr("自動作成"));
   setFont(Face(kProportionalFace, 14, false));
   auto* layout = new QVBoxLayout(this);
-  size_ = new RadioGroup(
-      tr("サイズ"), {tr("小　　10×10"), tr("中　　17×17"), tr("大　　31×45"), tr("特大　50×64")}, 1,
-      this);
+  size_ = new RadioGroup(tr("サイズ"), SizeCaptions(), 1, this);
   size_->setMinimumSize(180, 130);
   size_->SetItemIndex(preset.sizeIndex);
   layout->addWidget(size_);

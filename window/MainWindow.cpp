@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -12,7 +13,6 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "window/Application.h"
@@ -62,8 +62,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   rulesPanel_ = new RulesPanel(boardArea_);
   cluePicker_ = new CluePicker(boardArea_);
   trianglePicker_ = new TrianglePicker(boardArea_);
-  commands_ = new CommandColumn(this);
-  solverTools_ = new SolverTools(commands_);
+  actions_ = new CommandActions(this);
+  commands_ = new CommandColumn(this, *actions_);
+  solverTools_ = new SolverTools(commands_, *actions_);
   // Below the playing panel, above the space that keeps the close button at the
   // bottom: no specified control moves.
   static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(4, solverTools_);
@@ -85,6 +86,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // Work still running ends without telling the session, which goes first.
+  disconnect(task_, nullptr, this, nullptr);
   session_.SetHost(nullptr);
 }
 
@@ -100,42 +103,52 @@ void MainWindow::Wire() {
      [this](QSize size) { rulesPanel_->FollowParentSize(size); });
   On(trianglePicker_, &TrianglePicker::Picked, this,
      [this](CellPosition cell, std::uint8_t mark) { TrianglePicked(cell, mark); });
+  On(trianglePicker_, &TrianglePicker::Cancelled, this, [this] { TriangleCancelled(); });
   On(cluePicker_, &CluePicker::Picked, this,
      [this](CellPosition cell, int item) { CluePicked(cell, item); });
 
   CommandColumn* c = commands_;
   On(c->modeChooser(), &RadioGroup::Click, this, [this](int index) { PanelChosen(index); });
   On(c->sizeChooser(), &RadioGroup::Click, this, [this](int index) { SizeChosen(index); });
-  On(c->button(kButtonOpen), &QPushButton::clicked, this, [this] { OpenFile(1); });
-  On(c->button(kButtonOpenAll), &QPushButton::clicked, this, [this] { OpenFile(2); });
-  On(c->button(kButtonSave), &QPushButton::clicked, this, [this] { SaveFile(1); });
-  On(c->button(kButtonSaveAll), &QPushButton::clicked, this, [this] { SaveFile(2); });
-  On(c->button(kButtonNew), &QPushButton::clicked, this, [this] { NewClicked(); });
-  On(c->button(kButtonStart), &QPushButton::clicked, this, [this] {
-    trianglePicker_->hide();
-    session_.Start();
-  });
-  On(c->button(kButtonUndo), &QPushButton::clicked, this, [this] { session_.Undo(); });
-  On(c->button(kButtonPause), &QPushButton::clicked, this, [this] { session_.Pause(); });
-  On(c->button(kButtonContinue), &QPushButton::clicked, this, [this] { session_.Continue(); });
+  WireCommands();
   On(c->closeButton(), &QPushButton::clicked, this, [this] { close(); });
   c->rulesButton()->installEventFilter(this);
 
   On(&clockTimer_, &QTimer::timeout, this, [this] { ClockTick(); });
-  SolverTools* t = solverTools_;
-  On(t->button(SolverTools::kCheckPuzzle), &QPushButton::clicked, this, [this] { CheckPuzzle(); });
-  On(t->button(SolverTools::kGenerate), &QPushButton::clicked, this, [this] { GeneratePuzzle(); });
-  On(t->button(SolverTools::kRedo), &QPushButton::clicked, this, [this] { Redo(); });
-  On(t->button(SolverTools::kHint), &QPushButton::clicked, this, [this] { GiveHint(); });
-  On(t->button(SolverTools::kShowSolution), &QPushButton::clicked, this,
-     [this] { ShowSolution(); });
-  On(task_, &BackgroundTask::Idle, this, [this] { UpdateSolverTools(); });
+  On(task_, &BackgroundTask::Idle, this, [this] { session_.SetWorking(false); });
   // Moving the focus into the command column closes the clue picker.
   On(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* after) {
     if (after && commands_->isAncestorOf(after) && !(before && commands_->isAncestorOf(before))) {
       cluePicker_->hide();
     }
   });
+}
+
+void MainWindow::WireCommands() {
+  const auto on = [this](Command command, auto handler) {
+    // A command given by its key counts as touching the window, as a click does.
+    On(actions_->action(command), &QAction::triggered, this, [this, handler] {
+      boardArea_->Touched();
+      handler();
+    });
+  };
+  on(Command::OpenPuzzle, [this] { OpenFile(FileKind::Puzzle); });
+  on(Command::OpenGame, [this] { OpenFile(FileKind::Game); });
+  on(Command::SavePuzzle, [this] { SaveFile(FileKind::Puzzle); });
+  on(Command::SaveGame, [this] { SaveFile(FileKind::Game); });
+  on(Command::NewPuzzle, [this] { NewClicked(); });
+  on(Command::Start, [this] {
+    trianglePicker_->hide();
+    session_.Start();
+  });
+  on(Command::Undo, [this] { session_.Undo(); });
+  on(Command::Pause, [this] { session_.Pause(); });
+  on(Command::Continue, [this] { session_.Continue(); });
+  on(Command::CheckPuzzle, [this] { CheckPuzzle(); });
+  on(Command::Generate, [this] { GeneratePuzzle(); });
+  on(Command::Redo, [this] { Redo(); });
+  on(Command::Hint, [this] { GiveHint(); });
+  on(Command::ShowSolution, [this] { ShowSolution(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -172,17 +185,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this && isActiveWindow()) {
       auto* key = static_cast<QKeyEvent*>(event);
-      // The window sees every key first: Alt+X closes, the arrows move the view, and
-      // no control receives a key.
+      // The window sees every key its actions leave: Alt+X closes, the arrows move the
+      // view, and no control receives a key.
       if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_X &&
           (key->modifiers() & Qt::AltModifier)) {
         return QWidget::eventFilter(watched, event);
-      }
-      if (event->type() == QEvent::KeyPress && (key->modifiers() & Qt::ControlModifier)) {
-        if (QPushButton* button = ShortcutButton(key->key(), key->modifiers())) {
-          if (button->isEnabled()) button->click();
-          return true;
-        }
       }
       Guard([&] {
         if (event->type() == QEvent::KeyPress) {
@@ -195,26 +202,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-QPushButton* MainWindow::ShortcutButton(int key, Qt::KeyboardModifiers modifiers) const {
-  const bool playing = session_.mode() == kPlaying;
-  const bool shift = modifiers & Qt::ShiftModifier;
-  switch (key) {
-    case Qt::Key_Z:
-      if (!playing) return nullptr;
-      return shift ? solverTools_->button(SolverTools::kRedo) : commands_->button(kButtonUndo);
-    case Qt::Key_Y:
-      return playing ? solverTools_->button(SolverTools::kRedo) : nullptr;
-    case Qt::Key_H:
-      return solverTools_->button(SolverTools::kHint);
-    case Qt::Key_K:
-      return solverTools_->button(SolverTools::kCheckPuzzle);
-    case Qt::Key_G:
-      return solverTools_->button(SolverTools::kGenerate);
-    default:
-      return nullptr;
-  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -240,7 +227,7 @@ void MainWindow::DrawGrid() { boardArea_->DrawGrid(); }
 void MainWindow::FitBoard() { boardArea_->FitBoard(); }
 
 void MainWindow::StateChanged() {
-  commands_->EnableButtons(EnabledButtons(session_.phase(), session_.canUndo()));
+  actions_->Refresh(session_);
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
   commands_->clockLabel()->setText(CoreText(ClockText(session_.clock().Elapsed())));
   if (!session_.captionName().empty()) {
@@ -252,20 +239,7 @@ void MainWindow::StateChanged() {
     clockTimer_.stop();
   }
   // A triangle pick only ever lands while the game is being played.
-  if (session_.mode() != kPlaying) trianglePicker_->hide();
-  UpdateSolverTools();
-}
-
-void MainWindow::UpdateSolverTools() {
-  const bool idle = !task_->Busy();
-  const bool editing = session_.phase() == Phase::Editing;
-  const bool running = session_.mode() == kPlaying && session_.clock().Running();
-  SolverTools* t = solverTools_;
-  t->button(SolverTools::kCheckPuzzle)->setEnabled(idle && editing);
-  t->button(SolverTools::kGenerate)->setEnabled(idle && editing);
-  t->button(SolverTools::kRedo)->setEnabled(session_.mode() == kPlaying && session_.canRedo());
-  t->button(SolverTools::kHint)->setEnabled(idle && running);
-  t->button(SolverTools::kShowSolution)->setEnabled(idle && running);
+  if (!session_.Allowed(Command::PlaceMark)) trianglePicker_->hide();
 }
 
 void MainWindow::ShowMessage(const std::string& text) { showMessage(CoreText(text)); }
@@ -291,14 +265,14 @@ void MainWindow::PanelChosen(int index) {
 
 bool MainWindow::MayReplacePuzzle() { return !session_.modified() || confirm(tr(kOpenQuestion)); }
 
-void MainWindow::OpenFile(int tag) {
+void MainWindow::OpenFile(FileKind kind) {
   if (!MayReplacePuzzle()) return;
   const QString path = openDialog();
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   const std::string text = ReadWholeFile(file);
   session_.LoadRecords();
-  const std::vector<std::string> notes = session_.LoadText(text, tag == 2);
+  const std::vector<std::string> notes = session_.LoadText(text, kind == FileKind::Game);
   ClearHighlights();
   cluePicker_->hide();
   trianglePicker_->hide();
@@ -312,13 +286,14 @@ void MainWindow::OpenFile(int tag) {
   session_.SetPuzzleName(file);
 }
 
-void MainWindow::SaveFile(int tag) {
-  const QString preset = QString::fromStdString(session_.puzzleName() + (tag == 2 ? "_" : ""));
+void MainWindow::SaveFile(FileKind kind) {
+  const bool game = kind == FileKind::Game;
+  const QString preset = QString::fromStdString(session_.puzzleName() + (game ? "_" : ""));
   const QString path = saveDialog(preset);
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
-  session_.Save(file, tag == 2);
-  if (tag != 2) session_.SetPuzzleName(file);
+  session_.Save(file, game);
+  if (!game) session_.SetPuzzleName(file);
 }
 
 void MainWindow::NewClicked() {
@@ -327,26 +302,25 @@ void MainWindow::NewClicked() {
 }
 
 void MainWindow::SizeChosen(int index) {
-  CheckRange(index, 0, 3);
+  const BoardSize& size = SizeAt(index);
   // A new board throws the current one away: ask first when it has unsaved changes.
   if (!MayReplacePuzzle()) {
     commands_->sizeChooser()->SetItemIndex(-1);
     return;
   }
-  const BoardSize& size = kSizes[index];
   // Neither picker may act on a cell of the board that is being replaced.
   trianglePicker_->hide();
   cluePicker_->hide();
   ClearHighlights();
   session_.NewBoard(size.rows, size.cols);
-  session_.SetPuzzleName(std::string("Tembarilox") + size.suffix);
+  session_.SetPuzzleName(NewPuzzleName(size));
   saveFilterIndex_ = index + 1;
   commands_->sizeChooser()->hide();
 }
 
 void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
   const CellMapping mapping = boardArea_->Mapping();
-  if (session_.mode() == kPlaying) {
+  if (session_.Allowed(Command::PlaceMark)) {
     if (session_.board().At(cell.row, cell.col).kind != kWhite) return;
     if (button != Qt::LeftButton) {
       ClearHighlights();
@@ -356,7 +330,7 @@ void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
     trianglePicker_->OpenAt(
         boardArea_->PickerPlace(trianglePicker_->size(), mapping.PickerAnchor(cell.row, cell.col)),
         cell);
-  } else if (session_.mode() == kEditing) {
+  } else if (session_.Allowed(Command::SetClue)) {
     // Only one picker is open at a time, so a triangle pick never lands on the cell
     // the clue picker is editing.
     trianglePicker_->hide();
@@ -369,6 +343,11 @@ void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
 void MainWindow::TrianglePicked(CellPosition cell, std::uint8_t mark) {
   ClearHighlights();
   session_.ApplyMove(cell.row, cell.col, mark);
+  session_.CheckSolution();
+}
+
+void MainWindow::TriangleCancelled() {
+  ClearHighlights();
   session_.CheckSolution();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "play/Session.h"
+#include "window/Actions.h"
 #include "window/BackgroundTask.h"
 #include "window/BoardArea.h"
 #include "window/CluePicker.h"
@@ -17,9 +18,11 @@
 #include "window/SolverTools.h"
 #include "window/TrianglePicker.h"
 
-class QPushButton;
-
 namespace tmb {
+
+// What Open and Save read and write: a puzzle (the editing panel's), or a game with
+// its moves and time (the playing panel's; Open takes a puzzle too).
+enum class FileKind { Puzzle, Game };
 
 // The program's one window. It holds the session and wires the parts: the board
 // area on the left with the pickers and the rules text over it, the command column on
@@ -44,6 +47,7 @@ class MainWindow : public QWidget, public Host {
   const Session& session() const { return session_; }
   BoardArea* boardArea() const { return boardArea_; }
   CommandColumn* commands() const { return commands_; }
+  CommandActions* actions() const { return actions_; }
   TrianglePicker* trianglePicker() const { return trianglePicker_; }
   CluePicker* cluePicker() const { return cluePicker_; }
   RulesPanel* rulesPanel() const { return rulesPanel_; }
@@ -63,14 +67,16 @@ class MainWindow : public QWidget, public Host {
   double Now() override;
   std::string ShortDate() override;
 
-  // --- Commands (tag 1: the editing panel's, tag 2: the playing panel's).
-  void OpenFile(int tag);
-  void SaveFile(int tag);
+  // --- Commands. Each runs only when the session allows it, through its action.
+  void OpenFile(FileKind kind);
+  void SaveFile(FileKind kind);
   void NewClicked();
   void SizeChosen(int index);
   void PanelChosen(int index);
   void CellClicked(CellPosition cell, Qt::MouseButton button);
   void TrianglePicked(CellPosition cell, std::uint8_t mark);
+  // The triangle picker was cancelled: no move, but the board is judged as after one.
+  void TriangleCancelled();
   void CluePicked(CellPosition cell, int item);
   // One tick of the clock timer.
   void ClockTick();
@@ -96,6 +102,8 @@ class MainWindow : public QWidget, public Host {
 
  private:
   void Wire();
+  // Each command's action runs its command.
+  void WireCommands();
   // The board is about to be replaced: true when nothing unsaved is lost, or the user
   // says to go on.
   bool MayReplacePuzzle();
@@ -106,10 +114,9 @@ class MainWindow : public QWidget, public Host {
   // changed meanwhile.
   void StartWork(const QString& label, BackgroundTask::Work work);
   void ClearHighlights() { boardArea_->SetHighlights({}); }
-  void UpdateSolverTools();
-  // The button a Ctrl key press stands for: Ctrl+Z undo, Ctrl+Y and Ctrl+Shift+Z redo
-  // (playing), Ctrl+H hint, Ctrl+K check, Ctrl+G generate; none for other keys.
-  QPushButton* ShortcutButton(int key, Qt::KeyboardModifiers modifiers) const;
+  // Whether the command may run; if not, says why where the user asked for it by
+  // name (the solver's commands), and stays quiet while the solver works.
+  bool MayRun(Command command);
   void ShowRules(bool on);
 
   Session session_;
@@ -117,6 +124,7 @@ class MainWindow : public QWidget, public Host {
   TrianglePicker* trianglePicker_ = nullptr;
   CluePicker* cluePicker_ = nullptr;
   RulesPanel* rulesPanel_ = nullptr;
+  CommandActions* actions_ = nullptr;
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
   BackgroundTask* task_ = nullptr;

@@ -2,13 +2,11 @@
 // solution, new puzzles from the generator and redo. The solver's work runs off the
 // window's thread through the background task.
 #include <QCoreApplication>
-#include <QPushButton>
 #include <atomic>
 #include <chrono>
 #include <memory>
 
 #include "files/PuzzleText.h"
-#include "platform/Checked.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
 #include "solver/Solver.h"
@@ -114,6 +112,21 @@ std::pair<std::vector<std::pair<int, int>>, bool> SmallestClueSet(Puzzle puzzle,
 // ---------------------------------------------------------------------------
 // The solver's commands
 
+bool MainWindow::MayRun(Command command) {
+  switch (session_.WhyNot(command)) {
+    case Refusal::None:
+      return true;
+    case Refusal::NotEditing:
+      showMessage(tr(kOnlyWhileEditing));
+      return false;
+    case Refusal::NotPlaying:
+      showMessage(tr(kOnlyWhilePlaying));
+      return false;
+    default:
+      return false;
+  }
+}
+
 std::string MainWindow::BoardKey() const {
   const Board& b = session_.board();
   std::string key = FormatPuzzleText(b.ToPuzzle());
@@ -135,15 +148,11 @@ void MainWindow::StartWork(const QString& label, BackgroundTask::Work work) {
       finish();
     });
   });
-  UpdateSolverTools();
+  session_.SetWorking(task_->Busy());
 }
 
 void MainWindow::CheckPuzzle() {
-  if (session_.phase() != Phase::Editing) {
-    showMessage(tr(kOnlyWhileEditing));
-    return;
-  }
-  if (task_->Busy()) return;
+  if (!MayRun(Command::CheckPuzzle)) return;
   ClearHighlights();
   const Puzzle puzzle = session_.board().ToPuzzle();
   StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
@@ -183,11 +192,7 @@ void MainWindow::CheckPuzzle() {
 }
 
 void MainWindow::GiveHint() {
-  if (session_.mode() != kPlaying || !session_.clock().Running()) {
-    showMessage(tr(kOnlyWhilePlaying));
-    return;
-  }
-  if (task_->Busy()) return;
+  if (!MayRun(Command::Hint)) return;
   ClearHighlights();
   auto board = std::make_shared<const Board>(session_.board());
   StartWork(tr("ヒントを探しています…"), [this, board](const std::atomic<bool>& cancel) {
@@ -233,11 +238,7 @@ void MainWindow::GiveHint() {
 }
 
 void MainWindow::ShowSolution() {
-  if (session_.mode() != kPlaying || !session_.clock().Running()) {
-    showMessage(tr(kOnlyWhilePlaying));
-    return;
-  }
-  if (task_->Busy() || !confirm(tr(kSolutionQuestion))) return;
+  if (!MayRun(Command::ShowSolution) || !confirm(tr(kSolutionQuestion))) return;
   ClearHighlights();
   trianglePicker_->hide();
   const Puzzle puzzle = session_.board().ToPuzzle();
@@ -263,22 +264,18 @@ void MainWindow::ShowSolution() {
 }
 
 void MainWindow::GeneratePuzzle() {
-  if (session_.phase() != Phase::Editing) {
-    showMessage(tr(kOnlyWhileEditing));
-    return;
-  }
-  if (task_->Busy()) return;
+  if (!MayRun(Command::Generate)) return;
   // A new puzzle throws the current one away: ask first when it has unsaved changes.
   if (!MayReplacePuzzle()) return;
   const std::optional<GenerateRequest> request = generateDialog(lastRequest_);
   if (!request) return;
   lastRequest_ = *request;
-  const BoardSize& size = kSizes[CheckRange(request->sizeIndex, 0, 3)];
+  const BoardSize& size = SizeAt(request->sizeIndex);
   GeneratePuzzle(size.rows, size.cols, *request);
 }
 
 void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& request) {
-  if (task_->Busy()) return;
+  if (!session_.Allowed(Command::Generate)) return;
   ClearHighlights();
   StartWork(tr("問題を作っています…"),
             [this, rows, cols, request](const std::atomic<bool>& cancel) {
@@ -301,7 +298,7 @@ void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& reque
                 cluePicker_->hide();
                 session_.NewPuzzle(result.puzzle);
                 const int index = std::clamp(request.sizeIndex, 0, 3);
-                session_.SetPuzzleName(std::string("Tembarilox") + kSizes[index].suffix);
+                session_.SetPuzzleName(NewPuzzleName(kSizes[index]));
                 saveFilterIndex_ = index + 1;
               });
             });

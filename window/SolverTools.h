@@ -3,24 +3,28 @@
 #include <QFrame>
 #include <array>
 
+#include "play/Situation.h"
+
 class QPushButton;
 
 namespace tmb {
 
+class CommandActions;
+
 // The solver's commands, below the command column's panels so they move no other
 // control: for the author (check the puzzle, make a new one) under the editing panel,
-// for the player (redo, hint, show the solution) under the playing panel.
+// for the player (redo, hint, show the solution) under the playing panel. The buttons
+// show the commands' actions.
 class SolverTools : public QWidget {
   Q_OBJECT
 
  public:
-  enum Command { kCheckPuzzle, kGenerate, kRedo, kHint, kShowSolution, kCommandCount };
-
-  explicit SolverTools(QWidget* parent);
+  SolverTools(QWidget* parent, const CommandActions& actions);
 
   QFrame* editTools() const { return editTools_; }
   QFrame* playTools() const { return playTools_; }
-  QPushButton* button(Command which) const { return buttons_.at(which); }
+  // The button of CheckPuzzle, Generate, Redo, Hint or ShowSolution.
+  QPushButton* button(Command which) const { return buttons_.at(static_cast<std::size_t>(which)); }
   // Shows the tools that go with the mode chooser's item (-1: none).
   void ShowFor(int item);
 

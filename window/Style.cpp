@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QVariant>
 
 namespace tmb {
 
@@ -46,10 +45,9 @@ QFrame* Panel(QWidget* parent, const QColor& colour, bool bevel) {
 }
 
 QPushButton* Button(QWidget* parent, const QString& caption, int left, int top, int width,
-                    int height, int tag) {
+                    int height) {
   auto* button = new QPushButton(caption, parent);
   button->setGeometry(left, top, width, height);
-  button->setProperty("Tag", tag);
   return button;
 }
 

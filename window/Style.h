@@ -26,7 +26,7 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBackground(QWidget* widget, const QColor& colour);
 QFrame* Panel(QWidget* parent, const QColor& colour, bool bevel = true);
 QPushButton* Button(QWidget* parent, const QString& caption, int left, int top, int width,
-                    int height, int tag);
+                    int height);
 // A bold caption centred over a panel.
 QLabel* PanelLabel(QWidget* parent, const QString& text);
 

@@ -55,8 +55,10 @@ TrianglePicker::TrianglePicker(QWidget* parent) : QFrame(parent) {
   resize(185, 161);
   setFont(Face(kProportionalFace, 12, false));
   SetTextColour(this, Qt::black);
+  // The mark each button picks; Cancel's is none.
+  constexpr int kNoMark = -1;
   struct ButtonFace {
-    int left, top, width, tag;
+    int left, top, width, mark;
     const char* caption;
     const char* name;
   };
@@ -67,20 +69,24 @@ TrianglePicker::TrianglePicker(QWidget* parent) : QFrame(parent) {
       {16, 56, 41, FuchiLB, nullptr, "FuchiLBButton"},
       {72, 56, 41, FuchiRB, nullptr, "FuchiRBButton"},
       {128, 56, 41, Empty, "", "NoneButton"},
-      {48, 112, 97, kCancel, QT_TR_NOOP("キャンセル"), "CancelButton"}};
+      {48, 112, 97, kNoMark, QT_TR_NOOP("キャンセル"), "CancelButton"}};
   for (int i = 0; i < kButtonCount; ++i) {
     const ButtonFace& f = faces[i];
     QPushButton* button =
-        Button(this, f.caption ? tr(f.caption) : QString(), f.left, f.top, f.width, 41, f.tag);
+        Button(this, f.caption ? tr(f.caption) : QString(), f.left, f.top, f.width, 41);
     button->setObjectName(QString::fromLatin1(f.name));
     if (!f.caption) {
-      button->setIcon(TriangleIcon(static_cast<std::uint8_t>(f.tag)));
+      button->setIcon(TriangleIcon(static_cast<std::uint8_t>(f.mark)));
       button->setIconSize(QSize(40, 42));
     }
-    if (f.tag == Dot) button->setFont(Face(kProportionalFace, 8, false));
-    connect(button, &QPushButton::clicked, this, [this, tag = f.tag] {
+    if (f.mark == Dot) button->setFont(Face(kProportionalFace, 8, false));
+    connect(button, &QPushButton::clicked, this, [this, mark = f.mark] {
       hide();
-      emit Picked(cell_, static_cast<std::uint8_t>(tag));
+      if (mark == kNoMark) {
+        emit Cancelled(cell_);
+      } else {
+        emit Picked(cell_, static_cast<std::uint8_t>(mark));
+      }
     });
     buttons_[static_cast<std::size_t>(i)] = button;
   }

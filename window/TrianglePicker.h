@@ -11,14 +11,13 @@ class QPushButton;
 namespace tmb {
 
 // The triangle picker: opened beside a white cell in playing mode, it offers the four
-// triangles, the dot, "none" and Cancel. A choice hides it and reports the mark (9
-// for Cancel) for the cell it was opened on.
+// triangles, the dot, "none" and Cancel. A choice hides it and reports the mark for
+// the cell it was opened on, or that it was cancelled.
 class TrianglePicker : public QFrame {
   Q_OBJECT
 
  public:
   static constexpr int kButtonCount = 7;
-  static constexpr std::uint8_t kCancel = 9;
 
   explicit TrianglePicker(QWidget* parent);
 
@@ -30,6 +29,7 @@ class TrianglePicker : public QFrame {
 
  signals:
   void Picked(CellPosition cell, std::uint8_t mark);
+  void Cancelled(CellPosition cell);
 
  private:
   std::array<QPushButton*, kButtonCount> buttons_{};

@@ -36,6 +36,45 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
 </context>
 <context>
+    <name>BoardSizes</name>
+    <message>
+        <source>小&#x3000;&#x3000;10×10</source>
+        <translation>Small  10x10</translation>
+    </message>
+    <message>
+        <source>Tembarilox問題</source>
+        <translation>Tembarilox puzzle</translation>
+    </message>
+    <message>
+        <source>中&#x3000;&#x3000;17×17</source>
+        <translation>Medium 17x17</translation>
+    </message>
+    <message>
+        <source>Tembarilox問題(中)</source>
+        <translation>Tembarilox puzzle (medium)</translation>
+    </message>
+    <message>
+        <source>大&#x3000;&#x3000;31×45</source>
+        <translation>Large  31x45</translation>
+    </message>
+    <message>
+        <source>Tembarilox問題(大)</source>
+        <translation>Tembarilox puzzle (large)</translation>
+    </message>
+    <message>
+        <source>特大&#x3000;50×64</source>
+        <translation>Huge   50x64</translation>
+    </message>
+    <message>
+        <source>Tembarilox問題(特大)</source>
+        <translation>Tembarilox puzzle (huge)</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>フォルダを作成できません: %1</source>
@@ -48,14 +87,6 @@ Hold the Rules button to read the rules and the controls.</translation>
 </context>
 <context>
     <name>Dialogs</name>
-    <message>
-        <source>Tembarilox問題|Tembarilox*.txt|Tembarilox問題(中)|TembariloxG*.txt|Tembarilox問題(大)|TembariloxH*.txt|Tembarilox問題(特大)|TembariloxS*.txt|すべて|*.*</source>
-        <translation>Tembarilox puzzle|Tembarilox*.txt|Tembarilox puzzle (medium)|TembariloxG*.txt|Tembarilox puzzle (large)|TembariloxH*.txt|Tembarilox puzzle (huge)|TembariloxS*.txt|All files|*.*</translation>
-    </message>
-    <message>
-        <source>Tembarilox問題|Tembarilox*|Tembarilox問題(中)|TembariloxG*|Tembarilox問題(大)|TembariloxH*|Tembarilox問題(特大)|TembariloxS*|すべて|*.*</source>
-        <translation>Tembarilox puzzle|Tembarilox*|Tembarilox puzzle (medium)|TembariloxG*|Tembarilox puzzle (large)|TembariloxH*|Tembarilox puzzle (huge)|TembariloxS*|All files|*.*</translation>
-    </message>
     <message>
         <source>警告</source>
         <translation>Warning</translation>
@@ -350,22 +381,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>Size</translation>
     </message>
     <message>
-        <source>小&#x3000;&#x3000;10×10</source>
-        <translation>Small  10x10</translation>
-    </message>
-    <message>
-        <source>中&#x3000;&#x3000;17×17</source>
-        <translation>Medium 17x17</translation>
-    </message>
-    <message>
-        <source>大&#x3000;&#x3000;31×45</source>
-        <translation>Large  31x45</translation>
-    </message>
-    <message>
-        <source>特大&#x3000;50×64</source>
-        <translation>Huge   50x64</translation>
-    </message>
-    <message>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -407,22 +422,6 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>サイズ</source>
         <translation>Size</translation>
-    </message>
-    <message>
-        <source>小&#x3000;&#x3000;10×10</source>
-        <translation>Small  10x10</translation>
-    </message>
-    <message>
-        <source>中&#x3000;&#x3000;17×17</source>
-        <translation>Medium 17x17</translation>
-    </message>
-    <message>
-        <source>大&#x3000;&#x3000;31×45</source>
-        <translation>Large  31x45</translation>
-    </message>
-    <message>
-        <source>特大&#x3000;50×64</source>
-        <translation>Huge   50x64</translation>
     </message>
     <message>
         <source>同じサイズと番号からは同じ問題ができます</source>

@@ -1,0 +1,36 @@
+#include "window/BoardSizes.h"
+
+#include <QCoreApplication>
+
+#include "platform/Checked.h"
+
+namespace tmb {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("BoardSizes", text); }
+
+}  // namespace
+
+const BoardSize& SizeAt(int index) { return kSizes[CheckRange(index, 0, 3)]; }
+
+QStringList SizeCaptions() {
+  QStringList captions;
+  for (const BoardSize& size : kSizes) captions << Tr(size.caption);
+  return captions;
+}
+
+std::string NewPuzzleName(const BoardSize& size) { return std::string("Tembarilox") + size.suffix; }
+
+QStringList SizeFilters(const char* ending) {
+  QStringList filters;
+  for (const BoardSize& size : kSizes) {
+    filters << QStringLiteral("%1 (Tembarilox%2%3)")
+                   .arg(Tr(size.filterName), QString::fromLatin1(size.suffix),
+                        QString::fromLatin1(ending));
+  }
+  filters << Tr(QT_TRANSLATE_NOOP("BoardSizes", "すべて")) + QStringLiteral(" (*.*)");
+  return filters;
+}
+
+}  // namespace tmb
