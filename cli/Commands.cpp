@@ -57,7 +57,7 @@ const char* const kUsage =
 // The usage text with the solver's commands after the others.
 std::string Usage() {
   std::string usage = kUsage;
-  usage.insert(usage.find("\nstate block"), kSolverUsage);
+  usage.insert(usage.find("\nstate block"), std::string(kSolverUsage) + kAuthorUsage);
   return usage;
 }
 
@@ -164,6 +164,7 @@ int Dispatch(const std::vector<std::string>& args) {
       return Run(line.arguments[0], line.arguments.size() == 2 ? line.arguments[1] : std::string());
     }
     if (IsSolverCommand(args)) return RunSolverCommand(args);
+    if (IsAuthorCommand(args)) return RunAuthorCommand(args);
   } catch (const UsageError& e) {
     std::cerr << e.message << '\n' << Usage();
     return 2;

@@ -12,12 +12,17 @@ std::optional<std::string> CommandLine::Option(const std::string& name) const {
   return it->second;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args, const CommandShape& shape) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const CommandShape& shape,
+                             const std::vector<std::string>& flags) {
   CommandLine out;
   out.command = args.empty() ? std::string() : args[0];
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a.size() > 2 && a.rfind("--", 0) == 0) {
+    const bool flag = std::find(flags.begin(), flags.end(), a) != flags.end();
+    if (flag && out.options.count(a)) throw UsageError{a + " given twice"};
+    if (flag) {
+      out.options[a] = std::string();
+    } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
       if (std::find(shape.options.begin(), shape.options.end(), a) == shape.options.end()) {
         throw UsageError{"unknown option " + a + " for " + out.command};
       }

@@ -30,7 +30,9 @@ struct CommandShape {
 // Splits args (without the program name; args[0] is the command) by the shape. Raises
 // UsageError with a message for an unknown or repeated option, an option without a
 // value, or the wrong number of arguments.
-CommandLine ParseCommandLine(const std::vector<std::string>& args, const CommandShape& shape);
+// Flags are options without a value (Has tells them).
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const CommandShape& shape,
+                             const std::vector<std::string>& flags = {});
 
 struct UsageError {
   std::string message;
