@@ -1,5 +1,7 @@
 #include "solver/Author.h"
 
+#include <algorithm>
+
 #include "board/Cell.h"
 #include "platform/Errors.h"
 #include "solver/Engine.h"
@@ -156,23 +158,45 @@ CellList DifferingCells(const Puzzle& puzzle, const Solution& a, const Solution&
 }
 
 std::optional<CellList> SmallClueSet(Puzzle puzzle, const AuthorLimits& limits) {
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      const std::uint8_t clue = puzzle.At(r, c);
-      if (!IsNumbered(clue)) continue;
-      puzzle.At(r, c) = kNoClue;
-      const Count count = Solve(puzzle, SolveWithin(limits, 1)).count();
-      if (count == Count::Unknown) return std::nullopt;
-      if (count != Count::None) puzzle.At(r, c) = clue;
-    }
+  std::vector<std::size_t> open;
+  for (std::size_t k = 0; k < puzzle.cells.size(); ++k) {
+    if (IsNumbered(puzzle.cells[k])) open.push_back(k);
   }
-  CellList kept;
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      if (IsNumbered(puzzle.At(r, c))) kept.emplace_back(r, c);
+  // Clues are taken away in blocks, halved each round down to one clue: a block goes
+  // when the rest still allow no solution. The clues that make the contradiction are
+  // few, so most of the board goes in a few large blocks; the last round, clue by clue,
+  // leaves only clues that are each needed, as taking clues away never takes a
+  // solution away. A proof that needs more nodes than the board has cells keeps its
+  // block (the set is then small, not always the smallest).
+  const std::uint64_t nodes = std::max<std::uint64_t>(1000, puzzle.cells.size());
+  for (std::size_t block = std::max<std::size_t>(1, open.size() / 2);; block /= 2) {
+    std::vector<std::size_t> kept;
+    for (std::size_t from = 0; from < open.size(); from += block) {
+      const std::size_t to = std::min(open.size(), from + block);
+      std::vector<std::uint8_t> clues;
+      for (std::size_t k = from; k < to; ++k) {
+        clues.push_back(puzzle.cells[open[k]]);
+        puzzle.cells[open[k]] = kNoClue;
+      }
+      SolveOptions options = SolveWithin(limits, 1);
+      options.nodes = nodes;
+      const Count count = Solve(puzzle, options).count();
+      if (count == Count::Unknown && limits.TimeIsUp()) return std::nullopt;
+      if (count == Count::None) continue;
+      for (std::size_t k = from; k < to; ++k) {
+        puzzle.cells[open[k]] = clues[k - from];
+        kept.push_back(open[k]);
+      }
     }
+    open = std::move(kept);
+    if (block == 1) break;
   }
-  return kept;
+  CellList cells;
+  for (std::size_t k : open) {
+    cells.emplace_back(static_cast<int>(k) / puzzle.cols + 1,
+                       static_cast<int>(k) % puzzle.cols + 1);
+  }
+  return cells;
 }
 
 AuthorStatus CheckStatus(const Puzzle& puzzle, const AuthorLimits& limits) {

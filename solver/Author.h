@@ -67,9 +67,11 @@ AuthorStatus CheckStatus(const Puzzle& puzzle, const AuthorLimits& limits);
 // The cells where two solutions of the puzzle differ.
 CellList DifferingCells(const Puzzle& puzzle, const Solution& a, const Solution& b);
 
-// For a puzzle without a solution: the numbered clues that still allow none when every
-// other clue is taken away (its cell stays black); each clue goes in turn when the rest
-// still allow none. Nothing when the limits end first.
+// For a puzzle without a solution: numbered clues that still allow none when every
+// other clue is taken away (its cell stays black). Clues go in blocks, then one by one,
+// while the rest still allow none; a clue whose removal needs a long proof stays, so
+// the set is small, and each of its clues is needed unless such a proof came up.
+// Nothing when the limits end first.
 std::optional<CellList> SmallClueSet(Puzzle puzzle, const AuthorLimits& limits);
 
 // One change that removes an ambiguity.
