@@ -27,50 +27,67 @@ constexpr Domain kAnyState = kWhiteBits | kBlackBit;
 // filled: mostly nothing, some black, triangles only where nothing else fits.
 constexpr std::uint32_t kFillWeights[6] = {85, 0, 0, 0, 0, 15};
 
-// The cells a symmetry maps (r, c) to on a board of rows x cols, (r, c) itself first;
-// returns how many (some may repeat).
-int OrbitOf(Symmetry symmetry, int rows, int cols, int r, int c,
-            std::array<std::pair<int, int>, 4>& out) {
-  out[0] = {r, c};
+// The cells a symmetry maps (r, c) to on a board of rows x cols, (r, c) itself first,
+// each with the map of states that goes with it (how the turn or the mirror changes a
+// triangle); returns how many (some may repeat).
+struct Image {
+  int row = 0, col = 0;
+  const std::array<std::uint8_t, 6>* states = nullptr;
+};
+
+// Per state (nothing, the four triangles, black) the state it becomes: a quarter turn
+// clockwise, a half turn, three quarters, left and right swapped.
+constexpr std::array<std::uint8_t, 6> kSame = {Empty, FuchiLT, FuchiRB, FuchiLB, FuchiRT, 5};
+constexpr std::array<std::uint8_t, 6> kQuarter = {Empty, FuchiRT, FuchiLB, FuchiLT, FuchiRB, 5};
+constexpr std::array<std::uint8_t, 6> kHalf = {Empty, FuchiRB, FuchiLT, FuchiRT, FuchiLB, 5};
+constexpr std::array<std::uint8_t, 6> kThreeQuarters = {Empty,   FuchiLB, FuchiRT,
+                                                        FuchiRB, FuchiLT, 5};
+constexpr std::array<std::uint8_t, 6> kMirror = {Empty, FuchiRT, FuchiLB, FuchiRB, FuchiLT, 5};
+
+int OrbitOf(Symmetry symmetry, int rows, int cols, int r, int c, std::array<Image, 4>& out) {
+  out[0] = {r, c, &kSame};
   switch (symmetry) {
     case Symmetry::None:
       return 1;
     case Symmetry::Rot2:
-      out[1] = {rows + 1 - r, cols + 1 - c};
+      out[1] = {rows + 1 - r, cols + 1 - c, &kHalf};
       return 2;
     case Symmetry::Rot4:
-      out[1] = {c, rows + 1 - r};
-      out[2] = {rows + 1 - r, cols + 1 - c};
-      out[3] = {cols + 1 - c, r};
+      out[1] = {c, rows + 1 - r, &kQuarter};
+      out[2] = {rows + 1 - r, cols + 1 - c, &kHalf};
+      out[3] = {cols + 1 - c, r, &kThreeQuarters};
       return 4;
     case Symmetry::Mirror:
-      out[1] = {r, cols + 1 - c};
+      out[1] = {r, cols + 1 - c, &kMirror};
       return 2;
   }
   return 1;
 }
 
-// Propagates on an engine over the whole board, keeping the black cells symmetric:
-// every cell narrowed since the trail mark `from` that became black makes its images
-// black, and one that can no longer be black takes black from theirs. False on a
-// contradiction.
+Domain Mapped(Domain d, const std::array<std::uint8_t, 6>& states) {
+  Domain out = 0;
+  for (int s = 0; s <= kBlackState; ++s) {
+    if ((d >> s) & 1) out = static_cast<Domain>(out | (1 << states[static_cast<std::size_t>(s)]));
+  }
+  return out;
+}
+
+// Propagates on an engine over the whole board, keeping the layout symmetric: every
+// cell narrowed since the trail mark `from` narrows its images to what the symmetry
+// makes of its states (so the black cells stay symmetric). False on a contradiction.
 bool PropagateSymmetric(Engine& e, Symmetry symmetry, std::size_t from) {
-  std::array<std::pair<int, int>, 4> orbit;
+  std::array<Image, 4> orbit;
   for (;;) {
     if (!e.Propagate()) return false;
     const std::size_t end = e.Mark();
     if (from == end || symmetry == Symmetry::None) return true;
     for (; from < end; ++from) {
       const int i = e.trail()[from].first;
-      const Domain d = e.domain(i);
-      if (d != kBlackBit && (d & kBlackBit)) continue;
       const int n = OrbitOf(symmetry, e.rows(), e.cols(), e.RowOf(i), e.ColOf(i), orbit);
       for (int k = 1; k < n; ++k) {
-        const int j = e.Index(orbit[static_cast<std::size_t>(k)].first,
-                              orbit[static_cast<std::size_t>(k)].second);
-        const Domain to =
-            d == kBlackBit ? Domain(e.domain(j) & kBlackBit) : Domain(e.domain(j) & ~kBlackBit);
-        if (!e.Narrow(j, to)) return false;
+        const Image& image = orbit[static_cast<std::size_t>(k)];
+        const int j = e.Index(image.row, image.col);
+        if (!e.Narrow(j, e.domain(j) & Mapped(e.domain(i), *image.states))) return false;
       }
     }
   }
@@ -235,21 +252,21 @@ Box Around(int rows, int cols, int r0, int c0, int radius) {
 bool RelayoutSymmetric(int rows, int cols, std::vector<Domain>& layout, int cell, int radius,
                        Random& random, Symmetry symmetry, Box& changed) {
   const int stride = cols + 2;
-  std::array<std::pair<int, int>, 4> orbit;
+  std::array<Image, 4> orbit;
   const int n = OrbitOf(symmetry, rows, cols, cell / stride, cell % stride, orbit);
   Engine e(rows, cols, kAnyState);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
       bool near = false;
       for (int k = 0; k < n; ++k) {
-        const auto [orow, ocol] = orbit[static_cast<std::size_t>(k)];
-        near = near || (std::abs(r - orow) <= radius && std::abs(c - ocol) <= radius);
+        const Image& image = orbit[static_cast<std::size_t>(k)];
+        near = near || (std::abs(r - image.row) <= radius && std::abs(c - image.col) <= radius);
       }
       if (!near) e.Restrict(r, c, layout[static_cast<std::size_t>(r * stride + c)]);
     }
   }
   for (int k = 0; k < n; ++k) {
-    e.Restrict(orbit[static_cast<std::size_t>(k)].first, orbit[static_cast<std::size_t>(k)].second,
+    e.Restrict(orbit[static_cast<std::size_t>(k)].row, orbit[static_cast<std::size_t>(k)].col,
                kBlackBit);
   }
   e.QueueAll();
