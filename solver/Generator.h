@@ -57,9 +57,10 @@ struct GenerateResult {
 // open, then on the whole board. For a difficulty, instead, cells that its
 // techniques leave open are made black so, until they solve the full set of clues.
 //
-// With a symmetry, every layout and every change of it keeps the black cells
-// symmetric: a cell made black makes its images black, and the layout is redone round
-// each of them at once.
+// With a symmetry the whole layout is symmetric, triangles turned or mirrored with
+// their cells, so that the search fills one part of the board and the rest follows;
+// a cell made black makes its images black, and the layout is redone round each of
+// them at once.
 //
 // Last, clues are taken away one by one, in random order. Each test looks only at
 // the square round the clue, so that the work grows with the board and not with its
