@@ -88,8 +88,7 @@ struct Suggestion {
   int col = 0;
   std::uint8_t clue = 0;
   // Clue: the number of triangles beside the cell in the other solution found. NewBlack:
-  // how many cells the two solutions found differ in, all of them on the new cell's
-  // side.
+  // how many cells the two solutions found differ in.
   int other = 0;
   // Why, in a few English words: "the solutions have 2 and 1 triangles beside it".
   std::string reason;
