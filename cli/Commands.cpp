@@ -56,8 +56,9 @@ const char* const kUsage =
 // The usage text with the drawing and solver commands after the others.
 std::string Usage() {
   std::string usage = kUsage;
-  usage.insert(usage.find("\nstate block"),
-               std::string(kRenderUsage) + kBookletUsage + kSolverUsage);
+  usage.insert(usage.find("
+state block"), std::string(kRenderUsage) + kBookletUsage +
+                                                  kSolverUsage + kAuthorUsage);
   return usage;
 }
 
@@ -164,6 +165,7 @@ int Dispatch(const std::vector<std::string>& args) {
       return Run(line.arguments[0], line.arguments.size() == 2 ? line.arguments[1] : std::string());
     }
     if (IsSolverCommand(args)) return RunSolverCommand(args);
+    if (IsAuthorCommand(args)) return RunAuthorCommand(args);
   } catch (const UsageError& e) {
     std::cerr << e.message << '\n' << Usage();
     return 2;

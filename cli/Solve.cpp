@@ -20,11 +20,16 @@
 namespace tmb::cli {
 
 const char* const kSolverUsage =
-    "  tembarilox-cli solve FILE [--out PATH] [--timeout SECONDS]\n"
+    "  tembarilox-cli solve FILE [--out PATH | --explain] [--timeout SECONDS]\n"
     "      Count the solutions of the puzzle in FILE (moves of a saved game are not\n"
     "      looked at). Prints \"unique\", \"multiple\" or \"none\"; exit 0, 1, 1.\n"
     "      --out writes the solution (the first found when there are several) as a\n"
     "      saved game: the grid and moves placing its triangles, at 0 seconds.\n"
+    "      --explain adds what goes with the answer: for several solutions \"differ R C\"\n"
+    "      for each cell where two of them differ; for none \"clue R C N\" for each clue\n"
+    "      of a small set that already allows no solution (\"clues none\" when the black\n"
+    "      cells alone allow none); for one, its grade as `grade` prints it and\n"
+    "      \"hardest TECHNIQUE R C\", where the hardest technique needed is first used.\n"
     "  tembarilox-cli hint FILE [--timeout SECONDS]\n"
     "      For the game in FILE (its moves replayed): \"wrong R C (WHY)\" for the first\n"
     "      mark, row by row, that no solution shares; else \"move R C M (WHY)\", a\n"
@@ -48,6 +53,7 @@ const char* const kSolverUsage =
     "                              in a contradiction\n"
     "  tembarilox-cli generate --size ROWSxCOLS [--seed N] [--difficulty D] [--count N]\n"
     "                          [--jobs J] [--out PATH] [--timeout SECONDS]\n"
+    "                          [--symmetry none|rot2|rot4|mirror]\n"
     "      Make a new puzzle with exactly one solution (the same seed, default 1, gives\n"
     "      the same puzzle) and print its puzzle text, or write it to PATH.\n"
     "      --difficulty easy (level 1), medium (levels 2 and 3) or hard (level 4): the\n"
@@ -57,28 +63,31 @@ const char* const kSolverUsage =
     "      one after another; with --count above 1, PATH must hold a '#', replaced in\n"
     "      each file's name by its seed.\n"
     "      Prints \"none\" and exits 1 when no puzzle of the difficulty fits the size.\n"
+    "      --symmetry lays the black cells out the same after a half turn (rot2), a\n"
+    "      quarter turn (rot4, square sizes only) or left and right swapped (mirror).\n"
     "  These four give up after --timeout seconds (default 60): they print \"unknown\"\n"
     "  and exit 3. Exit 2 for a file that can't be read or is not a puzzle, and for\n"
     "  bad arguments.\n";
 
-namespace {
-
 using SteadyClock = std::chrono::steady_clock;
+using Arguments = CommandLine;
+
+namespace {
 
 // The options each solver command takes.
 CommandShape ShapeOf(const std::string& command) {
   if (command == "generate") {
-    return CommandShape{
-        0,
-        0,
-        {"--timeout", "--out", "--size", "--seed", "--difficulty", "--count", "--jobs"},
-        {"--size"}};
+    return CommandShape{0,
+                        0,
+                        {"--timeout", "--out", "--size", "--seed", "--difficulty", "--count",
+                         "--jobs", "--symmetry"},
+                        {"--size"}};
   }
   if (command == "hint" || command == "grade") return CommandShape{1, 1, {"--timeout"}, {}};
   return CommandShape{1, 1, {"--timeout", "--out"}, {}};
 }
 
-using Arguments = CommandLine;
+}  // namespace
 
 bool ParseDeadline(const Arguments& args, SteadyClock::time_point& deadline, std::string& error) {
   double seconds = 60;
@@ -98,6 +107,8 @@ bool ParseDeadline(const Arguments& args, SteadyClock::time_point& deadline, std
   return true;
 }
 
+namespace {
+
 // The game with the solution's triangles put on through ApplyMove, as a saved game at
 // 0 seconds. The final check must judge it solved.
 std::string SolvedGameText(Session& session, const Puzzle& puzzle,
@@ -113,8 +124,8 @@ std::string SolvedGameText(Session& session, const Puzzle& puzzle,
   return session.PuzzleText(true);
 }
 
-// Loads the puzzle of file, leaving the moves of a saved game aside; false, with the
-// reason on standard error, when it can't be read or is not a puzzle.
+}  // namespace
+
 bool LoadPuzzleOnly(Session& session, const std::string& file) {
   try {
     session.LoadFile(file, false);
@@ -125,7 +136,10 @@ bool LoadPuzzleOnly(Session& session, const std::string& file) {
   }
 }
 
+namespace {
+
 int Solve(const Arguments& args, SteadyClock::time_point deadline) {
+  if (args.Has("--explain")) return RunExplain(args, deadline);
   Session session;
   const std::string& file = args.arguments[0];
   if (!LoadPuzzleOnly(session, file)) return 2;
@@ -231,26 +245,78 @@ int Grade(const Arguments& args, SteadyClock::time_point deadline) {
   return 0;
 }
 
-int Generate(const Arguments& args, SteadyClock::time_point deadline) {
-  solver::GenerateOptions options;
+// The puzzle's options of the generate command: size, seed, difficulty, symmetry. False,
+// with the reason on standard error, for a bad value.
+bool ParseGenerateOptions(const Arguments& args, solver::GenerateOptions& options) {
   if (!ParseSize(args.options.at("--size"), kMaxSize, options.rows, options.cols)) {
     std::cerr << "--size wants ROWSxCOLS, each from 1 to " << kMaxSize << ", not '"
               << args.options.at("--size") << "'\n";
-    return 2;
+    return false;
   }
   const auto seed = args.options.find("--seed");
   if (seed != args.options.end() && !ParseUnsigned(seed->second, options.seed)) {
     std::cerr << "--seed wants a whole number from 0 to 18446744073709551615, not '" << seed->second
               << "'\n";
-    return 2;
+    return false;
   }
   if (const auto difficulty = args.Option("--difficulty")) {
     options.difficulty = solver::DifficultyNamed(*difficulty);
     if (!options.difficulty) {
       std::cerr << "--difficulty wants easy, medium or hard, not '" << *difficulty << "'\n";
-      return 2;
+      return false;
     }
   }
+  if (const auto symmetry = args.Option("--symmetry")) {
+    const std::optional<solver::Symmetry> named = solver::SymmetryNamed(*symmetry);
+    if (!named) {
+      std::cerr << "--symmetry wants none, rot2, rot4 or mirror, not '" << *symmetry << "'\n";
+      return false;
+    }
+    options.symmetry = *named;
+  }
+  if (options.symmetry == solver::Symmetry::Rot4 && options.rows != options.cols) {
+    std::cerr << "--symmetry rot4 needs a square size, not " << options.rows << 'x' << options.cols
+              << '\n';
+    return false;
+  }
+  return true;
+}
+
+// Prints or writes one generated puzzle ('#' in the path replaced by its seed); the exit
+// code so far, 0 while all is well.
+int DeliverPuzzle(const solver::GenerateOptions& options, const std::optional<std::string>& out,
+                  std::uint64_t seed, const solver::GenerateResult& result) {
+  if (result.exhausted) {
+    std::cerr << "no " << solver::InfoOf(*options.difficulty).name << " puzzle found for "
+              << options.rows << 'x' << options.cols << '\n';
+    std::cout << "none\n";
+    return 1;
+  }
+  if (!result.finished) {
+    std::cout << "unknown\n";
+    return 3;
+  }
+  const std::string text = FormatPuzzleText(result.puzzle);
+  if (!out) {
+    std::cout << text;
+    return 0;
+  }
+  std::string path = *out;
+  if (const std::size_t hash = path.find('#'); hash != std::string::npos) {
+    path.replace(hash, 1, std::to_string(seed));
+  }
+  try {
+    WriteFileReplacing(path, text);
+  } catch (const AppError& e) {
+    std::cerr << path << ": " << e.what() << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+int Generate(const Arguments& args, SteadyClock::time_point deadline) {
+  solver::GenerateOptions options;
+  if (!ParseGenerateOptions(args, options)) return 2;
   long long count = 1, jobs = 1;
   if (const auto text = args.Option("--count"); text && !ParseWhole(*text, 1, 1000000, count)) {
     std::cerr << "--count wants a whole number from 1 to 1000000, not '" << *text << "'\n";
@@ -261,43 +327,16 @@ int Generate(const Arguments& args, SteadyClock::time_point deadline) {
     return 2;
   }
   const std::optional<std::string> out = args.Option("--out");
-  const std::size_t hash = out ? out->find('#') : std::string::npos;
-  if (count > 1 && out && hash == std::string::npos) {
+  if (count > 1 && out && out->find('#') == std::string::npos) {
     std::cerr << "--out needs a '#' for the seed when --count is above 1, not '" << *out << "'\n";
     return 2;
   }
   options.deadline = deadline;
   int code = 0;
   solver::GenerateMany(options, static_cast<int>(count), static_cast<int>(jobs),
-                       [&](std::uint64_t made, const solver::GenerateResult& result) {
-                         if (result.exhausted) {
-                           std::cerr << "no " << solver::InfoOf(*options.difficulty).name
-                                     << " puzzle found for " << options.rows << 'x' << options.cols
-                                     << '\n';
-                           std::cout << "none\n";
-                           code = 1;
-                           return false;
-                         }
-                         if (!result.finished) {
-                           std::cout << "unknown\n";
-                           code = 3;
-                           return false;
-                         }
-                         const std::string text = FormatPuzzleText(result.puzzle);
-                         if (!out) {
-                           std::cout << text;
-                           return true;
-                         }
-                         std::string path = *out;
-                         if (hash != std::string::npos) path.replace(hash, 1, std::to_string(made));
-                         try {
-                           WriteFileReplacing(path, text);
-                         } catch (const AppError& e) {
-                           std::cerr << path << ": " << e.what() << '\n';
-                           code = 2;
-                           return false;
-                         }
-                         return true;
+                       [&](std::uint64_t seed, const solver::GenerateResult& result) {
+                         code = DeliverPuzzle(options, out, seed, result);
+                         return code == 0;
                        });
   return code;
 }
@@ -313,7 +352,9 @@ int RunSolverCommand(const std::vector<std::string>& args) {
   Arguments parsed;
   std::string error;
   try {
-    parsed = ParseCommandLine(args, ShapeOf(args[0]));
+    CommandShape shape = ShapeOf(args[0]);
+    if (args[0] == "solve") shape.flags = {"--explain"};
+    parsed = ParseCommandLine(args, shape);
   } catch (const UsageError& e) {
     error = e.message;
   }

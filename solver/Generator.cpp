@@ -1,6 +1,7 @@
 #include "solver/Generator.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <condition_variable>
@@ -25,6 +26,125 @@ constexpr Domain kAnyState = kWhiteBits | kBlackBit;
 // Weights of the states when the cells left between the turned rectangles are
 // filled: mostly nothing, some black, triangles only where nothing else fits.
 constexpr std::uint32_t kFillWeights[6] = {85, 0, 0, 0, 0, 15};
+
+// The cells a symmetry maps (r, c) to on a board of rows x cols, (r, c) itself first,
+// each with the map of states that goes with it (how the turn or the mirror changes a
+// triangle); returns how many (some may repeat).
+struct Image {
+  int row = 0, col = 0;
+  const std::array<std::uint8_t, 6>* states = nullptr;
+};
+
+// Per state (nothing, the four triangles, black) the state it becomes: a quarter turn
+// clockwise, a half turn, three quarters, left and right swapped.
+constexpr std::array<std::uint8_t, 6> kSame = {Empty, FuchiLT, FuchiRB, FuchiLB, FuchiRT, 5};
+constexpr std::array<std::uint8_t, 6> kQuarter = {Empty, FuchiRT, FuchiLB, FuchiLT, FuchiRB, 5};
+constexpr std::array<std::uint8_t, 6> kHalf = {Empty, FuchiRB, FuchiLT, FuchiRT, FuchiLB, 5};
+constexpr std::array<std::uint8_t, 6> kThreeQuarters = {Empty,   FuchiLB, FuchiRT,
+                                                        FuchiRB, FuchiLT, 5};
+constexpr std::array<std::uint8_t, 6> kMirror = {Empty, FuchiRT, FuchiLB, FuchiRB, FuchiLT, 5};
+
+int OrbitOf(Symmetry symmetry, int rows, int cols, int r, int c, std::array<Image, 4>& out) {
+  out[0] = {r, c, &kSame};
+  switch (symmetry) {
+    case Symmetry::None:
+      return 1;
+    case Symmetry::Rot2:
+      out[1] = {rows + 1 - r, cols + 1 - c, &kHalf};
+      return 2;
+    case Symmetry::Rot4:
+      out[1] = {c, rows + 1 - r, &kQuarter};
+      out[2] = {rows + 1 - r, cols + 1 - c, &kHalf};
+      out[3] = {cols + 1 - c, r, &kThreeQuarters};
+      return 4;
+    case Symmetry::Mirror:
+      out[1] = {r, cols + 1 - c, &kMirror};
+      return 2;
+  }
+  return 1;
+}
+
+Domain Mapped(Domain d, const std::array<std::uint8_t, 6>& states) {
+  Domain out = 0;
+  for (int s = 0; s <= kBlackState; ++s) {
+    if ((d >> s) & 1) out = static_cast<Domain>(out | (1 << states[static_cast<std::size_t>(s)]));
+  }
+  return out;
+}
+
+// Propagates on an engine over the whole board, keeping the layout symmetric: every
+// cell narrowed since the trail mark `from` narrows its images to what the symmetry
+// makes of its states (so the black cells stay symmetric). False on a contradiction.
+bool PropagateSymmetric(Engine& e, Symmetry symmetry, std::size_t from) {
+  std::array<Image, 4> orbit;
+  for (;;) {
+    if (!e.Propagate()) return false;
+    const std::size_t end = e.Mark();
+    if (from == end || symmetry == Symmetry::None) return true;
+    for (; from < end; ++from) {
+      const int i = e.trail()[from].first;
+      const int n = OrbitOf(symmetry, e.rows(), e.cols(), e.RowOf(i), e.ColOf(i), orbit);
+      for (int k = 1; k < n; ++k) {
+        const Image& image = orbit[static_cast<std::size_t>(k)];
+        const int j = e.Index(image.row, image.col);
+        if (!e.Narrow(j, e.domain(j) & Mapped(e.domain(i), *image.states))) return false;
+      }
+    }
+  }
+}
+
+// Fills every open cell of an engine over the whole board by a random search that
+// keeps the black cells symmetric: cells row by row, each state drawn with the fill
+// weights, then the others. The states found, or nothing when the nodes run out first.
+std::vector<Domain> FillSymmetric(Engine& e, Random& random, Symmetry symmetry,
+                                  std::uint64_t nodes) {
+  struct Frame {
+    std::size_t mark;
+    int cell;
+    Domain state;  // the first branch's state; 0 once the other states are tried
+  };
+  std::vector<Frame> stack;
+  const int last = e.Index(e.rows(), e.cols());
+  int scan = e.Index(1, 1);
+  for (bool ok = true;;) {
+    while (ok && scan <= last && !(e.domain(scan) & (e.domain(scan) - 1))) ++scan;
+    if (ok && scan > last) break;
+    if (ok) {
+      if (nodes-- == 0) return {};
+      const Domain d = e.domain(scan);
+      std::uint32_t total = 0;
+      for (int s = 0; s <= kBlackState; ++s) total += ((d >> s) & 1) ? kFillWeights[s] : 0;
+      Domain state = static_cast<Domain>(d & -d);
+      std::uint32_t pick = total ? random.Below(total) : 0;
+      for (int s = 0; s <= kBlackState && total; ++s) {
+        if (!((d >> s) & 1)) continue;
+        if (pick < kFillWeights[s]) {
+          state = static_cast<Domain>(1 << s);
+          break;
+        }
+        pick -= kFillWeights[s];
+      }
+      stack.push_back({e.Mark(), scan, state});
+      ok = e.Narrow(scan, state) && PropagateSymmetric(e, symmetry, stack.back().mark);
+      continue;
+    }
+    // Back to the latest branch whose other states are still untried.
+    while (!stack.empty() && stack.back().state == 0) {
+      e.Undo(stack.back().mark);
+      stack.pop_back();
+    }
+    if (stack.empty()) return {};
+    Frame& top = stack.back();
+    e.Undo(top.mark);
+    scan = top.cell;
+    const Domain rest = static_cast<Domain>(e.domain(scan) & ~top.state);
+    top.state = 0;
+    ok = e.Narrow(scan, rest) && PropagateSymmetric(e, symmetry, top.mark);
+  }
+  std::vector<Domain> found(static_cast<std::size_t>((e.rows() + 2) * (e.cols() + 2)));
+  for (std::size_t i = 0; i < found.size(); ++i) found[i] = e.domain(static_cast<int>(i));
+  return found;
+}
 
 // The longest edge of the turned rectangles dropped onto a board.
 int MaxSide(int rows, int cols) {
@@ -56,7 +176,7 @@ void RectangleCells(const Engine& e, int y0, int x0, int a, int b,
 
 // Drops turned rectangles of random sizes at random places; each stays only where
 // its cells can still take its states and the constraints still hold.
-void DropRectangles(Engine& e, Random& random, int tries) {
+void DropRectangles(Engine& e, Random& random, int tries, Symmetry symmetry) {
   const int rows = e.rows(), cols = e.cols();
   const int maxSide = MaxSide(rows, cols);
   std::vector<std::pair<int, Domain>> cells;
@@ -74,7 +194,7 @@ void DropRectangles(Engine& e, Random& random, int tries) {
     const std::size_t mark = e.Mark();
     bool ok = true;
     for (const auto& [i, d] : cells) ok = ok && e.Narrow(i, d);
-    if (!ok || !e.Propagate()) e.Undo(mark);
+    if (!ok || !PropagateSymmetric(e, symmetry, mark)) e.Undo(mark);
   }
 }
 
@@ -89,11 +209,11 @@ std::vector<Domain> Fill(Engine& e, Random& random, std::uint64_t nodes) {
   return found;
 }
 
-std::vector<Domain> NewLayout(int rows, int cols, Random& random) {
+std::vector<Domain> NewLayout(int rows, int cols, Random& random, Symmetry symmetry) {
   Engine e(rows, cols, kAnyState);
   e.QueueAll();
-  if (!e.Propagate()) return {};
-  DropRectangles(e, random, rows * cols * 3);
+  if (!PropagateSymmetric(e, symmetry, 0)) return {};
+  DropRectangles(e, random, rows * cols * 3, symmetry);
   // No more turned rectangles in what is left.
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
@@ -102,8 +222,13 @@ std::vector<Domain> NewLayout(int rows, int cols, Random& random) {
       if (rest && !e.Narrow(i, rest)) return {};
     }
   }
+  const std::uint64_t nodes = static_cast<std::uint64_t>(rows * cols) * 4;
+  if (symmetry != Symmetry::None) {
+    return PropagateSymmetric(e, symmetry, 0) ? FillSymmetric(e, random, symmetry, nodes)
+                                              : std::vector<Domain>{};
+  }
   if (!e.Propagate()) return {};
-  return Fill(e, random, static_cast<std::uint64_t>(rows * cols) * 4);
+  return Fill(e, random, nodes);
 }
 
 // A rectangle of board rows and columns.
@@ -121,8 +246,45 @@ Box Around(int rows, int cols, int r0, int c0, int radius) {
 // rest; the layout changes only when that works. The engine covers the square and a
 // ring that keeps the layout; the cells beyond the ring are frozen as they are, so
 // every constraint that reaches into the square sees the real board.
+//
+// With a symmetry the cell's images become black too and the layout is redone round
+// each of them, on an engine over the whole board; changed is then the whole board.
+bool RelayoutSymmetric(int rows, int cols, std::vector<Domain>& layout, int cell, int radius,
+                       Random& random, Symmetry symmetry, Box& changed) {
+  const int stride = cols + 2;
+  std::array<Image, 4> orbit;
+  const int n = OrbitOf(symmetry, rows, cols, cell / stride, cell % stride, orbit);
+  Engine e(rows, cols, kAnyState);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      bool near = false;
+      for (int k = 0; k < n; ++k) {
+        const Image& image = orbit[static_cast<std::size_t>(k)];
+        near = near || (std::abs(r - image.row) <= radius && std::abs(c - image.col) <= radius);
+      }
+      if (!near) e.Restrict(r, c, layout[static_cast<std::size_t>(r * stride + c)]);
+    }
+  }
+  for (int k = 0; k < n; ++k) {
+    e.Restrict(orbit[static_cast<std::size_t>(k)].row, orbit[static_cast<std::size_t>(k)].col,
+               kBlackBit);
+  }
+  e.QueueAll();
+  if (!PropagateSymmetric(e, symmetry, 0)) return false;
+  std::vector<Domain> found =
+      FillSymmetric(e, random, symmetry,
+                    static_cast<std::uint64_t>((2 * radius + 1) * (2 * radius + 1) * n) * 32);
+  if (found.empty()) return false;
+  layout = std::move(found);
+  changed = {1, 1, rows, cols};
+  return true;
+}
+
 bool Relayout(int rows, int cols, std::vector<Domain>& layout, int cell, int radius, Random& random,
-              Box& changed) {
+              Symmetry symmetry, Box& changed) {
+  if (symmetry != Symmetry::None) {
+    return RelayoutSymmetric(rows, cols, layout, cell, radius, random, symmetry, changed);
+  }
   const int stride = cols + 2;
   const int cr = cell / stride, cc = cell % stride;
   const Box box = Around(rows, cols, cr, cc, radius + 1);
@@ -354,7 +516,7 @@ constexpr int kRelayoutRadii[] = {1, 2, 3, 5, 7};
 // the layout round it is redone; cells that hold nothing first, as the change stays
 // local there. Returns whether the layout changed, and where.
 bool Separate(int rows, int cols, std::vector<Domain>& layout, std::vector<int> differ,
-              Random& random, Box& changed) {
+              Random& random, Symmetry symmetry, Box& changed) {
   std::vector<int> empty;
   for (int k : differ) {
     if (layout[static_cast<std::size_t>(k)] == kEmptyBit) empty.push_back(k);
@@ -366,7 +528,7 @@ bool Separate(int rows, int cols, std::vector<Domain>& layout, std::vector<int> 
     const int cell = from[pick];
     from.erase(from.begin() + static_cast<std::ptrdiff_t>(pick));
     for (int radius : kRelayoutRadii) {
-      if (Relayout(rows, cols, layout, cell, radius, random, changed)) return true;
+      if (Relayout(rows, cols, layout, cell, radius, random, symmetry, changed)) return true;
     }
   }
   return false;
@@ -380,7 +542,7 @@ std::uint64_t LocalNodes(std::uint64_t nodes) { return std::min<std::uint64_t>(n
 // propagation leaves open are found by searching round that cell alone, and
 // separated; quicker than finding them one by one on the whole board.
 void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzle, Random& random,
-                    std::uint64_t nodes) {
+                    std::uint64_t nodes, Symmetry symmetry) {
   Engine e(rows, cols);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
@@ -403,7 +565,7 @@ void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Puzzle& puz
         SecondSolutionNear(puzzle, layout, e.RowOf(i), e.ColOf(i), LocalNodes(nodes));
     if (differ.empty()) continue;
     Box changed;
-    if (Separate(rows, cols, layout, std::move(differ), random, changed)) {
+    if (Separate(rows, cols, layout, std::move(differ), random, symmetry, changed)) {
       UpdateClues(puzzle, layout, changed);
     }
   }
@@ -413,7 +575,7 @@ void SeparateNearby(int rows, int cols, std::vector<Domain>& layout, Puzzle& puz
 // clues: cells they leave open become black, a few far apart at a time, with the
 // layout round them redone.
 bool MakeSolvable(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzle, int level,
-                  Random& random, Clock::time_point deadline) {
+                  Random& random, Clock::time_point deadline, Symmetry symmetry) {
   for (int round = 0; round < 64; ++round) {
     Engine e(rows, cols);
     for (int r = 1; r <= rows; ++r) {
@@ -450,7 +612,7 @@ bool MakeSolvable(int rows, int cols, std::vector<Domain>& layout, Puzzle& puzzl
       taken.push_back(i);
       Box changed;
       for (int radius : kRelayoutRadii) {
-        if (Relayout(rows, cols, layout, i, radius, random, changed)) {
+        if (Relayout(rows, cols, layout, i, radius, random, symmetry, changed)) {
           UpdateClues(puzzle, layout, changed);
           changedAny = true;
           break;
@@ -517,111 +679,160 @@ GradeResult Raise(Puzzle& puzzle, int top, int least, Random& random, Clock::tim
   return grade;
 }
 
-}  // namespace
+// What every step of making one puzzle needs.
+struct Making {
+  int rows = 0, cols = 0;
+  // For a difficulty, the levels the puzzle's hardest technique must lie between.
+  int top = 0, least = 0;
+  Symmetry symmetry = Symmetry::None;
+  Random* random = nullptr;
+  SolveOptions check;  // every uniqueness test's limits
+  std::function<bool()> late;
+};
 
-GenerateResult Generate(const GenerateOptions& options) {
-  if (options.rows < 1 || options.rows > kMaxSize || options.cols < 1 || options.cols > kMaxSize) {
+// Until the layout's full set of clues has one solution: a cell where a second
+// solution differs is made black and the layout round it redone. The one solution, or
+// nothing when that does not get there.
+Solution MakeUnique(const Making& m, std::vector<Domain>& layout, Puzzle& puzzle) {
+  const int repairs = 8 + m.rows * m.cols / 8;
+  for (int repair = 0; repair <= repairs; ++repair) {
+    if (m.late()) return {};
+    const SolveResult solved = Solve(puzzle, m.check);
+    if (solved.count() == Count::Unique) return solved.solutions[0];
+    if (solved.count() != Count::Multiple) return {};
+    std::vector<int> differ;
+    for (int r = 1; r <= m.rows; ++r) {
+      for (int c = 1; c <= m.cols; ++c) {
+        const std::size_t k = static_cast<std::size_t>((r - 1) * m.cols + c - 1);
+        if (solved.solutions[0][k] != solved.solutions[1][k])
+          differ.push_back(r * (m.cols + 2) + c);
+      }
+    }
+    Box changed;
+    if (!Separate(m.rows, m.cols, layout, std::move(differ), *m.random, m.symmetry, changed)) {
+      return {};
+    }
+    UpdateClues(puzzle, layout, changed);
+  }
+  return {};
+}
+
+// Fewer clues, in random order. A clue can go when no solution has another number of
+// triangles beside it: the puzzle has one solution with the clue, and so still only
+// that one without it. For a difficulty, when the techniques still settle its
+// neighbours without it (looked at with those up to the small area: the what-if
+// technique is left to Raise, which sees the whole board).
+void ThinClues(const Making& m, const std::vector<Domain>& layout, Puzzle& puzzle) {
+  if (m.top) {
+    RemoveClues(
+        puzzle, *m.random,
+        [&](int r, int c, std::uint8_t) {
+          return ClueNeededAtLevel(puzzle, r, c, std::min(m.top, 3));
+        },
+        m.late);
+  } else {
+    RemoveClues(
+        puzzle, *m.random,
+        [&](int r, int c, std::uint8_t n) {
+          return ClueNeeded(puzzle, layout, r, c, n, m.check.nodes);
+        },
+        m.late);
+  }
+}
+
+// One try at a puzzle: a layout whose full set of clues has one solution (for a
+// difficulty, one that the techniques up to its highest level find), then fewer
+// clues; for a difficulty, more taken away while it does not need its lowest level.
+// False when this layout does not give one.
+bool MakeOne(const Making& m, GenerateResult& result) {
+  std::vector<Domain> layout = NewLayout(m.rows, m.cols, *m.random, m.symmetry);
+  if (layout.empty()) return false;
+  Puzzle puzzle = CluesOf(m.rows, m.cols, layout);
+  SeparateNearby(m.rows, m.cols, layout, puzzle, *m.random, m.check.nodes, m.symmetry);
+  Solution solution;
+  if (m.top) {
+    if (!MakeSolvable(m.rows, m.cols, layout, puzzle, m.top, *m.random, m.check.deadline,
+                      m.symmetry)) {
+      return false;
+    }
+    solution = SolutionOf(m.rows, m.cols, layout);
+  } else {
+    solution = MakeUnique(m, layout, puzzle);
+    if (solution.empty()) return false;
+  }
+  ThinClues(m, layout, puzzle);
+  if (m.late()) return false;
+  if (m.top) {
+    GradeResult grade = Grade(puzzle, m.top, m.check.deadline);
+    if (grade.solved && grade.level < m.least) {
+      grade = Raise(puzzle, m.top, m.least, *m.random, m.check.deadline);
+    }
+    if (!grade.solved || grade.level < m.least) return false;
+  }
+  result.puzzle = std::move(puzzle);
+  result.solution = std::move(solution);
+  return true;
+}
+
+void CheckOptions(const GenerateOptions& options) {
+  if (options.rows < 1 || options.rows > kMaxSize || options.cols < 1 || options.cols > kMaxSize ||
+      (options.symmetry == Symmetry::Rot4 && options.rows != options.cols)) {
     throw RangeError();
   }
-  const int rows = options.rows, cols = options.cols;
-  // For a difficulty, the levels the puzzle's hardest technique must lie between.
-  const int top = options.difficulty ? InfoOf(*options.difficulty).highest : 0;
-  const int least = options.difficulty ? InfoOf(*options.difficulty).lowest : 0;
+}
+
+constexpr std::array<std::string_view, 4> kSymmetryNames = {"none", "rot2", "rot4", "mirror"};
+
+}  // namespace
+
+std::optional<Symmetry> SymmetryNamed(std::string_view name) {
+  for (std::size_t k = 0; k < kSymmetryNames.size(); ++k) {
+    if (kSymmetryNames[k] == name) return static_cast<Symmetry>(k);
+  }
+  return std::nullopt;
+}
+
+std::string_view NameOf(Symmetry symmetry) {
+  return kSymmetryNames[static_cast<std::size_t>(symmetry)];
+}
+
+GenerateResult Generate(const GenerateOptions& options) {
+  CheckOptions(options);
   Random random(options.seed);
-  GenerateResult result;
-  const std::function<bool()> late = [&] {
+  Making m;
+  m.rows = options.rows;
+  m.cols = options.cols;
+  m.top = options.difficulty ? InfoOf(*options.difficulty).highest : 0;
+  m.least = options.difficulty ? InfoOf(*options.difficulty).lowest : 0;
+  m.symmetry = options.symmetry;
+  m.random = &random;
+  m.late = [&] {
     return Clock::now() > options.deadline ||
            (options.cancel && options.cancel->load(std::memory_order_relaxed));
   };
-  SolveOptions check;
-  check.limit = 2;
-  check.nodes = options.proofNodes
-                    ? options.proofNodes
-                    : std::max<std::uint64_t>(100, static_cast<std::uint64_t>(rows * cols) / 4);
-  check.deadline = options.deadline;
-  check.cancel = options.cancel;
-
+  m.check.limit = 2;
+  m.check.nodes = options.proofNodes ? options.proofNodes
+                                     : std::max<std::uint64_t>(
+                                           100, static_cast<std::uint64_t>(m.rows * m.cols) / 4);
+  m.check.deadline = options.deadline;
+  m.check.cancel = options.cancel;
+  GenerateResult result;
   for (int attempt = 0;; ++attempt) {
-    if (late()) return result;
-    if (top && attempt >= kDifficultyAttempts) {
+    if (m.late()) return result;
+    if (m.top && attempt >= kDifficultyAttempts) {
       result.exhausted = true;
       return result;
     }
-    // A layout whose full set of clues has one solution: for a difficulty, one that
-    // the techniques up to its highest level find.
-    std::vector<Domain> layout = NewLayout(rows, cols, random);
-    if (layout.empty()) continue;
-    Puzzle puzzle = CluesOf(rows, cols, layout);
-    SeparateNearby(rows, cols, layout, puzzle, random, check.nodes);
-    Solution solution;
-    if (top) {
-      if (!MakeSolvable(rows, cols, layout, puzzle, top, random, options.deadline)) continue;
-      solution = SolutionOf(rows, cols, layout);
-    } else {
-      const int repairs = 8 + rows * cols / 8;
-      for (int repair = 0; repair <= repairs; ++repair) {
-        if (late()) return result;
-        const SolveResult solved = Solve(puzzle, check);
-        if (solved.count() == Count::Unique) {
-          solution = solved.solutions[0];
-          break;
-        }
-        if (solved.count() != Count::Multiple) break;
-        std::vector<int> differ;
-        for (int r = 1; r <= rows; ++r) {
-          for (int c = 1; c <= cols; ++c) {
-            const std::size_t k = static_cast<std::size_t>((r - 1) * cols + c - 1);
-            if (solved.solutions[0][k] != solved.solutions[1][k])
-              differ.push_back(r * (cols + 2) + c);
-          }
-        }
-        Box changed;
-        if (!Separate(rows, cols, layout, std::move(differ), random, changed)) break;
-        UpdateClues(puzzle, layout, changed);
-      }
-      if (solution.empty()) continue;
+    if (MakeOne(m, result)) {
+      result.finished = true;
+      return result;
     }
-
-    // Fewer clues, in random order. A clue can go when no solution has another number
-    // of triangles beside it: the puzzle has one solution with the clue, and so still
-    // only that one without it. For a difficulty, when the techniques still settle its
-    // neighbours without it (looked at with those up to the small area: the what-if
-    // technique is left to Raise, which sees the whole board).
-    if (top) {
-      RemoveClues(
-          puzzle, random,
-          [&](int r, int c, std::uint8_t) {
-            return ClueNeededAtLevel(puzzle, r, c, std::min(top, 3));
-          },
-          late);
-    } else {
-      RemoveClues(
-          puzzle, random,
-          [&](int r, int c, std::uint8_t n) {
-            return ClueNeeded(puzzle, layout, r, c, n, check.nodes);
-          },
-          late);
-    }
-    if (late()) return result;
-    if (top) {
-      GradeResult grade = Grade(puzzle, top, options.deadline);
-      if (grade.solved && grade.level < least) {
-        grade = Raise(puzzle, top, least, random, options.deadline);
-      }
-      if (!grade.solved || grade.level < least) continue;
-    }
-    result.finished = true;
-    result.puzzle = std::move(puzzle);
-    result.solution = std::move(solution);
-    return result;
   }
 }
 
 void GenerateMany(const GenerateOptions& options, int count, int jobs,
                   const std::function<bool(std::uint64_t seed, const GenerateResult&)>& onPuzzle) {
-  if (options.rows < 1 || options.rows > kMaxSize || options.cols < 1 || options.cols > kMaxSize) {
-    throw RangeError();
-  }
+  CheckOptions(options);
   if (count <= 0) return;
   struct Slot {
     bool done = false;

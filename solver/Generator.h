@@ -4,11 +4,22 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "solver/Solver.h"
 #include "solver/Techniques.h"
 
 namespace tmb::solver {
+
+// How the black cells of a new puzzle are laid out: as they come, or the same after a
+// half turn, after a quarter turn (square boards only) or in a mirror standing
+// upright in the middle (left and right swapped). The clues' numbers follow the
+// triangles and need not be symmetric.
+enum class Symmetry : std::uint8_t { None, Rot2, Rot4, Mirror };
+
+// "none", "rot2", "rot4", "mirror"; nothing for another name.
+std::optional<Symmetry> SymmetryNamed(std::string_view name);
+std::string_view NameOf(Symmetry symmetry);
 
 struct GenerateOptions {
   int rows = 10;
@@ -24,6 +35,8 @@ struct GenerateOptions {
   // When set: the puzzle is solved by the techniques up to the difficulty's highest
   // level alone, and needs one of its lowest level or above.
   std::optional<Difficulty> difficulty;
+  // Rot4 on a board that is not square raises RangeError.
+  Symmetry symmetry = Symmetry::None;
 };
 
 struct GenerateResult {
@@ -43,6 +56,11 @@ struct GenerateResult {
 // second solutions are looked for first round each cell that propagation leaves
 // open, then on the whole board. For a difficulty, instead, cells that its
 // techniques leave open are made black so, until they solve the full set of clues.
+//
+// With a symmetry the whole layout is symmetric, triangles turned or mirrored with
+// their cells, so that the search fills one part of the board and the rest follows;
+// a cell made black makes its images black, and the layout is redone round each of
+// them at once.
 //
 // Last, clues are taken away one by one, in random order. Each test looks only at
 // the square round the clue, so that the work grows with the board and not with its

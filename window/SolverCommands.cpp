@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "files/PuzzleText.h"
+#include "platform/Checked.h"
+#include "solver/Author.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
 #include "solver/Solver.h"
@@ -78,35 +80,6 @@ solver::SolveOptions Within(SteadyClock::duration time, const std::atomic<bool>&
   return options;
 }
 
-// The numbered clues of a puzzle without a solution that already allow none by
-// themselves, every other clue taken away (its cell stays black): each clue goes when
-// the rest still allow no solution. Empty with false when that takes too long.
-std::pair<std::vector<std::pair<int, int>>, bool> SmallestClueSet(Puzzle puzzle,
-                                                                  const std::atomic<bool>& cancel) {
-  const SteadyClock::time_point deadline = SteadyClock::now() + kCoreTime;
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      const std::uint8_t clue = puzzle.At(r, c);
-      if (clue == kWhiteCell || clue == kNoClue) continue;
-      puzzle.At(r, c) = kNoClue;
-      solver::SolveOptions options;
-      options.limit = 1;
-      options.deadline = deadline;
-      options.cancel = &cancel;
-      const solver::Count count = solver::Solve(puzzle, options).count();
-      if (count == solver::Count::Unknown) return {{}, false};
-      if (count != solver::Count::None) puzzle.At(r, c) = clue;
-    }
-  }
-  std::vector<std::pair<int, int>> kept;
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      if (puzzle.At(r, c) != kWhiteCell && puzzle.At(r, c) != kNoClue) kept.emplace_back(r, c);
-    }
-  }
-  return {kept, true};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -163,22 +136,15 @@ void MainWindow::CheckPuzzle() {
       case solver::Count::Unique:
         text = kUnique;
         break;
-      case solver::Count::Multiple: {
+      case solver::Count::Multiple:
         text = kSeveral;
-        const solver::Solution& a = result.solutions[0];
-        const solver::Solution& b = result.solutions[1];
-        for (int r = 1; r <= puzzle.rows; ++r) {
-          for (int c = 1; c <= puzzle.cols; ++c) {
-            const std::size_t k = static_cast<std::size_t>((r - 1) * puzzle.cols + c - 1);
-            if (a[k] != b[k]) cells.emplace_back(r, c);
-          }
-        }
+        cells = solver::DifferingCells(puzzle, result.solutions[0], result.solutions[1]);
         break;
-      }
       case solver::Count::None: {
-        const auto [kept, found] = SmallestClueSet(puzzle, cancel);
-        cells = kept;
-        text = !found ? kNone : kept.empty() ? kNoneLayout : kNoneCore;
+        const std::optional<solver::CellList> kept =
+            solver::SmallClueSet(puzzle, solver::AuthorLimits::Within(kCoreTime, &cancel));
+        if (kept) cells = *kept;
+        text = !kept ? kNone : kept->empty() ? kNoneLayout : kNoneCore;
         break;
       }
       case solver::Count::Unknown:
