@@ -160,6 +160,31 @@ TEST(ClueCounters, CountDownAndBack) {
   EXPECT_EQ(b.triangleCount(), 1);
 }
 
+// A black cell is settled exactly when its clue is met or it has none to meet, from
+// the rules alone: nothing here is drawn or redrawn.
+TEST(ClueCounters, SettledFollowsTheCountersWithoutDrawing) {
+  Board b;
+  b.LoadPuzzle(test::PuzzleFromRows({"0....", ".....", "..2..", ".....", "....5"}));
+  MoveHistory history;
+  auto settled = [&] {
+    return std::vector<int>{b.At(1, 1).settled, b.At(3, 3).settled, b.At(5, 5).settled};
+  };
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "loaded";
+  ASSERT_TRUE(history.Apply(b, 3, 2, FuchiRT));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "one leg";
+  ASSERT_TRUE(history.Apply(b, 2, 3, FuchiLB));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 1, 1})) << "met";
+  ASSERT_TRUE(history.Undo(b));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "undone";
+  ASSERT_TRUE(history.Redo(b));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 1, 1})) << "redone";
+  b.ResetPlay();
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "reset";
+  b.SetClue(3, 3, 0);
+  b.SetClue(1, 1, 4);
+  EXPECT_EQ(settled(), (std::vector<int>{0, 1, 1})) << "clues changed";
+}
+
 TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
   Session game;
   LoadRows(game, {".....", ".....", "..5..", ".....", ".....", "2....", "....."});
