@@ -286,7 +286,7 @@ bool Board::TryLink(std::int16_t row, std::int16_t col, const std::int8_t* step,
   const std::int16_t nr = Offset(row, step[0]);
   const std::int16_t nc = Offset(col, step[1]);
   Cell& neighbour = At(nr, nc);
-  if (MarkCode(neighbour.mark) != step[2]) return false;
+  if (neighbour.mark != ToMark(static_cast<std::uint8_t>(step[2]))) return false;
   Cell& cell = At(row, col);
   if (forward) {
     cell.nextRow = nr;
