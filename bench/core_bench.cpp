@@ -28,7 +28,7 @@ std::string FullSavedGame() {
   while (game.history().Count() < kMaxMoves) {
     const auto r = static_cast<std::int16_t>(1 + rng() % 50);
     const auto c = static_cast<std::int16_t>(1 + rng() % 64);
-    game.ApplyMove(r, c, static_cast<std::uint8_t>(rng() % 6));
+    game.ApplyMove(r, c, ToMark(static_cast<std::uint8_t>(rng() % 6)));
   }
   return game.PuzzleText(true);
 }
@@ -58,14 +58,14 @@ void BM_ApplyMoveSingle(benchmark::State& state) {
                        static_cast<std::int16_t>(1 + 3 * (rng() % 84)));
   }
   std::size_t i = 0;
-  std::uint8_t mark = FuchiLT;
+  Mark mark = Mark::FuchiLT;
   for (auto _ : state) {
     const auto [r, c] = cells[i];
-    const std::uint8_t current = board.At(r, c).mark;
-    history.Apply(board, r, c, current == Empty ? mark : std::uint8_t{Empty});
+    const Mark current = board.At(r, c).mark;
+    history.Apply(board, r, c, current == Mark::Empty ? mark : Mark::Empty);
     if (++i == cells.size()) {
       i = 0;
-      mark = static_cast<std::uint8_t>(mark % 5 + 1);
+      mark = ToMark(static_cast<std::uint8_t>(MarkCode(mark) % 5 + 1));
     }
     if (history.Full()) history.Clear();
   }
@@ -82,25 +82,25 @@ void BM_ApplyMoveRectangles(benchmark::State& state) {
   MoveHistory history;
   struct P {
     std::int16_t r, c;
-    std::uint8_t m;
+    Mark m;
   };
   std::vector<P> tri;
   const int y0 = 10, x0 = 10 + a;
   for (int k = 0; k < a; ++k)
     tri.push_back(
-        {static_cast<std::int16_t>(y0 + k), static_cast<std::int16_t>(x0 - 1 - k), FuchiLT});
+        {static_cast<std::int16_t>(y0 + k), static_cast<std::int16_t>(x0 - 1 - k), Mark::FuchiLT});
   for (int k = 0; k < a; ++k)
-    tri.push_back(
-        {static_cast<std::int16_t>(y0 + a + k), static_cast<std::int16_t>(x0 - a + k), FuchiLB});
+    tri.push_back({static_cast<std::int16_t>(y0 + a + k), static_cast<std::int16_t>(x0 - a + k),
+                   Mark::FuchiLB});
   for (int k = 0; k < a; ++k)
     tri.push_back({static_cast<std::int16_t>(y0 + 2 * a - 1 - k), static_cast<std::int16_t>(x0 + k),
-                   FuchiRB});
+                   Mark::FuchiRB});
   for (int k = 0; k < a; ++k)
     tri.push_back({static_cast<std::int16_t>(y0 + a - 1 - k),
-                   static_cast<std::int16_t>(x0 + a - 1 - k), FuchiRT});
+                   static_cast<std::int16_t>(x0 + a - 1 - k), Mark::FuchiRT});
   for (auto _ : state) {
     for (const P& p : tri) history.Apply(board, p.r, p.c, p.m);
-    for (const P& p : tri) history.Apply(board, p.r, p.c, Empty);
+    for (const P& p : tri) history.Apply(board, p.r, p.c, Mark::Empty);
     if (history.Count() > kMaxMoves - 200) history.Clear();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tri.size()) * 2);

@@ -35,14 +35,14 @@ void FillBoard(Board& board, int rows, int cols) {
       const std::uint32_t roll = next();
       if (roll < 80) {
         cell.kind = kBlack;
-        cell.mark = Wall;
+        cell.mark = Mark::Wall;
         cell.clue = static_cast<std::uint8_t>(roll % 6);
         cell.remaining = static_cast<std::uint8_t>(roll % 6 == 5 ? 5 : roll % 3);
       } else if (roll < 80 + 333) {
-        cell.mark = static_cast<std::uint8_t>(FuchiLT + roll % 4);
+        cell.mark = ToMark(static_cast<std::uint8_t>(MarkCode(Mark::FuchiLT) + roll % 4));
         cell.settled = roll % 2;
       } else if (roll < 80 + 333 + 100) {
-        cell.mark = Dot;
+        cell.mark = Mark::Dot;
       }
     }
   }
@@ -69,7 +69,7 @@ class ViewBench : public benchmark::Fixture {
   // brush; the squares are placed before the clock starts.
   std::vector<PixelRect> CellSquares() {
     std::vector<PixelRect> squares;
-    const int rows = board->rows, cols = board->cols;
+    const int rows = board->rows(), cols = board->cols();
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= cols; ++c) {
         const PixelPoint tl = image->WorldToScreen(2 * c - 2 - cols, 2 * r - 2 - rows);

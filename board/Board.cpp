@@ -7,6 +7,8 @@
 
 namespace tmb {
 
+using enum Mark;
+
 namespace {
 
 BoardObserver& QuietObserver() {
@@ -28,12 +30,14 @@ constexpr std::uint8_t kConflictTable[6][9] = {
 // For each triangle: (row offset, column offset, mark the neighbour must hold) for the
 // next link's first and second choice, then the previous link's first and second.
 // The first choice runs straight on along an edge, the second turns a corner.
+constexpr std::int8_t kLT = MarkCode(FuchiLT), kRB = MarkCode(FuchiRB), kLB = MarkCode(FuchiLB),
+                      kRT = MarkCode(FuchiRT);
 constexpr std::int8_t kChainStepTable[5][12] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {1, -1, FuchiLT, 1, 0, FuchiLB, -1, 1, FuchiLT, 0, 1, FuchiRT},    // FuchiLT
-    {-1, 1, FuchiRB, -1, 0, FuchiRT, 1, -1, FuchiRB, 0, -1, FuchiLB},  // FuchiRB
-    {1, 1, FuchiLB, 0, 1, FuchiRB, -1, -1, FuchiLB, -1, 0, FuchiLT},   // FuchiLB
-    {-1, -1, FuchiRT, 0, -1, FuchiLT, 1, 1, FuchiRT, 1, 0, FuchiRB},   // FuchiRT
+    {1, -1, kLT, 1, 0, kLB, -1, 1, kLT, 0, 1, kRT},    // FuchiLT
+    {-1, 1, kRB, -1, 0, kRT, 1, -1, kRB, 0, -1, kLB},  // FuchiRB
+    {1, 1, kLB, 0, 1, kRB, -1, -1, kLB, -1, 0, kLT},   // FuchiLB
+    {-1, -1, kRT, 0, -1, kLT, 1, 1, kRT, 1, 0, kRB},   // FuchiRT
 };
 
 // The two leg-side neighbours of each triangle, in the order the clues are used.
@@ -49,6 +53,9 @@ constexpr int kRing = kRingCells;
 
 std::int16_t Offset(std::int16_t v, int d) { return RangeChecked<std::int16_t>(v + d); }
 
+// A black cell is settled when its clue is met or it has no number to meet.
+std::uint8_t ClueSettled(const Cell& cell) { return cell.clue > 4 || cell.remaining == 0 ? 1 : 0; }
+
 }  // namespace
 
 Board::Board(BoardObserver* observer)
@@ -61,22 +68,23 @@ void Board::SetObserver(BoardObserver* observer) {
 }
 
 std::size_t Board::CellCount() const {
-  return static_cast<std::size_t>(rows + 2) * static_cast<std::size_t>(cols + 2);
+  return static_cast<std::size_t>(rows_ + 2) * static_cast<std::size_t>(cols_ + 2);
 }
 
 void Board::OutOfRange() { throw RangeError(); }
 
 bool Board::IsWhiteInterior(std::int64_t row, std::int64_t col) const {
-  return row >= 1 && row <= rows && col >= 1 && col <= cols && At(row, col).kind == kWhite;
+  return row >= 1 && row <= rows_ && col >= 1 && col <= cols_ && At(row, col).kind == kWhite;
 }
 
-void Board::ResetBoard() {
+void Board::ResetBoard(int rows, int cols) {
   Cell border;
   border.kind = kBorder;
   border.mark = Wall;
-  CheckRange(rows + 1, kFirstIndex, kLastIndex);
-  CheckRange<int>(rows, 0, kMaxSize);
-  CheckRange<int>(cols, 0, kMaxSize);
+  CheckRange(rows, 0, kMaxSize);
+  CheckRange(cols, 0, kMaxSize);
+  rows_ = static_cast<std::int16_t>(rows);
+  cols_ = static_cast<std::int16_t>(cols);
   if (rows != storedRows_ || cols != storedCols_) {
     // The cells are stored for this board with two rings round it, nothing more.
     storedRows_ = rows;
@@ -106,15 +114,15 @@ void Board::ResetBoard() {
 }
 
 void Board::ResetPlay() {
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
+  for (int r = 1; r <= rows_; ++r) {
+    for (int c = 1; c <= cols_; ++c) {
       Cell& cell = At(r, c);
       if (cell.kind == kBlack) {
         cell.remaining = cell.clue;
+        cell.settled = ClueSettled(cell);
       } else {
         cell.mark = Empty;
         cell.settled = 0;
-        cell.flagged = 0;
         cell.regionId = 0;
         cell.nextRow = cell.nextCol = cell.prevRow = cell.prevCol = 0;
       }
@@ -122,55 +130,54 @@ void Board::ResetPlay() {
     }
   }
   ResetIds();
-  if (blackCount < freeBlackCount) throw RangeError();
-  unmetClueCount = static_cast<std::uint16_t>(blackCount - freeBlackCount);
-  triangleCount = 0;
-  closedTriangleCount = 0;
+  if (blackCount_ < freeBlackCount_) throw RangeError();
+  unmetClueCount_ = static_cast<std::uint16_t>(blackCount_ - freeBlackCount_);
+  triangleCount_ = 0;
+  closedTriangleCount_ = 0;
 }
 
-bool Board::PlaceMark(std::int16_t row, std::int16_t col, std::uint8_t newMark,
-                      std::uint8_t oldMark) {
-  CheckRange(newMark, FuchiLT, Dot);
-  const std::uint8_t* forbid = kConflictTable[newMark];
+bool Board::TryPlaceMark(std::int16_t row, std::int16_t col, Mark newMark, Mark oldMark) {
+  const std::uint8_t code = CheckRange(MarkCode(newMark), MarkCode(FuchiLT), MarkCode(Dot));
+  const std::uint8_t* forbid = kConflictTable[code];
   int position = 0;
   for (int dr = -1; dr <= 1; ++dr) {
     for (int dc = -1; dc <= 1; ++dc, ++position) {
       if (dr == 0 && dc == 0) continue;
-      const std::uint8_t m = At(row + dr, col + dc).mark;
-      if (m <= 7 && (forbid[position] >> m) & 1) return true;
+      const std::uint8_t m = MarkCode(At(row + dr, col + dc).mark);
+      if (m <= 7 && (forbid[position] >> m) & 1) return false;
     }
   }
-  const std::int8_t* legs = kLegSides[newMark < Dot ? newMark : 0];
+  const std::int8_t* legs = kLegSides[newMark < Dot ? code : 0];
   if (IsTriangle(newMark) && ClueFull(Offset(row, legs[0]), Offset(col, legs[1]),
                                       Offset(row, legs[2]), Offset(col, legs[3]))) {
-    return true;
+    return false;
   }
   if (oldMark != Empty) RemoveMark(row, col, oldMark);
   Cell& cell = At(row, col);
   cell.mark = newMark;
-  if (newMark == Dot) return false;
+  if (newMark == Dot) return true;
   UseClues(Offset(row, legs[0]), Offset(col, legs[1]), Offset(row, legs[2]), Offset(col, legs[3]));
-  AddChecked(triangleCount, 1);
+  AddChecked(triangleCount_, 1);
   // A triangle is settled exactly when its own chain is closed, also where it stands
   // on a cell that an enclosing chain had marked as inside.
   cell.settled = 0;
   LinkChain(row, col, newMark);
-  return false;
+  return true;
 }
 
-void Board::RemoveMark(std::int16_t row, std::int16_t col, std::uint8_t oldMark) {
-  CheckRange(oldMark, FuchiLT, Dot);
+void Board::RemoveMark(std::int16_t row, std::int16_t col, Mark oldMark) {
+  CheckRange(MarkCode(oldMark), MarkCode(FuchiLT), MarkCode(Dot));
   Cell& cell = At(row, col);
   cell.mark = Empty;
   if (oldMark == Dot) {
     cell.settled = 0;
     return;
   }
-  AddChecked(triangleCount, -1);
+  AddChecked(triangleCount_, -1);
   // Each side gives back what the placement took: one for a side the triangle's legs
   // covered, nothing across a white side. Placement never lets a white side face a
   // black cell, but the editor can put one there afterwards.
-  const std::int8_t* legs = kLegSides[oldMark];
+  const std::int8_t* legs = kLegSides[MarkCode(oldMark)];
   auto leg = [legs](int dr, int dc) -> std::int8_t {
     return (legs[0] == dr && legs[1] == dc) || (legs[2] == dr && legs[3] == dc) ? 1 : 0;
   };
@@ -211,9 +218,10 @@ bool Board::ClueFull(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int
 void Board::AdjustClue(std::int16_t row, std::int16_t col, std::int8_t delta) {
   Cell& cell = At(row, col);
   if (cell.kind == kBlack) {
-    if (cell.remaining == 0) AddChecked(unmetClueCount, 1);
+    if (cell.remaining == 0) AddChecked(unmetClueCount_, 1);
     StepInRange(cell.remaining, delta);
-    if (cell.remaining == 0) AddChecked(unmetClueCount, -1);
+    if (cell.remaining == 0) AddChecked(unmetClueCount_, -1);
+    cell.settled = ClueSettled(cell);
   }
   DrawCell(row, col);
 }
@@ -224,29 +232,29 @@ void Board::UseClues(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int
 }
 
 void Board::ResetIds() {
-  regionIds.highestId = 0;
-  regionIds.releasedCount = 0;
+  regionIds_.highestId = 0;
+  regionIds_.releasedCount = 0;
 }
 
 std::uint16_t Board::TakeId() {
-  if (regionIds.releasedCount > 0) {
-    const std::uint16_t id = regionIds.releasedIds[regionIds.releasedCount];
-    --regionIds.releasedCount;
+  if (regionIds_.releasedCount > 0) {
+    const std::uint16_t id = regionIds_.releasedIds[regionIds_.releasedCount];
+    --regionIds_.releasedCount;
     return id;
   }
-  AddChecked(regionIds.highestId, 1);
-  return regionIds.highestId;
+  AddChecked(regionIds_.highestId, 1);
+  return regionIds_.highestId;
 }
 
 void Board::ReleaseId(std::uint16_t id) {
   // Chain id 0 means "none": there is nothing to give back.
   if (id == 0) return;
-  AddChecked(regionIds.releasedCount, 1);
-  regionIds.releasedIds[regionIds.releasedCount] = id;
+  AddChecked(regionIds_.releasedCount, 1);
+  regionIds_.releasedIds[regionIds_.releasedCount] = id;
 }
 
-void Board::LinkChain(std::int16_t row, std::int16_t col, std::uint8_t mark) {
-  const std::int8_t* steps = kChainStepTable[mark];
+void Board::LinkChain(std::int16_t row, std::int16_t col, Mark mark) {
+  const std::int8_t* steps = kChainStepTable[MarkCode(mark)];
   const bool linkedNext = TryLinkNext(row, col, steps) || TryLinkNext(row, col, steps + 3);
   const bool linkedPrev = TryLinkPrev(row, col, steps + 6) || TryLinkPrev(row, col, steps + 9);
   Cell& cell = At(row, col);
@@ -278,7 +286,7 @@ bool Board::TryLink(std::int16_t row, std::int16_t col, const std::int8_t* step,
   const std::int16_t nr = Offset(row, step[0]);
   const std::int16_t nc = Offset(col, step[1]);
   Cell& neighbour = At(nr, nc);
-  if (neighbour.mark != static_cast<std::uint8_t>(step[2])) return false;
+  if (neighbour.mark != ToMark(static_cast<std::uint8_t>(step[2]))) return false;
   Cell& cell = At(row, col);
   if (forward) {
     cell.nextRow = nr;
@@ -318,7 +326,7 @@ void Board::MarkRegion(std::int16_t row, std::int16_t col, std::uint16_t owner) 
   for (std::size_t guard = 0; guard < CellCount(); ++guard) {
     Cell& cell = At(r, c);
     cell.settled = 1;
-    AddChecked(closedTriangleCount, 1);
+    AddChecked(closedTriangleCount_, 1);
     DrawCell(r, c);
     if (r < tr || (r == tr && c < tc)) {
       tr = r;
@@ -368,7 +376,7 @@ void Board::UnmarkRegion(std::int16_t row, std::int16_t col) {
   for (std::size_t guard = 0; guard < CellCount(); ++guard) {
     Cell& cell = At(r, c);
     cell.settled = 0;
-    AddChecked(closedTriangleCount, -1);
+    AddChecked(closedTriangleCount_, -1);
     DrawCell(r, c);
     const std::int16_t nr = cell.nextRow;
     c = cell.nextCol;
@@ -391,7 +399,7 @@ void Board::UnmarkRegion(std::int16_t row, std::int16_t col) {
       if (mark != owner) continue;
       mark = 0;
       Cell& cell = At(r, c);
-      if (cell.mark == Empty || cell.mark == Dot) {
+      if (IsWhiteMark(cell.mark)) {
         cell.settled = 0;
         DrawCell(r, c);
       }
@@ -400,18 +408,17 @@ void Board::UnmarkRegion(std::int16_t row, std::int16_t col) {
 }
 
 bool Board::TestCorner(std::int16_t row, std::int16_t col) const {
-  auto white = [](std::uint8_t m) { return m == Empty || m == Dot; };
-  const bool up = white(At(row - 1, col).mark);
-  const bool left = white(At(row, col - 1).mark);
-  const bool upLeft = white(At(row - 1, col - 1).mark);
+  const bool up = IsWhiteMark(At(row - 1, col).mark);
+  const bool left = IsWhiteMark(At(row, col - 1).mark);
+  const bool upLeft = IsWhiteMark(At(row - 1, col - 1).mark);
   return (up && upLeft && !left) || (left && up && !upLeft) || (upLeft && left && !up);
 }
 
 CheckResult Board::Judge() const {
   CheckResult result;
-  if (unmetClueCount > 0 || triangleCount > closedTriangleCount) return result;
-  for (std::int16_t r = 1; r <= rows; ++r) {
-    for (std::int16_t c = 1; c <= cols; ++c) {
+  if (unmetClueCount_ > 0 || triangleCount_ > closedTriangleCount_) return result;
+  for (std::int16_t r = 1; r <= rows_; ++r) {
+    for (std::int16_t c = 1; c <= cols_; ++c) {
       if (At(r, c).settled == 1) continue;
       if (TestCorner(r, c)) {
         result.verdict = Verdict::Wrong;
@@ -425,18 +432,18 @@ CheckResult Board::Judge() const {
   // lower right of its block, nor anything inside a closed chain. Every grid point,
   // row by row, is looked at as well; at the first that breaks the rule the cell
   // shown is the first white cell round it, else the first triangle.
-  for (std::int16_t r = 0; r <= rows; ++r) {
-    for (std::int16_t c = 0; c <= cols; ++c) {
+  for (std::int16_t r = 0; r <= rows_; ++r) {
+    for (std::int16_t c = 0; c <= cols_; ++c) {
       const std::int16_t cellRows[4] = {r, r, static_cast<std::int16_t>(r + 1),
                                         static_cast<std::int16_t>(r + 1)};
       const std::int16_t cellCols[4] = {c, static_cast<std::int16_t>(c + 1), c,
                                         static_cast<std::int16_t>(c + 1)};
-      std::uint8_t marks[4];
+      Mark marks[4];
       for (int k = 0; k < 4; ++k) marks[k] = At(cellRows[k], cellCols[k]).mark;
       if (WhiteSectorsFit(marks[0], marks[1], marks[2], marks[3])) continue;
       int shown = -1;
       for (int k = 0; k < 4 && shown < 0; ++k) {
-        if (marks[k] == Empty || marks[k] == Dot) shown = k;
+        if (IsWhiteMark(marks[k])) shown = k;
       }
       for (int k = 0; k < 4 && shown < 0; ++k) {
         if (IsTriangle(marks[k])) shown = k;
@@ -451,19 +458,6 @@ CheckResult Board::Judge() const {
   return result;
 }
 
-void Board::DrawCell(std::int16_t row, std::int16_t col) {
-  Cell& cell = At(row, col);
-  if (cell.kind == kBlack) cell.settled = (cell.clue > 4 || cell.remaining == 0) ? 1 : 0;
-  observer_->DrawCell(row, col);
-}
-
-void Board::RefreshBlackSettled() {
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      Cell& cell = At(r, c);
-      if (cell.kind == kBlack) cell.settled = (cell.clue > 4 || cell.remaining == 0) ? 1 : 0;
-    }
-  }
-}
+void Board::DrawCell(std::int16_t row, std::int16_t col) { observer_->DrawCell(row, col); }
 
 }  // namespace tmb

@@ -37,7 +37,8 @@ struct CheckResult {
 // The cell board with its border ring, the rule engine's counters and the chain-id
 // pool, and the rule operations: placement tests, clue counters, the chains of
 // triangles that bound diagonal regions, and the final check. Every cell whose
-// state changes is reported to the observer's DrawCell at once.
+// state changes (its settled flag included) is reported to the observer's DrawCell
+// at once.
 class Board {
  public:
   explicit Board(BoardObserver* observer = nullptr);
@@ -48,37 +49,32 @@ class Board {
   Cell& At(int row, int col) { return cells_[Slot(row, col)]; }
   const Cell& At(int row, int col) const { return cells_[Slot(row, col)]; }
 
-  std::int16_t rows = 0;
-  std::int16_t cols = 0;
-  std::uint16_t blackCount = 0;
-  std::uint16_t freeBlackCount = 0;
-  std::uint16_t unmetClueCount = 0;
-  std::uint16_t triangleCount = 0;
-  std::uint16_t closedTriangleCount = 0;
-  RegionIdPool regionIds;
+  std::int16_t rows() const { return rows_; }
+  std::int16_t cols() const { return cols_; }
+  // The rule engine's counters: black cells, black cells without a count to meet (no
+  // number or 0), clues not yet met, triangles on the board and those of closed chains.
+  std::uint16_t blackCount() const { return blackCount_; }
+  std::uint16_t freeBlackCount() const { return freeBlackCount_; }
+  std::uint16_t unmetClueCount() const { return unmetClueCount_; }
+  std::uint16_t triangleCount() const { return triangleCount_; }
+  std::uint16_t closedTriangleCount() const { return closedTriangleCount_; }
+  const RegionIdPool& regionIds() const { return regionIds_; }
 
   bool IsWhiteInterior(std::int64_t row, std::int64_t col) const;
 
-  // Border ring and white interior for the current rows and cols.
-  void ResetBoard();
+  // Border ring and white interior for a board of rows x cols (0..kMaxSize each),
+  // without clues; the rule state is left as it was until ResetPlay.
+  void ResetBoard(int rows, int cols);
   // Clears every player mark and all rule state (the data half of starting over).
   void ResetPlay();
 
-  // Tries newMark (1..5) on the white cell; oldMark is its current mark and differs.
-  // Returns true when the mark was refused; then nothing has changed.
-  bool PlaceMark(std::int16_t row, std::int16_t col, std::uint8_t newMark, std::uint8_t oldMark);
-  void RemoveMark(std::int16_t row, std::int16_t col, std::uint8_t oldMark);
+  // Tries newMark (FuchiLT..Dot) on the white cell; oldMark is its current mark and
+  // differs. Returns true when the rules accepted the mark and it stands on the cell;
+  // false when they refused it, and then nothing has changed.
+  bool TryPlaceMark(std::int16_t row, std::int16_t col, Mark newMark, Mark oldMark);
+  // Takes oldMark (FuchiLT..Dot), the cell's mark, off the white cell.
+  void RemoveMark(std::int16_t row, std::int16_t col, Mark oldMark);
 
-  bool ClueFull(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2) const;
-  void AdjustClue(std::int16_t row, std::int16_t col, std::int8_t delta);
-  void UseClues(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2);
-
-  void ResetIds();
-  std::uint16_t TakeId();
-  void ReleaseId(std::uint16_t id);
-
-  // Whether the 2 x 2 block whose lower-right cell is (row, col) has a concave corner.
-  bool TestCorner(std::int16_t row, std::int16_t col) const;
   // The final check: the scan for concave corners, then the white area round every
   // grid point. Flags nothing and shows nothing.
   CheckResult Judge() const;
@@ -93,13 +89,23 @@ class Board {
   // through the rules first, so chains and clue counts stay whole.
   void SetClue(std::int16_t row, std::int16_t col, std::uint8_t v);
 
-  // Asks the observer to draw the cell; a black cell first stores its settled flag.
+  // Asks the observer to draw the cell.
   void DrawCell(std::int16_t row, std::int16_t col);
-  // Stores the settled flag of every black cell (what a whole redraw does).
-  void RefreshBlackSettled();
 
  private:
-  void LinkChain(std::int16_t row, std::int16_t col, std::uint8_t mark);
+  bool ClueFull(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2) const;
+  // Changes a black cell's count still to meet by delta, keeping its settled flag and
+  // the unmet count in step; asks for the cell to be drawn whatever its kind.
+  void AdjustClue(std::int16_t row, std::int16_t col, std::int8_t delta);
+  void UseClues(std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2);
+  // Whether the 2 x 2 block whose lower-right cell is (row, col) has a concave corner.
+  bool TestCorner(std::int16_t row, std::int16_t col) const;
+
+  void ResetIds();
+  std::uint16_t TakeId();
+  void ReleaseId(std::uint16_t id);
+
+  void LinkChain(std::int16_t row, std::int16_t col, Mark mark);
   bool TryLinkNext(std::int16_t row, std::int16_t col, const std::int8_t* step);
   bool TryLinkPrev(std::int16_t row, std::int16_t col, const std::int8_t* step);
   bool TryLink(std::int16_t row, std::int16_t col, const std::int8_t* step, bool forward);
@@ -123,6 +129,14 @@ class Board {
   std::size_t CellCount() const;
 
   BoardObserver* observer_;
+  std::int16_t rows_ = 0;
+  std::int16_t cols_ = 0;
+  std::uint16_t blackCount_ = 0;
+  std::uint16_t freeBlackCount_ = 0;
+  std::uint16_t unmetClueCount_ = 0;
+  std::uint16_t triangleCount_ = 0;
+  std::uint16_t closedTriangleCount_ = 0;
+  RegionIdPool regionIds_;
   // The size the cells are stored for; indices run from -2 to the size plus 1.
   int storedRows_ = 0;
   int storedCols_ = 0;

@@ -2,14 +2,16 @@
 
 #include <cstdint>
 
+#include "board/Cell.h"
+
 namespace tmb {
 
 // One entry of the move history: the cell and its mark before and after the change.
 struct MoveRecord {
   std::int16_t row = 0;
   std::int16_t col = 0;
-  std::uint8_t oldMark = 0;
-  std::uint8_t newMark = 0;
+  Mark oldMark = Mark::Empty;
+  Mark newMark = Mark::Empty;
 };
 
 // The history holds at most this many entries.

@@ -10,18 +10,18 @@ namespace {
 constexpr std::uint8_t kTop = 1, kRight = 2, kBottom = 4, kLeft = 8;
 
 // The white quarters of a cell per mark; a triangle covers the two quarters of its half.
-constexpr std::uint8_t WhiteQuarters(std::uint8_t mark) {
+constexpr std::uint8_t WhiteQuarters(Mark mark) {
   switch (mark) {
-    case Empty:
-    case Dot:
+    case Mark::Empty:
+    case Mark::Dot:
       return kTop | kRight | kBottom | kLeft;
-    case FuchiLT:
+    case Mark::FuchiLT:
       return kRight | kBottom;
-    case FuchiRB:
+    case Mark::FuchiRB:
       return kTop | kLeft;
-    case FuchiLB:
+    case Mark::FuchiLB:
       return kTop | kRight;
-    case FuchiRT:
+    case Mark::FuchiRT:
       return kBottom | kLeft;
     default:
       return 0;
@@ -36,15 +36,14 @@ constexpr int kPlaceShift[4] = {2, 0, 4, 6};
 
 }  // namespace
 
-std::uint8_t WhiteWedges(Corner place, std::uint8_t mark) {
+std::uint8_t WhiteWedges(Corner place, Mark mark) {
   const std::uint8_t q = WhiteQuarters(mark);
   return static_cast<std::uint8_t>(((q & kPlaceQuarters[place][0]) ? 1 : 0) |
                                    ((q & kPlaceQuarters[place][1]) ? 2 : 0));
 }
 
-bool WhiteSectorsFit(std::uint8_t upperLeft, std::uint8_t upperRight, std::uint8_t lowerLeft,
-                     std::uint8_t lowerRight) {
-  const std::uint8_t marks[4] = {upperLeft, upperRight, lowerLeft, lowerRight};
+bool WhiteSectorsFit(Mark upperLeft, Mark upperRight, Mark lowerLeft, Mark lowerRight) {
+  const Mark marks[4] = {upperLeft, upperRight, lowerLeft, lowerRight};
   unsigned wedges = 0;
   for (int place = 0; place < 4; ++place) {
     wedges |= unsigned(WhiteWedges(static_cast<Corner>(place), marks[place])) << kPlaceShift[place];

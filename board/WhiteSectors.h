@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "board/Cell.h"
+
 namespace tmb {
 
 // The white area round a grid point. Each of the four cells that meet at the point
@@ -23,11 +25,10 @@ enum Corner : std::uint8_t { kUpperLeft = 0, kUpperRight = 1, kLowerLeft = 2, kL
 // the first met going anticlockwise from the ray to the right, bit 1 the second.
 // Empty and Dot are white, a triangle is white on the half it leaves open, Wall
 // (black cells and the border) is black.
-std::uint8_t WhiteWedges(Corner place, std::uint8_t mark);
+std::uint8_t WhiteWedges(Corner place, Mark mark);
 
 // Whether the white area round the grid point keeps the rule of rectangles, given the
 // marks of the four cells round it.
-bool WhiteSectorsFit(std::uint8_t upperLeft, std::uint8_t upperRight, std::uint8_t lowerLeft,
-                     std::uint8_t lowerRight);
+bool WhiteSectorsFit(Mark upperLeft, Mark upperRight, Mark lowerLeft, Mark lowerRight);
 
 }  // namespace tmb

@@ -56,8 +56,7 @@ const char* const kUsage =
 // The usage text with the drawing and solver commands after the others.
 std::string Usage() {
   std::string usage = kUsage;
-  usage.insert(usage.find("
-state block"), std::string(kRenderUsage) + kBookletUsage +
+  usage.insert(usage.find("\nstate block"), std::string(kRenderUsage) + kBookletUsage +
                                                   kSolverUsage + kAuthorUsage);
   return usage;
 }
@@ -192,23 +191,23 @@ std::string VerdictLine(const Board& board) {
 void DumpState(const Session& session, std::ostream& out) {
   const Board& b = session.board();
   std::string text;
-  text.reserve(static_cast<std::size_t>(b.rows) * b.cols * 40 + 200);
-  text += "board " + std::to_string(b.rows) + " " + std::to_string(b.cols) + "\n";
-  text += "counters black=" + std::to_string(b.blackCount) +
-          " free=" + std::to_string(b.freeBlackCount) +
-          " unmet=" + std::to_string(b.unmetClueCount) +
-          " triangles=" + std::to_string(b.triangleCount) +
-          " closed=" + std::to_string(b.closedTriangleCount) +
+  text.reserve(static_cast<std::size_t>(b.rows()) * b.cols() * 40 + 200);
+  text += "board " + std::to_string(b.rows()) + " " + std::to_string(b.cols()) + "\n";
+  text += "counters black=" + std::to_string(b.blackCount()) +
+          " free=" + std::to_string(b.freeBlackCount()) +
+          " unmet=" + std::to_string(b.unmetClueCount()) +
+          " triangles=" + std::to_string(b.triangleCount()) +
+          " closed=" + std::to_string(b.closedTriangleCount()) +
           " moves=" + std::to_string(session.history().Count()) + "\n";
-  text += "pool highest=" + std::to_string(b.regionIds.highestId) +
-          " released=" + std::to_string(b.regionIds.releasedCount) + "\n";
+  text += "pool highest=" + std::to_string(b.regionIds().highestId) +
+          " released=" + std::to_string(b.regionIds().releasedCount) + "\n";
   char line[128];
-  for (int r = 1; r <= b.rows; ++r) {
-    for (int c = 1; c <= b.cols; ++c) {
+  for (int r = 1; r <= b.rows(); ++r) {
+    for (int c = 1; c <= b.cols(); ++c) {
       const Cell& cell = b.At(r, c);
       std::snprintf(line, sizeof line, "cell %d %d %d %d %d %d %d %d %d %d %d %d\n", r, c,
-                    cell.kind, cell.mark, cell.clue, cell.remaining, cell.regionId, cell.nextRow,
-                    cell.nextCol, cell.prevRow, cell.prevCol, cell.settled);
+                    cell.kind, MarkCode(cell.mark), cell.clue, cell.remaining, cell.regionId,
+                    cell.nextRow, cell.nextCol, cell.prevRow, cell.prevCol, cell.settled);
       text += line;
     }
   }
@@ -258,7 +257,7 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
           fail() << "mark " << words[3] << " is outside 0..255\n";
         } else {
           session.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
-                            static_cast<std::uint8_t>(m));
+                            ToMark(static_cast<std::uint8_t>(m)));
         }
       } else if (command == "undo" && words.size() == 1) {
         session.Undo();

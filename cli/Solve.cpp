@@ -115,7 +115,8 @@ std::string SolvedGameText(Session& session, const Puzzle& puzzle,
                            const solver::Solution& solution) {
   const std::vector<solver::Placement> triangles = solver::TrianglesOf(puzzle, solution);
   for (const solver::Placement& t : triangles) {
-    session.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
+    session.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col),
+                      ToMark(t.mark));
   }
   if (session.history().Count() != triangles.size() ||
       session.board().Judge().verdict != Verdict::Solved) {

@@ -182,7 +182,7 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
     }
     parsed.moves.push_back(SavedMove{lineNo, static_cast<std::int16_t>(row.value),
                                      static_cast<std::int16_t>(col.value),
-                                     static_cast<std::uint8_t>(mark.value & 0xFF)});
+                                     ToMark(static_cast<std::uint8_t>(mark.value & 0xFF))});
   }
   if (unnoted > 0) {
     parsed.warnings.push_back(std::to_string(lastUnnoted) +
@@ -231,7 +231,7 @@ std::string FormatPuzzleText(const Puzzle& puzzle, bool withMoves,
     for (const MoveRecord& move : moves) {
       out += RightAligned(move.row, 4);
       out += RightAligned(move.col, 4);
-      out += RightAligned(move.newMark, 4);
+      out += RightAligned(MarkCode(move.newMark), 4);
       out += "\r\n";
     }
   }

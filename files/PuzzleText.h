@@ -30,7 +30,7 @@ struct SavedMove {
   int line = 0;  // line number in the text, from 1
   std::int16_t row = 0;
   std::int16_t col = 0;
-  std::uint8_t mark = 0;
+  Mark mark = Mark::Empty;  // any code 0..255 as read; the rules refuse what is no mark
 };
 
 // The largest clock time a saved game may hold. The rest of the clock's 32-bit range

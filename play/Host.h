@@ -24,6 +24,11 @@ class Host : public BoardObserver {
 
   // A modal message with an OK button.
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A modal message about a wrong cell of the board (row, col inside it): a host that
+  // can point at the cell does so while the message is up.
+  virtual void ShowWrongCell(std::int16_t /*row*/, std::int16_t /*col*/, const std::string& text) {
+    ShowMessage(text);
+  }
   // A warning with Yes and Cancel; true for Yes.
   virtual bool Confirm(const std::string& /*text*/) { return true; }
 

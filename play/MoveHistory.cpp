@@ -2,24 +2,23 @@
 
 namespace tmb {
 
-bool MoveHistory::ChangeMark(Board& board, std::int16_t row, std::int16_t col,
-                             std::uint8_t newMark) {
+bool MoveHistory::ChangeMark(Board& board, std::int16_t row, std::int16_t col, Mark newMark) {
   if (!board.IsWhiteInterior(row, col)) return false;
-  const std::uint8_t oldMark = board.At(row, col).mark;
-  if (oldMark == newMark || newMark > Dot) return false;
-  if (newMark == Empty) {
+  const Mark oldMark = board.At(row, col).mark;
+  if (oldMark == newMark || !IsPlayerMark(newMark)) return false;
+  if (newMark == Mark::Empty) {
     board.RemoveMark(row, col, oldMark);
-  } else if (board.PlaceMark(row, col, newMark, oldMark)) {
+  } else if (!board.TryPlaceMark(row, col, newMark, oldMark)) {
     return false;
   }
   board.DrawCell(row, col);
   return true;
 }
 
-bool MoveHistory::Apply(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark) {
+bool MoveHistory::Apply(Board& board, std::int16_t row, std::int16_t col, Mark newMark) {
   // A full history refuses the move as a whole, so board and history stay in step.
   if (Full()) return false;
-  const std::uint8_t oldMark = board.IsWhiteInterior(row, col) ? board.At(row, col).mark : 0;
+  const Mark oldMark = board.IsWhiteInterior(row, col) ? board.At(row, col).mark : Mark::Empty;
   if (!ChangeMark(board, row, col, newMark)) return false;
   entries_.push_back(MoveRecord{row, col, oldMark, newMark});
   redo_.clear();

@@ -15,10 +15,10 @@ namespace tmb {
 class MoveHistory {
  public:
   // Changes the mark of a white cell through the rules and records the change. The
-  // cell must be a white cell of the board; anything else, a mark above 5, a mark the
+  // cell must be a white cell of the board; anything else, a mark above Dot, a mark the
   // rules refuse or a full history changes nothing and returns false. A new move
   // drops the moves that could be redone.
-  bool Apply(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark);
+  bool Apply(Board& board, std::int16_t row, std::int16_t col, Mark newMark);
   // Takes the latest change back. An entry whose cell the editor has since changed can
   // no longer be taken back on the board; it leaves the history all the same, so undo
   // never sticks. Returns true when the board changed.
@@ -41,7 +41,7 @@ class MoveHistory {
 
  private:
   // One mark change through the rules, drawn when accepted; records nothing.
-  static bool ChangeMark(Board& board, std::int16_t row, std::int16_t col, std::uint8_t newMark);
+  static bool ChangeMark(Board& board, std::int16_t row, std::int16_t col, Mark newMark);
 
   std::vector<MoveRecord> entries_;
   // Moves taken back by Undo, the latest last.

@@ -31,7 +31,7 @@ void Session::SetHost(Host* host) {
 // ---------------------------------------------------------------------------
 // Playing
 
-bool Session::ApplyMove(std::int16_t row, std::int16_t col, std::uint8_t newMark) {
+bool Session::ApplyMove(std::int16_t row, std::int16_t col, Mark newMark) {
   if (!history_.Apply(board_, row, col, newMark)) return false;
   Apply(Event::Move);
   modified_ = true;
@@ -62,19 +62,19 @@ void Session::MarkHelped() {
 }
 
 bool Session::ShowSolution(const std::vector<std::uint8_t>& solution) {
-  const std::size_t count = static_cast<std::size_t>(board_.rows) * board_.cols;
+  const std::size_t count = static_cast<std::size_t>(board_.rows()) * board_.cols();
   if (solution.size() != count) return false;
   auto wanted = [&](int r, int c) {
-    return solution[static_cast<std::size_t>((r - 1) * board_.cols + (c - 1))];
+    return ToMark(solution[static_cast<std::size_t>((r - 1) * board_.cols() + (c - 1))]);
   };
   for (int pass = 0; pass < 2; ++pass) {
-    for (std::int16_t r = 1; r <= board_.rows; ++r) {
-      for (std::int16_t c = 1; c <= board_.cols; ++c) {
+    for (std::int16_t r = 1; r <= board_.rows(); ++r) {
+      for (std::int16_t c = 1; c <= board_.cols(); ++c) {
         if (board_.At(r, c).kind != kWhite) continue;
-        const std::uint8_t mark = board_.At(r, c).mark, target = wanted(r, c);
+        const Mark mark = board_.At(r, c).mark, target = wanted(r, c);
         if (mark == target) continue;
         // First every mark that differs goes, then the triangles come.
-        if (pass == 0 && mark != Empty) history_.Apply(board_, r, c, Empty);
+        if (pass == 0 && mark != Mark::Empty) history_.Apply(board_, r, c, Mark::Empty);
         if (pass == 1 && IsTriangle(target)) history_.Apply(board_, r, c, target);
       }
     }
@@ -99,22 +99,12 @@ CheckResult Session::CheckSolution() {
   const CheckResult result = board_.Judge();
   lastCheck_ = result;
   if (result.verdict == Verdict::Wrong) {
-    ShowWrongCell(result.row, result.col, kWrongMessage);
+    host_->ShowWrongCell(result.row, result.col, kWrongMessage);
   } else if (result.verdict == Verdict::Solved) {
     SolvedOutcome();
   }
   Changed();
   return result;
-}
-
-void Session::ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) {
-  if (row < 1 || row > board_.rows || col < 1 || col > board_.cols) throw RangeError();
-  // The cell shows flagged while the message is up, and plain again afterwards.
-  board_.At(row, col).flagged = 1;
-  board_.DrawCell(row, col);
-  host_->ShowMessage(text);
-  board_.At(row, col).flagged = 0;
-  board_.DrawCell(row, col);
 }
 
 void Session::SolvedOutcome() {
@@ -171,10 +161,7 @@ void Session::ResetPlay() {
   history_.Clear();
 }
 
-void Session::RedrawBoard() {
-  board_.RefreshBlackSettled();
-  host_->RedrawBoard();
-}
+void Session::RedrawBoard() { host_->RedrawBoard(); }
 
 // ---------------------------------------------------------------------------
 // Editing

@@ -64,7 +64,7 @@ class Session {
   // Every change of a player's mark. The cell must be a white cell of the board;
   // anything else, a mark above 5, a refused mark or a full history changes nothing.
   // Returns true when the move was made.
-  bool ApplyMove(std::int16_t row, std::int16_t col, std::uint8_t newMark);
+  bool ApplyMove(std::int16_t row, std::int16_t col, Mark newMark);
   // Takes the latest change back.
   void Undo();
   // Makes the latest undone move again (playing mode).
@@ -74,8 +74,6 @@ class Session {
   // stopped, congratulation, best time and answer stored).
   CheckResult CheckSolution();
 
-  // Shows the cell flagged, as the final check does, while the message is up.
-  void ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text);
   // A hint was given: the game stores no best time.
   void MarkHelped();
   // The player gives up: the board is filled with the solution through ordinary moves
@@ -126,7 +124,7 @@ class Session {
   std::string PuzzleText(bool withMoves) const;
   void Save(const std::string& fileName, bool withMoves);
 
-  // Stores every black cell's settled flag and asks for a whole redraw.
+  // Asks for a whole redraw.
   void RedrawBoard();
 
  private:

@@ -14,8 +14,8 @@ namespace tmb::solver {
 namespace {
 
 // The mark a state shows: states 0..4 are the mark codes, the black state is a wall.
-constexpr std::uint8_t MarkOf(int state) {
-  return state == kBlackState ? std::uint8_t{Wall} : static_cast<std::uint8_t>(state);
+constexpr Mark MarkOf(int state) {
+  return state == kBlackState ? Mark::Wall : ToMark(static_cast<std::uint8_t>(state));
 }
 
 struct Tables {
@@ -32,7 +32,7 @@ struct Tables {
 
   Tables() {
     // A mark showing each pair, per place, to ask the rule with.
-    std::uint8_t showing[4][4] = {};
+    Mark showing[4][4] = {};
     for (int place = 0; place < 4; ++place) {
       const Corner corner = static_cast<Corner>(place);
       for (int s = 0; s <= kBlackState; ++s) {
@@ -63,7 +63,7 @@ struct Tables {
                                                     support[a | (nib[split] ^ low) << (4 * split)]);
         continue;
       }
-      std::uint8_t marks[4];
+      Mark marks[4];
       for (int k = 0; k < 4; ++k) marks[k] = showing[k][std::countr_zero(unsigned(nib[k]))];
       if (WhiteSectorsFit(marks[0], marks[1], marks[2], marks[3])) {
         support[index] = static_cast<std::uint16_t>(index);

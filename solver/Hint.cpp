@@ -139,12 +139,12 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
       const Cell& cell = board.At(r, c);
-      if (cell.kind != kWhite || cell.mark == Empty || cell.mark > Dot) continue;
+      if (cell.kind != kWhite || cell.mark == Mark::Empty || !IsPlayerMark(cell.mark)) continue;
       // A dot says the cell holds no triangle.
-      const std::uint8_t want = cell.mark == Dot ? std::uint8_t{Empty} : cell.mark;
+      const std::uint8_t want = cell.mark == Mark::Dot ? Empty : MarkCode(cell.mark);
       const std::size_t k = slot(r, c);
-      const std::string why = cell.mark == Dot ? "every solution has a triangle here"
-                                               : "no solution has this triangle here";
+      const std::string why = cell.mark == Mark::Dot ? "every solution has a triangle here"
+                                                     : "no solution has this triangle here";
       if (anyHas(k, want)) continue;
       if (unique) return stop(HintKind::Wrong, r, c, 0, why);
       const int found = findWith(k, static_cast<Domain>(1 << want));
@@ -159,7 +159,7 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
       const std::uint8_t p = puzzle.At(r, c);
-      const std::uint8_t mark = board.At(r, c).mark;
+      const std::uint8_t mark = MarkCode(board.At(r, c).mark);
       if (p != kWhiteCell) {
         engine.SetBlack(r, c, p);
       } else if (IsTriangle(mark)) {
@@ -199,7 +199,7 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
         const std::size_t k = slot(r, c);
         if (!(d & kTriangleBits) || (d & (d - 1)) || offered[k]) continue;
         const std::uint8_t t = static_cast<std::uint8_t>(std::countr_zero(unsigned(d)));
-        if (board.At(r, c).mark == t) continue;
+        if (MarkCode(board.At(r, c).mark) == t) continue;
         offered[k] = 1;
         const int every = everyHas(k, t);
         if (every < 0) {
@@ -236,7 +236,7 @@ Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline
     for (int c = 1; c <= cols; ++c) {
       const std::size_t k = slot(r, c);
       const std::uint8_t t = known[0][k];
-      if (!IsTriangle(t) || board.At(r, c).mark == t || offered[k]) continue;
+      if (!IsTriangle(t) || MarkCode(board.At(r, c).mark) == t || offered[k]) continue;
       const int every = everyHas(k, t);
       if (every < 0) return stop(HintKind::Unknown, 0, 0, 0);
       if (every > 0) {

@@ -15,6 +15,14 @@ namespace tmb::solver {
 using tmb::kWhiteCell;
 using tmb::Puzzle;
 
+// Inside the solver a mark is its code (MarkCode): states, solutions and hints hold
+// codes, and the board's marks become codes where the solver reads them.
+constexpr std::uint8_t Empty = MarkCode(Mark::Empty), FuchiLT = MarkCode(Mark::FuchiLT),
+                       FuchiRB = MarkCode(Mark::FuchiRB), FuchiLB = MarkCode(Mark::FuchiLB),
+                       FuchiRT = MarkCode(Mark::FuchiRT), Dot = MarkCode(Mark::Dot),
+                       Wall = MarkCode(Mark::Wall);
+constexpr bool IsTriangle(std::uint8_t code) { return tmb::IsTriangle(ToMark(code)); }
+
 // A solution: per interior cell, row by row, the mark it holds: Empty or one of the
 // four triangles in a white cell, Wall in a black cell.
 using Solution = std::vector<std::uint8_t>;

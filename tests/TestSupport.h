@@ -14,6 +14,8 @@
 
 namespace tmb::test {
 
+using enum Mark;
+
 // A host that remembers what the session asked of the screen, answers questions as
 // told and keeps a settable clock. When it watches a session, every state change
 // copies the texts the window would show.
@@ -36,6 +38,10 @@ class RecordingHost : public Host {
     messages.push_back(text);
     if (onMessage) onMessage(text);
   }
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) override {
+    wrongCells.emplace_back(row, col);
+    ShowMessage(text);
+  }
   bool Confirm(const std::string& text) override {
     questions.push_back(text);
     return answer;
@@ -47,6 +53,8 @@ class RecordingHost : public Host {
   void Advance(double seconds) { now += seconds / 86400.0; }
 
   std::vector<std::pair<int, int>> drawn;
+  // The cells each ShowWrongCell pointed at.
+  std::vector<std::pair<int, int>> wrongCells;
   int redraws = 0, grids = 0, fits = 0, changes = 0;
   std::string moveText, clockText, date = "2026/12/15";
   std::vector<std::string> messages, questions;
@@ -115,7 +123,7 @@ namespace tmb::test {
 // other two.
 struct Placed {
   int row, col;
-  std::uint8_t mark;
+  Mark mark;
 };
 inline std::vector<Placed> RectangleTriangles(int y0, int x0, int a, int b) {
   std::vector<Placed> out;
@@ -146,24 +154,28 @@ inline std::vector<std::pair<int, int>> RectangleInside(int y0, int x0, int a, i
 // Recounts everything the rule engine keeps incrementally and checks the link
 // structure. Returns an empty string when all holds, else what is wrong.
 inline std::string CheckInvariants(const Board& b) {
-  static const int kNext[5][2][3] = {{},
-                                     {{1, -1, FuchiLT}, {1, 0, FuchiLB}},
-                                     {{-1, 1, FuchiRB}, {-1, 0, FuchiRT}},
-                                     {{1, 1, FuchiLB}, {0, 1, FuchiRB}},
-                                     {{-1, -1, FuchiRT}, {0, -1, FuchiLT}}};
+  struct Step {
+    int dr, dc;
+    Mark mark;
+  };
+  static const Step kNext[5][2] = {{},
+                                   {{1, -1, FuchiLT}, {1, 0, FuchiLB}},
+                                   {{-1, 1, FuchiRB}, {-1, 0, FuchiRT}},
+                                   {{1, 1, FuchiLB}, {0, 1, FuchiRB}},
+                                   {{-1, -1, FuchiRT}, {0, -1, FuchiLT}}};
   auto at = [&](int r, int c) -> const Cell& { return b.At(r, c); };
   auto where = [](int r, int c) {
     return "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
   };
   int black = 0, free = 0, unmet = 0, triangles = 0;
-  for (int r = 1; r <= b.rows; ++r) {
-    for (int c = 1; c <= b.cols; ++c) {
+  for (int r = 1; r <= b.rows(); ++r) {
+    for (int c = 1; c <= b.cols(); ++c) {
       const Cell& cell = at(r, c);
       if (cell.kind == kBlack) {
         ++black;
         if (cell.clue == 0 || cell.clue == kNoClue) ++free;
-        auto faces = [&](int dr, int dc, int m1, int m2) {
-          const int m = at(r + dr, c + dc).mark;
+        auto faces = [&](int dr, int dc, Mark m1, Mark m2) {
+          const Mark m = at(r + dr, c + dc).mark;
           return m == m1 || m == m2;
         };
         const int facing = faces(-1, 0, FuchiRB, FuchiLB) + faces(1, 0, FuchiLT, FuchiRT) +
@@ -185,8 +197,8 @@ inline std::string CheckInvariants(const Board& b) {
         const Cell& n = at(cell.nextRow, cell.nextCol);
         if (n.prevRow != r || n.prevCol != c) return where(r, c) + "next link not mutual";
         bool step = false;
-        for (const auto& s : kNext[cell.mark])
-          step |= cell.nextRow - r == s[0] && cell.nextCol - c == s[1] && n.mark == s[2];
+        for (const Step& s : kNext[MarkCode(cell.mark)])
+          step |= cell.nextRow - r == s.dr && cell.nextCol - c == s.dc && n.mark == s.mark;
         if (!step) return where(r, c) + "next link is no chain step";
         if (n.regionId != cell.regionId) return where(r, c) + "id differs along chain";
       }
@@ -203,7 +215,7 @@ inline std::string CheckInvariants(const Board& b) {
   // black cells take no part.
   enum Side { kLeg, kWhiteHalf, kOpen, kDot, kSolid, kAny };
   auto side = [](const Cell& cell, int dr, int dc) {
-    const std::uint8_t mark = cell.mark;
+    const Mark mark = cell.mark;
     if (cell.kind == kBlack) return kAny;
     if (mark == Empty) return kOpen;
     if (mark == Dot) return kDot;
@@ -212,8 +224,8 @@ inline std::string CheckInvariants(const Board& b) {
     const bool leg = dr == -1 ? top : dr == 1 ? !top : dc == -1 ? left : !left;
     return leg ? kLeg : kWhiteHalf;
   };
-  for (int r = 0; r <= b.rows; ++r) {
-    for (int c = 0; c <= b.cols; ++c) {
+  for (int r = 0; r <= b.rows(); ++r) {
+    for (int c = 0; c <= b.cols(); ++c) {
       for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
         const Side s1 = side(at(r, c), dr, dc), s2 = side(at(r + dr, c + dc), -dr, -dc);
         auto bad = [](Side x, Side y) {
@@ -227,24 +239,24 @@ inline std::string CheckInvariants(const Board& b) {
       }
     }
   }
-  if (black != b.blackCount || free != b.freeBlackCount) return "black counts";
-  if (unmet != b.unmetClueCount) return "unmetClueCount";
-  if (triangles != b.triangleCount) return "triangleCount";
+  if (black != b.blackCount() || free != b.freeBlackCount()) return "black counts";
+  if (unmet != b.unmetClueCount()) return "unmetClueCount()";
+  if (triangles != b.triangleCount()) return "triangleCount()";
 
   // Chains: walk each from its head (open) or find cycles (closed).
-  std::vector<std::vector<int>> seen(static_cast<std::size_t>(b.rows + 2),
-                                     std::vector<int>(static_cast<std::size_t>(b.cols + 2), 0));
+  std::vector<std::vector<int>> seen(static_cast<std::size_t>(b.rows() + 2),
+                                     std::vector<int>(static_cast<std::size_t>(b.cols() + 2), 0));
   std::vector<int> ids;
-  std::vector<std::vector<bool>> inside(static_cast<std::size_t>(b.rows + 2),
-                                        std::vector<bool>(static_cast<std::size_t>(b.cols + 2)));
+  std::vector<std::vector<bool>> inside(static_cast<std::size_t>(b.rows() + 2),
+                                        std::vector<bool>(static_cast<std::size_t>(b.cols() + 2)));
   int closed = 0;
-  for (int r = 1; r <= b.rows; ++r) {
-    for (int c = 1; c <= b.cols; ++c) {
+  for (int r = 1; r <= b.rows(); ++r) {
+    for (int c = 1; c <= b.cols(); ++c) {
       const Cell& cell = at(r, c);
       if (!IsTriangle(cell.mark) || seen[r][c]) continue;
       // Find the head, or detect a cycle.
       int hr = r, hc = c, steps = 0;
-      while (at(hr, hc).prevRow && steps <= b.rows * b.cols) {
+      while (at(hr, hc).prevRow && steps <= b.rows() * b.cols()) {
         const Cell& h = at(hr, hc);
         hr = h.prevRow;
         hc = h.prevCol;
@@ -272,23 +284,23 @@ inline std::string CheckInvariants(const Board& b) {
       }
       if (cycle) {
         closed += static_cast<int>(chain.size());
-        std::vector<int> lo(static_cast<std::size_t>(b.rows + 2), 1 << 20);
-        std::vector<int> hi(static_cast<std::size_t>(b.rows + 2), -1);
+        std::vector<int> lo(static_cast<std::size_t>(b.rows() + 2), 1 << 20);
+        std::vector<int> hi(static_cast<std::size_t>(b.rows() + 2), -1);
         for (auto [x, y] : chain) {
           lo[x] = std::min(lo[x], y);
           hi[x] = std::max(hi[x], y);
         }
-        for (int x = 1; x <= b.rows; ++x)
+        for (int x = 1; x <= b.rows(); ++x)
           for (int y = lo[x] + 1; y < hi[x]; ++y) inside[x][y] = true;
       }
     }
   }
-  for (int i = 1; i <= b.regionIds.releasedCount; ++i)
+  for (int i = 1; i <= b.regionIds().releasedCount; ++i)
     for (int id : ids)
-      if (b.regionIds.releasedIds[i] == id) return "id in use lies on the pool's stack";
-  if (closed != b.closedTriangleCount) return "closedTriangleCount";
-  for (int r = 1; r <= b.rows; ++r)
-    for (int c = 1; c <= b.cols; ++c) {
+      if (b.regionIds().releasedIds[i] == id) return "id in use lies on the pool's stack";
+  if (closed != b.closedTriangleCount()) return "closedTriangleCount()";
+  for (int r = 1; r <= b.rows(); ++r)
+    for (int c = 1; c <= b.cols(); ++c) {
       const Cell& cell = at(r, c);
       if (cell.kind == kWhite && !IsTriangle(cell.mark) && cell.settled && !inside[r][c])
         return where(r, c) + "settled outside every closed chain";

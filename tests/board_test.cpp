@@ -9,22 +9,23 @@
 namespace tmb {
 namespace {
 
+using enum Mark;
+
 using test::LoadEmpty;
 using test::LoadRows;
 using test::RecordingHost;
 
 TEST(BoardReset, SizesAndBorder) {
   Board b;
-  b.rows = 252;
-  b.cols = 252;
-  b.ResetBoard();
+  b.ResetBoard(252, 252);
   EXPECT_EQ(b.At(253, 253).kind, kBorder);
   EXPECT_EQ(b.At(252, 252).kind, kWhite);
-  b.rows = 253;
-  EXPECT_THROW(b.ResetBoard(), RangeError);
+  EXPECT_THROW(b.ResetBoard(253, 252), RangeError);
+  EXPECT_THROW(b.ResetBoard(252, 253), RangeError);
+  EXPECT_EQ(b.rows(), 252);  // a refused size leaves the board as it was
 
   Board zero;
-  zero.ResetBoard();
+  zero.ResetBoard(0, 0);
   for (int r = 0; r <= 1; ++r)
     for (int c = 0; c <= 1; ++c) {
       EXPECT_EQ(zero.At(r, c).mark, Wall);
@@ -38,7 +39,7 @@ TEST(BoardReset, SizesAndBorder) {
 TEST(BoardReset, ResetPlayClearsMarksAndRederivesUnmet) {
   Session game;
   LoadRows(game, {"1.0", "...", "5.2"});
-  EXPECT_EQ(game.board().unmetClueCount, 2);
+  EXPECT_EQ(game.board().unmetClueCount(), 2);
   game.ApplyMove(1, 2, FuchiLT);
   game.ApplyMove(2, 2, Dot);
   Board board = game.board();
@@ -49,15 +50,15 @@ TEST(BoardReset, ResetPlayClearsMarksAndRederivesUnmet) {
       if (cell.kind == kBlack) {
         EXPECT_EQ(cell.remaining, cell.clue);
       } else {
-        EXPECT_EQ(cell, (Cell{kWhite, Empty, 5, 5, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(cell, (Cell{kWhite, Empty, 5, 5, 0, 0, 0, 0, 0, 0}));
       }
     }
-  EXPECT_EQ(board.unmetClueCount, 2);
-  EXPECT_EQ(board.triangleCount, 0);
+  EXPECT_EQ(board.unmetClueCount(), 2);
+  EXPECT_EQ(board.triangleCount(), 0);
 }
 
 // The conflict table must be symmetric: a mark that forbids another at an offset is
-// forbidden by it at the opposite offset. Checked through PlaceMark on a fresh board.
+// forbidden by it at the opposite offset. Checked through TryPlaceMark on a fresh board.
 TEST(PlacementRules, NeighbourTestIsSymmetric) {
   for (int a = 1; a <= 5; ++a)
     for (int b = 1; b <= 5; ++b)
@@ -67,10 +68,10 @@ TEST(PlacementRules, NeighbourTestIsSymmetric) {
           Session g1, g2;
           LoadEmpty(g1, 5, 5);
           LoadEmpty(g2, 5, 5);
-          g1.ApplyMove(3, 3, static_cast<std::uint8_t>(a));
-          g1.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
-          g2.ApplyMove(3 + dr, 3 + dc, static_cast<std::uint8_t>(b));
-          g2.ApplyMove(3, 3, static_cast<std::uint8_t>(a));
+          g1.ApplyMove(3, 3, ToMark(static_cast<std::uint8_t>(a)));
+          g1.ApplyMove(3 + dr, 3 + dc, ToMark(static_cast<std::uint8_t>(b)));
+          g2.ApplyMove(3 + dr, 3 + dc, ToMark(static_cast<std::uint8_t>(b)));
+          g2.ApplyMove(3, 3, ToMark(static_cast<std::uint8_t>(a)));
           EXPECT_EQ(g1.history().Count(), g2.history().Count())
               << a << " " << b << " at " << dr << "," << dc;
         }
@@ -134,7 +135,7 @@ TEST(PlacementRules, FourTrianglesRoundAPointInAnyOrder) {
     LoadEmpty(game, 4, 4);
     for (int i : order) game.ApplyMove(four[i].row, four[i].col, four[i].mark);
     EXPECT_EQ(game.history().Count(), 4);
-    EXPECT_EQ(game.board().closedTriangleCount, 4);
+    EXPECT_EQ(game.board().closedTriangleCount(), 4);
     EXPECT_EQ(test::CheckInvariants(game.board()), "");
   } while (std::next_permutation(std::begin(order), std::end(order)));
 }
@@ -145,18 +146,43 @@ TEST(ClueCounters, CountDownAndBack) {
   const Board& b = game.board();
   game.ApplyMove(3, 2, FuchiRT);
   EXPECT_EQ(b.At(3, 3).remaining, 1);
-  EXPECT_EQ(b.unmetClueCount, 1);
+  EXPECT_EQ(b.unmetClueCount(), 1);
   game.ApplyMove(2, 3, FuchiLB);
   EXPECT_EQ(b.At(3, 3).remaining, 0);
-  EXPECT_EQ(b.unmetClueCount, 0);
+  EXPECT_EQ(b.unmetClueCount(), 0);
   EXPECT_EQ(b.At(3, 3).settled, 1);
   game.ApplyMove(4, 3, FuchiLT);  // a third leg facing the met clue
   EXPECT_EQ(b.At(4, 3).mark, Empty);
   game.ApplyMove(3, 2, Empty);
   EXPECT_EQ(b.At(3, 3).remaining, 1);
-  EXPECT_EQ(b.unmetClueCount, 1);
+  EXPECT_EQ(b.unmetClueCount(), 1);
   EXPECT_EQ(b.At(3, 3).settled, 0);
-  EXPECT_EQ(b.triangleCount, 1);
+  EXPECT_EQ(b.triangleCount(), 1);
+}
+
+// A black cell is settled exactly when its clue is met or it has none to meet, from
+// the rules alone: nothing here is drawn or redrawn.
+TEST(ClueCounters, SettledFollowsTheCountersWithoutDrawing) {
+  Board b;
+  b.LoadPuzzle(test::PuzzleFromRows({"0....", ".....", "..2..", ".....", "....5"}));
+  MoveHistory history;
+  auto settled = [&] {
+    return std::vector<int>{b.At(1, 1).settled, b.At(3, 3).settled, b.At(5, 5).settled};
+  };
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "loaded";
+  ASSERT_TRUE(history.Apply(b, 3, 2, FuchiRT));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "one leg";
+  ASSERT_TRUE(history.Apply(b, 2, 3, FuchiLB));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 1, 1})) << "met";
+  ASSERT_TRUE(history.Undo(b));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "undone";
+  ASSERT_TRUE(history.Redo(b));
+  EXPECT_EQ(settled(), (std::vector<int>{1, 1, 1})) << "redone";
+  b.ResetPlay();
+  EXPECT_EQ(settled(), (std::vector<int>{1, 0, 1})) << "reset";
+  b.SetClue(3, 3, 0);
+  b.SetClue(1, 1, 4);
+  EXPECT_EQ(settled(), (std::vector<int>{0, 1, 1})) << "clues changed";
 }
 
 TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
@@ -167,20 +193,20 @@ TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
   game.ApplyMove(3, 4, FuchiLT);
   game.ApplyMove(4, 3, FuchiRT);
   game.ApplyMove(3, 2, FuchiRB);
-  EXPECT_EQ(b.triangleCount, 4);
+  EXPECT_EQ(b.triangleCount(), 4);
   EXPECT_EQ(b.At(3, 3).remaining, 1);
-  EXPECT_EQ(b.unmetClueCount, 1);  // only the clue 2
+  EXPECT_EQ(b.unmetClueCount(), 1);  // only the clue 2
 
   // FuchiLT beside the clue 2 on its left, then changed to FuchiLB: 1 -> 2 -> 1.
   game.ApplyMove(6, 2, FuchiLT);
   EXPECT_EQ(b.At(6, 1).remaining, 1);
   game.ApplyMove(6, 2, FuchiLB);
   EXPECT_EQ(b.At(6, 1).remaining, 1);
-  EXPECT_EQ(b.triangleCount, 5);
-  EXPECT_EQ(b.unmetClueCount, 1);
+  EXPECT_EQ(b.triangleCount(), 5);
+  EXPECT_EQ(b.unmetClueCount(), 1);
   game.ApplyMove(6, 2, Dot);
   EXPECT_EQ(b.At(6, 1).remaining, 2);
-  EXPECT_EQ(b.triangleCount, 4);
+  EXPECT_EQ(b.triangleCount(), 4);
   EXPECT_EQ(test::CheckInvariants(b), "");
 }
 
@@ -191,23 +217,23 @@ TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
   LoadRows(game, {"......", "......", "......", "......", "......"});
   for (const auto& t : test::RectangleTriangles(2, 3, 1, 1)) game.ApplyMove(t.row, t.col, t.mark);
   game.ApplyMove(4, 5, FuchiLT);
-  ASSERT_EQ(game.board().closedTriangleCount, 4);
+  ASSERT_EQ(game.board().closedTriangleCount(), 4);
 
   game.SetClue(2, 3, 2);  // a triangle of the closed chain becomes a clue
-  EXPECT_EQ(game.board().closedTriangleCount, 0);
+  EXPECT_EQ(game.board().closedTriangleCount(), 0);
   EXPECT_EQ(game.board().At(2, 3).remaining, 2);  // no leg of its old neighbours faces it
   game.SetClue(4, 6, 3);                          // beside the white side of the lone FuchiLT
   EXPECT_EQ(game.board().At(4, 6).remaining, 3);
   game.SetClue(3, 5, 1);  // above the lone FuchiLT, whose leg faces it: already met
   EXPECT_EQ(game.board().At(3, 5).remaining, 0);
-  EXPECT_EQ(game.board().unmetClueCount, 2);
+  EXPECT_EQ(game.board().unmetClueCount(), 2);
   EXPECT_EQ(test::CheckInvariants(game.board()), "");
   game.ApplyMove(4, 5, Empty);  // gives nothing back across its white side
   EXPECT_EQ(game.board().At(4, 6).remaining, 3);
   EXPECT_EQ(game.board().At(3, 5).remaining, 1);
-  EXPECT_EQ(game.board().unmetClueCount, 3);
+  EXPECT_EQ(game.board().unmetClueCount(), 3);
   game.SetClue(2, 3, 6);  // white again
-  EXPECT_EQ(game.board().blackCount, 2);
+  EXPECT_EQ(game.board().blackCount(), 2);
   EXPECT_EQ(test::CheckInvariants(game.board()), "");
   game.SetClue(2, 3, 9);  // not an item that changes anything
   EXPECT_EQ(game.board().At(2, 3).kind, kWhite);
@@ -217,7 +243,7 @@ TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
 // side they share: each triangle's legs are the two sides its name gives.
 TEST(Editor, SetClueCountsTheTrianglesFacingIt) {
   const struct {
-    std::uint8_t mark;
+    Mark mark;
     int dr, dc;  // where the clue goes, seen from the triangle
     int facing;
   } cases[] = {
@@ -227,14 +253,14 @@ TEST(Editor, SetClueCountsTheTrianglesFacingIt) {
       {FuchiLT, 0, 1, 0},  {FuchiRT, 0, 1, 1},  {FuchiLB, 0, 1, 0},  {FuchiRB, 0, 1, 1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("mark " + std::to_string(c.mark) + " clue at " + std::to_string(c.dr) + "," +
-                 std::to_string(c.dc));
+    SCOPED_TRACE("mark " + std::to_string(MarkCode(c.mark)) + " clue at " + std::to_string(c.dr) +
+                 "," + std::to_string(c.dc));
     Session game;
     LoadEmpty(game, 5, 5);
     ASSERT_TRUE(game.ApplyMove(3, 3, c.mark));
     game.SetClue(static_cast<std::int16_t>(3 + c.dr), static_cast<std::int16_t>(3 + c.dc), 3);
     EXPECT_EQ(game.board().At(3 + c.dr, 3 + c.dc).remaining, 3 - c.facing);
-    EXPECT_EQ(game.board().unmetClueCount, 1);
+    EXPECT_EQ(game.board().unmetClueCount(), 1);
     EXPECT_EQ(test::CheckInvariants(game.board()), "");
   }
 }
@@ -335,8 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // A board that the scan rejects and one that only the grid points reject fail alike:
-// the cell is flagged while the message is up, and play goes on.
-TEST(CheckSolution, FlagsTheCellWhileTheMessageIsUp) {
+// the host is shown the message with the cell to point at, the board is left as it
+// was (nothing to draw again), and play goes on.
+TEST(CheckSolution, ReportsTheWrongCellWithTheMessage) {
   struct Case {
     std::initializer_list<const char*> rows;
     int row, col;
@@ -347,17 +374,12 @@ TEST(CheckSolution, FlagsTheCellWhileTheMessageIsUp) {
     RecordingHost& host = w.host;
     LoadRows(game, k.rows);
     game.Start();
-    int flaggedWhileShown = -1;
-    host.onMessage = [&](const std::string&) {
-      flaggedWhileShown = game.board().At(k.row, k.col).flagged;
-    };
     host.drawn.clear();
     game.CheckSolution();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], kWrongMessage);
-    EXPECT_EQ(flaggedWhileShown, 1);
-    EXPECT_EQ(game.board().At(k.row, k.col).flagged, 0);
-    EXPECT_EQ(host.drawn, (std::vector<std::pair<int, int>>{{k.row, k.col}, {k.row, k.col}}));
+    EXPECT_EQ(host.wrongCells, (std::vector<std::pair<int, int>>{{k.row, k.col}}));
+    EXPECT_TRUE(host.drawn.empty());
     EXPECT_TRUE(game.clock().Running());
     EXPECT_EQ(game.mode(), kPlaying);
   }

@@ -13,6 +13,8 @@
 namespace tmb {
 namespace {
 
+using enum Mark;
+
 using test::LoadRows;
 using test::RecordingHost;
 
@@ -489,7 +491,7 @@ TEST_F(RecordsFile, RecordsProblemsNeverBlockOpening) {
     const std::string start = before < 1000 && before > 0 ? RecordsText() : std::string();
     host.messages.clear();
     EXPECT_NO_THROW(Open("Broken.txt", test::PuzzleOf({"..", ".."})));
-    EXPECT_EQ(game.board().rows, 2);
+    EXPECT_EQ(game.board().rows(), 2);
     EXPECT_EQ(game.captionName(), "Broken");
     EXPECT_EQ(game.records().BestTime(), kNoTime);
     EXPECT_FALSE(game.records().Usable());

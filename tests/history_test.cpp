@@ -8,6 +8,8 @@
 namespace tmb {
 namespace {
 
+using enum Mark;
+
 using test::LoadEmpty;
 using test::LoadRows;
 using test::RecordingHost;
@@ -18,9 +20,9 @@ TEST(ApplyMove, RecordsOnlyRealChanges) {
   RecordingHost& host = w.host;
   LoadEmpty(game, 4, 4);
   ASSERT_FALSE(game.modified());
-  game.ApplyMove(1, 1, Empty);  // none on an empty cell
-  game.ApplyMove(1, 1, 9);      // the picker's cancel
-  game.ApplyMove(0, 1, Dot);    // border
+  game.ApplyMove(1, 1, Empty);      // none on an empty cell
+  game.ApplyMove(1, 1, ToMark(9));  // the picker's cancel
+  game.ApplyMove(0, 1, Dot);        // border
   EXPECT_EQ(game.history().Count(), 0);
   EXPECT_FALSE(game.modified());
   game.ApplyMove(1, 1, Dot);
@@ -159,7 +161,7 @@ TEST(ApplyMove, RandomPlayKeepsInvariantsAndUndoesToTheStart) {
       const auto c = static_cast<std::int16_t>(1 + rng() % cols);
       // Favour triangles so that chains grow, join, close and split.
       const auto mark = static_cast<std::uint8_t>(rng() % 8 < 6 ? 1 + rng() % 4 : rng() % 6);
-      game.ApplyMove(r, c, mark);
+      game.ApplyMove(r, c, ToMark(mark));
       const std::string problem = test::CheckInvariants(b);
       ASSERT_EQ(problem, "") << "round " << round << " step " << step;
     }
@@ -171,8 +173,8 @@ TEST(ApplyMove, RandomPlayKeepsInvariantsAndUndoesToTheStart) {
     for (int r = 0; r <= rows + 1; ++r)
       for (int c = 0; c <= cols + 1; ++c, ++i)
         ASSERT_EQ(b.At(r, c), start[i]) << "round " << round << " cell " << r << "," << c;
-    EXPECT_EQ(b.triangleCount, 0);
-    EXPECT_EQ(b.closedTriangleCount, 0);
+    EXPECT_EQ(b.triangleCount(), 0);
+    EXPECT_EQ(b.closedTriangleCount(), 0);
   }
 }
 
@@ -198,7 +200,7 @@ TEST(ApplyMove, RectanglesBuiltAndTornDownKeepInvariants) {
     game.ApplyMove(t.row, t.col, Empty);
     ASSERT_EQ(test::CheckInvariants(game.board()), "");
   }
-  EXPECT_EQ(game.board().triangleCount, 0);
+  EXPECT_EQ(game.board().triangleCount(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 namespace tmb {
 namespace {
 
+using enum Mark;
+
 using test::RecordingHost;
 using namespace std::string_view_literals;
 
@@ -75,9 +77,9 @@ TEST(PuzzleText, HeaderLayouts) {
 TEST(PuzzleText, CellCharactersAndRoundTrip) {
   Session game;
   game.LoadText("   2   4\r\n0123\r\n45.9ab\r\n", false);
-  EXPECT_EQ(game.board().blackCount, 6);
-  EXPECT_EQ(game.board().freeBlackCount, 2);
-  EXPECT_EQ(game.board().unmetClueCount, 4);
+  EXPECT_EQ(game.board().blackCount(), 6);
+  EXPECT_EQ(game.board().freeBlackCount(), 2);
+  EXPECT_EQ(game.board().unmetClueCount(), 4);
   EXPECT_EQ(game.board().At(2, 4).kind, kWhite);  // '9' and letters read as white
   EXPECT_EQ(game.PuzzleText(false), "   2   4\r\n0123\r\n45..\r\n");
 
@@ -117,7 +119,7 @@ TEST(SavedGame, SampleEndsWithAnEmptyMovesSection) {
   Session& game = w.session;
   RecordingHost& host = w.host;
   game.LoadSamplePuzzle();
-  EXPECT_EQ(game.board().rows, 17);
+  EXPECT_EQ(game.board().rows(), 17);
   EXPECT_EQ(game.phase(), Phase::GameLoaded);
   EXPECT_FALSE(game.canUndo());
   EXPECT_EQ(game.history().Count(), 0);

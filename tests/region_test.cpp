@@ -10,6 +10,8 @@
 namespace tmb {
 namespace {
 
+using enum Mark;
+
 using test::LoadEmpty;
 using test::Placed;
 using test::RectangleInside;
@@ -17,8 +19,8 @@ using test::RectangleTriangles;
 
 std::set<std::pair<int, int>> SettledWhiteCells(const Board& b) {
   std::set<std::pair<int, int>> out;
-  for (int r = 1; r <= b.rows; ++r)
-    for (int c = 1; c <= b.cols; ++c)
+  for (int r = 1; r <= b.rows(); ++r)
+    for (int c = 1; c <= b.cols(); ++c)
       if (b.At(r, c).kind == kWhite && b.At(r, c).settled) out.emplace(r, c);
   return out;
 }
@@ -36,13 +38,13 @@ TEST(RegionTracker, SmallestRectangleWorkedExample) {
   game.ApplyMove(3, 2, FuchiLB);
   EXPECT_EQ(b.At(2, 2).nextRow, 3);
   game.ApplyMove(3, 3, FuchiRB);
-  EXPECT_EQ(b.closedTriangleCount, 4);
+  EXPECT_EQ(b.closedTriangleCount(), 4);
   EXPECT_EQ(SettledWhiteCells(b).size(), 4u);
-  EXPECT_EQ(b.regionIds.highestId, 1);
+  EXPECT_EQ(b.regionIds().highestId, 1);
 
   game.ApplyMove(2, 3, Empty);
-  EXPECT_EQ(b.triangleCount, 3);
-  EXPECT_EQ(b.closedTriangleCount, 0);
+  EXPECT_EQ(b.triangleCount(), 3);
+  EXPECT_EQ(b.closedTriangleCount(), 0);
   EXPECT_TRUE(SettledWhiteCells(b).empty());
   // What remains: (2,2) -> (3,2) -> (3,3), id 1.
   EXPECT_EQ(b.At(2, 2).prevRow, 0);
@@ -61,7 +63,7 @@ TEST(RegionTracker, SmallestRectangleClosesInEveryOrder) {
     LoadEmpty(game, 4, 4);
     for (int i : order) game.ApplyMove(tri[i].row, tri[i].col, tri[i].mark);
     ASSERT_EQ(game.history().Count(), 4);
-    EXPECT_EQ(game.board().closedTriangleCount, 4);
+    EXPECT_EQ(game.board().closedTriangleCount(), 4);
     std::set<int> ids;
     for (const auto& t : tri) ids.insert(game.board().At(t.row, t.col).regionId);
     EXPECT_EQ(ids.size(), 1u);
@@ -78,11 +80,11 @@ TEST(RegionTracker, JoinAndCutReuseTheReleasedId) {
   EXPECT_EQ(b.At(4, 2).regionId, 2);
   game.ApplyMove(3, 3, FuchiLT);
   for (auto [r, c] : {std::pair{2, 4}, {3, 3}, {4, 2}}) EXPECT_EQ(b.At(r, c).regionId, 1);
-  EXPECT_EQ(b.regionIds.releasedCount, 1);
+  EXPECT_EQ(b.regionIds().releasedCount, 1);
   game.ApplyMove(3, 3, Empty);
   EXPECT_EQ(b.At(2, 4).regionId, 1);
   EXPECT_EQ(b.At(4, 2).regionId, 2);
-  EXPECT_EQ(b.regionIds.releasedCount, 0);
+  EXPECT_EQ(b.regionIds().releasedCount, 0);
   // A lone triangle's id comes back first.
   game.ApplyMove(4, 2, Empty);
   game.ApplyMove(5, 5, FuchiLT);
@@ -120,12 +122,12 @@ TEST(RegionTracker, EveryRectangleClosesAndReopens) {
         for (const auto& t : tri) game.ApplyMove(t.row, t.col, t.mark);
         ASSERT_EQ(game.history().Count(), tri.size()) << a << "x" << b;
         EXPECT_EQ(SettledWhiteCells(game.board()), expected) << a << "x" << b;
-        EXPECT_EQ(game.board().closedTriangleCount, 2 * (a + b));
+        EXPECT_EQ(game.board().closedTriangleCount(), 2 * (a + b));
         const Placed& out = tri[static_cast<std::size_t>(round) % tri.size()];
         game.ApplyMove(static_cast<std::int16_t>(out.row), static_cast<std::int16_t>(out.col),
                        Empty);
         EXPECT_TRUE(SettledWhiteCells(game.board()).empty()) << a << "x" << b;
-        EXPECT_EQ(game.board().closedTriangleCount, 0);
+        EXPECT_EQ(game.board().closedTriangleCount(), 0);
         EXPECT_EQ(test::CheckInvariants(game.board()), "");
       }
     }
@@ -138,7 +140,7 @@ TEST(RegionTracker, DotInsideBeforeClosingStopsItsRun) {
   for (const auto& t : RectangleTriangles(2, 6, 4, 4)) game.ApplyMove(t.row, t.col, t.mark);
   const Board& b = game.board();
   ASSERT_EQ(game.history().Count(), 17);
-  EXPECT_EQ(b.closedTriangleCount, 16);
+  EXPECT_EQ(b.closedTriangleCount(), 16);
   EXPECT_EQ(b.At(5, 4).settled, 1);
   for (int c = 5; c <= 8; ++c) EXPECT_EQ(b.At(5, c).settled, 0) << c;
   EXPECT_EQ(b.At(6, 5).settled, 1);
@@ -159,7 +161,7 @@ TEST(RegionTracker, ReopeningClearsOnlyTheInside) {
     ASSERT_EQ(game.history().Count(), 18);
     game.ApplyMove(tri[k].row, tri[k].col, Empty);
     EXPECT_TRUE(SettledWhiteCells(game.board()).empty()) << "removed #" << k;
-    EXPECT_EQ(game.board().closedTriangleCount, 0);
+    EXPECT_EQ(game.board().closedTriangleCount(), 0);
     EXPECT_EQ(test::CheckInvariants(game.board()), "");
   }
 }
@@ -180,7 +182,7 @@ TEST(RegionTracker, TriangleInsideAClosedChainKeepsItsOwnValue) {
   // Reopening the big chain leaves the small one closed.
   game.ApplyMove(2, 7, Empty);
   for (const auto& t : small) EXPECT_EQ(b.At(t.row, t.col).settled, 1);
-  EXPECT_EQ(b.closedTriangleCount, 4);
+  EXPECT_EQ(b.closedTriangleCount(), 4);
   EXPECT_EQ(b.At(5, 8).settled, 0);
   EXPECT_EQ(test::CheckInvariants(b), "");
 }
@@ -200,10 +202,10 @@ TEST(RegionTracker, ReopeningTheOuterChainKeepsANestedInsideSettled) {
     const auto& second = outerFirst ? inner : outer;
     for (const auto& t : first) game.ApplyMove(t.row, t.col, t.mark);
     for (const auto& t : second) game.ApplyMove(t.row, t.col, t.mark);
-    ASSERT_EQ(b.closedTriangleCount, outer.size() + inner.size()) << outerFirst;
+    ASSERT_EQ(b.closedTriangleCount(), outer.size() + inner.size()) << outerFirst;
     for (auto [r, c] : innerInside) ASSERT_EQ(b.At(r, c).settled, 1) << r << "," << c;
     game.ApplyMove(outer[0].row, outer[0].col, Empty);
-    EXPECT_EQ(b.closedTriangleCount, inner.size()) << outerFirst;
+    EXPECT_EQ(b.closedTriangleCount(), inner.size()) << outerFirst;
     for (const auto& t : inner) EXPECT_EQ(b.At(t.row, t.col).settled, 1) << outerFirst;
     for (auto [r, c] : innerInside) EXPECT_EQ(b.At(r, c).settled, 1) << r << "," << c;
     EXPECT_EQ(b.At(3, 9).settled, 0) << outerFirst;  // outer's inside, not inner's

@@ -34,6 +34,15 @@ namespace {
 using solver::Count;
 using solver::Puzzle;
 using solver::Solution;
+// Solutions hold mark codes, as everywhere in the solver.
+using solver::Dot;
+using solver::Empty;
+using solver::FuchiLB;
+using solver::FuchiLT;
+using solver::FuchiRB;
+using solver::FuchiRT;
+using solver::IsTriangle;
+using solver::Wall;
 
 Puzzle PuzzleFromRows(std::initializer_list<const char*> rows) {
   Session game;
@@ -232,7 +241,8 @@ std::string PlaceThroughMoves(const Puzzle& p, const Solution& s, std::vector<st
   const auto triangles = solver::TrianglesOf(p, s);
   for (std::size_t i : order) {
     const auto& t = triangles[i];
-    game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
+    game.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col),
+                   ToMark(t.mark));
   }
   if (game.history().Count() != triangles.size()) return "a move was refused";
   if (const std::string broken = test::CheckInvariants(game.board()); !broken.empty()) {
@@ -296,9 +306,9 @@ TEST(Solver, MatchesBruteForceOnSmallBoards) {
 // The marks of the board as a solution; a dot is a cell without triangle.
 Solution SolutionOf(const Board& b) {
   Solution s;
-  for (int r = 1; r <= b.rows; ++r) {
-    for (int c = 1; c <= b.cols; ++c) {
-      const std::uint8_t mark = b.At(r, c).mark;
+  for (int r = 1; r <= b.rows(); ++r) {
+    for (int c = 1; c <= b.cols(); ++c) {
+      const std::uint8_t mark = MarkCode(b.At(r, c).mark);
       s.push_back(mark == Dot ? std::uint8_t{Empty} : mark);
     }
   }
@@ -308,9 +318,9 @@ Solution SolutionOf(const Board& b) {
 // The board, one character a cell: '#' black, '.' white, '1'..'4' a triangle.
 std::string Picture(const Board& b) {
   std::string text;
-  for (int r = 1; r <= b.rows; ++r) {
-    for (int c = 1; c <= b.cols; ++c) {
-      const std::uint8_t mark = b.At(r, c).mark;
+  for (int r = 1; r <= b.rows(); ++r) {
+    for (int c = 1; c <= b.cols(); ++c) {
+      const std::uint8_t mark = MarkCode(b.At(r, c).mark);
       text += mark == Wall ? '#' : IsTriangle(mark) ? static_cast<char>('0' + mark) : '.';
     }
     text += '\n';
@@ -348,12 +358,12 @@ void JudgeEveryFilling(const Puzzle& p, Tally& tally) {
     if (result.verdict == Verdict::Wrong) {
       EXPECT_EQ(game.board().At(result.row, result.col).kind, kWhite) << board;
     }
-    if (game.board().triangleCount == 0) return;
+    if (game.board().triangleCount() == 0) return;
     again.LoadText(FormatPuzzleText(p), false);
     const auto triangles = solver::TrianglesOf(p, s);
     for (auto t = triangles.rbegin(); t != triangles.rend(); ++t) {
       again.ApplyMove(static_cast<std::int16_t>(t->row), static_cast<std::int16_t>(t->col),
-                      t->mark);
+                      ToMark(t->mark));
     }
     EXPECT_EQ(again.board().Judge().verdict, result.verdict) << board;
   };
@@ -362,7 +372,7 @@ void JudgeEveryFilling(const Puzzle& p, Tally& tally) {
     fill(i + 1);
     for (std::uint8_t m = FuchiLT; m <= FuchiRT; ++m) {
       const std::uint16_t before = game.history().Count();
-      game.ApplyMove(open[i].first, open[i].second, m);
+      game.ApplyMove(open[i].first, open[i].second, ToMark(m));
       if (game.history().Count() == before) continue;
       fill(i + 1);
       game.Undo();
@@ -465,10 +475,10 @@ TEST(Solver, PropagationRefutesEveryPairThePlacementRulesRefuse) {
                          kNoClue);
           } else {
             game.ApplyMove(static_cast<std::int16_t>(3 + dr), static_cast<std::int16_t>(3 + dc),
-                           other);
+                           ToMark(other));
           }
           const std::uint16_t before = game.history().Count();
-          game.ApplyMove(3, 3, mark);
+          game.ApplyMove(3, 3, ToMark(mark));
           if (game.history().Count() != before) continue;
           ++refused;
           solver::Engine engine(5, 5);
@@ -888,7 +898,7 @@ class Hints : public ::testing::Test {
 
   void Move(int r, int c, std::uint8_t mark) {
     const std::uint16_t before = game_.history().Count();
-    game_.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), mark);
+    game_.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), ToMark(mark));
     ASSERT_EQ(game_.history().Count(), before + 1) << "move refused";
   }
 
@@ -1010,7 +1020,7 @@ TEST_F(Hints, EachIsTheEasiestStepFromTheBoard) {
       solver::Engine engine(10, 10);
       for (int r = 1; r <= 10; ++r) {
         for (int c = 1; c <= 10; ++c) {
-          const std::uint8_t mark = game_.board().At(r, c).mark;
+          const std::uint8_t mark = MarkCode(game_.board().At(r, c).mark);
           if (!made.puzzle.IsWhite(r, c)) engine.SetBlack(r, c, made.puzzle.At(r, c));
           if (IsTriangle(mark)) engine.Restrict(r, c, static_cast<solver::Domain>(1 << mark));
         }
@@ -1075,7 +1085,7 @@ TEST_F(SolverCli, SolveCountsAndWritesTheSolutionAsASavedGame) {
   Session game;
   game.LoadFile(answer, true);
   EXPECT_EQ(game.clock().Elapsed(), 0);
-  EXPECT_EQ(game.history().Count(), game.board().triangleCount);
+  EXPECT_EQ(game.history().Count(), game.board().triangleCount());
   EXPECT_EQ(ReadWholeFile(answer).substr(0, std::string(kSamplePuzzle).size() - 2),
             std::string(kSamplePuzzle).substr(0, std::string(kSamplePuzzle).size() - 2));
 
@@ -1222,8 +1232,8 @@ TEST(ShowSolution, FillsTheBoardThroughMovesAndEndsTheGame) {
   Session& game = w.session;
   game.LoadSamplePuzzle();
   game.Start();
-  game.ApplyMove(1, 1, Dot);
-  game.ApplyMove(2, 4, FuchiRB);
+  game.ApplyMove(1, 1, Mark::Dot);
+  game.ApplyMove(2, 4, Mark::FuchiRB);
   const solver::Solution solution = solver::Solve(game.board().ToPuzzle(), 2).solutions.at(0);
   ASSERT_TRUE(game.ShowSolution(solution));
   EXPECT_EQ(game.board().Judge().verdict, Verdict::Solved);

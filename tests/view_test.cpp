@@ -14,6 +14,8 @@
 namespace tmb {
 namespace {
 
+using enum Mark;
+
 using test::ColoursIn;
 using test::XsOf;
 using test::YsOf;
@@ -33,20 +35,18 @@ class ViewTest : public ::testing::Test {
 
   void Load(std::initializer_list<const char*> rows) {
     board.LoadPuzzle(test::PuzzleFromRows(rows));
-    board.RefreshBlackSettled();
   }
   Cell& At(int r, int c) { return board.At(r, c); }
   void LoadSample() {
     Session session;
     session.LoadSamplePuzzle();
     board.LoadPuzzle(session.board().ToPuzzle());
-    board.RefreshBlackSettled();
   }
   const Canvas& Pixels() const { return image.GetCanvas(); }
 
   // The pixels strictly inside cell (r, c)'s outline.
   PixelRect Inside(int r, int c) const {
-    const int rows = board.rows, cols = board.cols;
+    const int rows = board.rows(), cols = board.cols();
     const PixelPoint tl = image.WorldToScreen(2 * c - 2 - cols, 2 * r - 2 - rows);
     const PixelPoint br = image.WorldToScreen(2 * c - cols, 2 * r - rows);
     return {tl.x + 1, tl.y + 1, br.x, br.y};
@@ -135,32 +135,24 @@ TEST_F(ViewTest, CellColoursFollowTheRecord) {
   struct Case {
     const char* name;
     std::function<void(Cell&)> set;
+    bool flagged;       // the view is told to flag the cell
     Colour background;  // the colour that fills the cell
     Colour ink;         // the text's colour, or the background when there is none
   };
   const Case cases[] = {
-      {"white", [](Cell&) {}, clWhite, clWhite},
-      {"settled", [](Cell& c) { c.settled = 1; }, clAqua, clAqua},
-      {"flagged", [](Cell& c) { c.flagged = 1; }, clRed, clRed},
-      {"settled and flagged",
-       [](Cell& c) {
-         c.settled = 1;
-         c.flagged = 1;
-       },
-       clRed, clRed},
-      {"dot", [](Cell& c) { c.mark = Dot; }, kDotColour, clBlack},
-      {"flagged dot",
-       [](Cell& c) {
-         c.mark = Dot;
-         c.flagged = 1;
-       },
-       kDotColour, clBlack},
-      {"clue 2 met", [](Cell& c) { Black(c, 2, 0); }, clBlack, clWhite},
-      {"clue 2 short", [](Cell& c) { Black(c, 2, 1); }, clBlack, clLime},
-      {"clue 3, two left", [](Cell& c) { Black(c, 3, 2); }, clBlack, clFuchsia},
-      {"clue 4, three left", [](Cell& c) { Black(c, 4, 3); }, clBlack, clAqua},
-      {"clue 4, four left", [](Cell& c) { Black(c, 4, 4); }, clBlack, clYellow},
-      {"no number", [](Cell& c) { Black(c, 5, 5); }, clBlack, clBlack},
+      {"white", [](Cell&) {}, false, clWhite, clWhite},
+      {"settled", [](Cell& c) { c.settled = 1; }, false, clAqua, clAqua},
+      {"flagged", [](Cell&) {}, true, clRed, clRed},
+      {"settled and flagged", [](Cell& c) { c.settled = 1; }, true, clRed, clRed},
+      {"dot", [](Cell& c) { c.mark = Dot; }, false, kDotColour, clBlack},
+      {"flagged dot", [](Cell& c) { c.mark = Dot; }, true, kDotColour, clBlack},
+      {"clue 2 met", [](Cell& c) { Black(c, 2, 0); }, false, clBlack, clWhite},
+      {"clue 2 short", [](Cell& c) { Black(c, 2, 1); }, false, clBlack, clLime},
+      {"clue 3, two left", [](Cell& c) { Black(c, 3, 2); }, false, clBlack, clFuchsia},
+      {"clue 4, three left", [](Cell& c) { Black(c, 4, 3); }, false, clBlack, clAqua},
+      {"clue 4, four left", [](Cell& c) { Black(c, 4, 4); }, false, clBlack, clYellow},
+      {"no number", [](Cell& c) { Black(c, 5, 5); }, false, clBlack, clBlack},
+      {"flagged elsewhere", [](Cell&) {}, false, clWhite, clWhite},
   };
   Load({"...", "...", "..."});
   for (const Case& c : cases) {
@@ -170,6 +162,7 @@ TEST_F(ViewTest, CellColoursFollowTheRecord) {
     cell.kind = kWhite;
     cell.mark = Empty;
     c.set(cell);
+    view.SetFlagged(c.flagged ? std::optional(CellPosition{2, 2}) : CellPosition{2, 3});
     view.DrawCell(2, 2);
     const Counts inside = ColoursIn(Pixels(), Inside(2, 2));
     if (c.ink == c.background) {
@@ -225,14 +218,14 @@ TEST_F(ViewTest, TriangleFillsItsHalfUpToTheDiagonal) {
     At(2, 2).settled = c.settled;
     view.DrawCell(2, 2);
     const Colour background = c.settled ? clAqua : clWhite;
-    EXPECT_EQ(Pixels().Pixel(c.blue.x, c.blue.y), clBlue) << int{c.mark};
-    EXPECT_EQ(Pixels().Pixel(c.other.x, c.other.y), background) << int{c.mark};
+    EXPECT_EQ(Pixels().Pixel(c.blue.x, c.blue.y), clBlue) << int{MarkCode(c.mark)};
+    EXPECT_EQ(Pixels().Pixel(c.other.x, c.other.y), background) << int{MarkCode(c.mark)};
     EXPECT_EQ(ColoursIn(Pixels(), Inside(2, 2)),
               (Counts{{clBlue, 741}, {background, 741}, {clBlack, 39}}))
-        << int{c.mark};
+        << int{MarkCode(c.mark)};
     for (int k = 1; k < 40; ++k) {
       const int y = c.rising ? 320 - k : 280 + k;
-      EXPECT_EQ(Pixels().Pixel(380 + k, y), clBlack) << int{c.mark} << " at " << k;
+      EXPECT_EQ(Pixels().Pixel(380 + k, y), clBlack) << int{MarkCode(c.mark)} << " at " << k;
     }
   }
 }
@@ -329,7 +322,7 @@ TEST_F(ViewTest, DrawCellReportsThePixelsItChanged) {
 // its centre, each triangle's half from a point a quarter of the cell in from its
 // side. The direct drawing must give the same pixels wherever those fills reach.
 void FloodFilledGrid(DrawingSurface& image, const Board& board) {
-  const int rows = board.rows, cols = board.cols;
+  const int rows = board.rows(), cols = board.cols();
   image.Clear(clMaroon);
   image.SetPenWidth(1);
   image.SetPenColor(clBlack);
@@ -339,9 +332,9 @@ void FloodFilledGrid(DrawingSurface& image, const Board& board) {
   for (int j = 1; j < cols; ++j) image.Line(2 * j - cols, -rows, 2 * j - cols, rows);
 }
 
-void FloodFilledCell(DrawingSurface& image, const Board& board, int row, int col) {
+void FloodFilledCell(DrawingSurface& image, const Board& board, int row, int col, bool flagged) {
   const Cell& cell = board.At(row, col);
-  const double rows = board.rows, cols = board.cols;
+  const double rows = board.rows(), cols = board.cols();
   const double left = 2.0 * col - 2 - cols, right = 2.0 * col - cols;
   const double top = 2.0 * row - 2 - rows, bottom = 2.0 * row - rows;
   const double centreX = 2.0 * col - 1 - cols, centreY = 2.0 * row - 1 - rows;
@@ -356,7 +349,7 @@ void FloodFilledCell(DrawingSurface& image, const Board& board, int row, int col
   }
   if (cell.kind != kWhite) return;
   image.SetBrushColor(cell.settled ? clAqua : clWhite);
-  if (cell.flagged) image.SetBrushColor(clRed);
+  if (flagged) image.SetBrushColor(clRed);
   image.SetPenColor(clBlack);
   image.Box(left, right, top, bottom);
   if (cell.mark >= FuchiLT && cell.mark <= FuchiRT) {
@@ -380,10 +373,14 @@ void FloodFilledCell(DrawingSurface& image, const Board& board, int row, int col
   }
 }
 
-void FloodFilledBoard(DrawingSurface& image, const Board& board) {
+void FloodFilledBoard(DrawingSurface& image, const Board& board,
+                      std::optional<CellPosition> flagged) {
   FloodFilledGrid(image, board);
-  for (int r = 1; r <= board.rows; ++r) {
-    for (int c = 1; c <= board.cols; ++c) FloodFilledCell(image, board, r, c);
+  for (int r = 1; r <= board.rows(); ++r) {
+    for (int c = 1; c <= board.cols(); ++c) {
+      FloodFilledCell(image, board, r, c,
+                      flagged == CellPosition{std::int16_t(r), std::int16_t(c)});
+    }
   }
 }
 
@@ -421,19 +418,25 @@ bool SameOutside(const QImage& a, const QImage& b, const PixelRect& r) {
   return true;
 }
 
+// A way a cell can look: what its record holds, and whether the view flags it.
+struct Look {
+  std::function<void(Cell&)> set;
+  bool flagged = false;
+};
+
 // Every way a cell can look: white, settled, flagged and both, each empty, with each
 // triangle and with a dot; black with every digit, every clue colour and no number.
-std::vector<std::function<void(Cell&)>> CellLooks() {
-  std::vector<std::function<void(Cell&)>> looks;
-  for (const std::uint8_t mark : {Empty, FuchiLT, FuchiRB, FuchiLB, FuchiRT, Dot}) {
+std::vector<Look> CellLooks() {
+  std::vector<Look> looks;
+  for (const Mark mark : {Empty, FuchiLT, FuchiRB, FuchiLB, FuchiRT, Dot}) {
     for (int state = 0; state < 4; ++state) {
-      looks.push_back([=](Cell& c) {
-        c.kind = kWhite;
-        c.clue = kNoClue;
-        c.mark = mark;
-        c.settled = state & 1;
-        c.flagged = state >> 1;
-      });
+      looks.push_back({[=](Cell& c) {
+                         c.kind = kWhite;
+                         c.clue = kNoClue;
+                         c.mark = mark;
+                         c.settled = state & 1;
+                       },
+                       state >> 1 == 1});
     }
   }
   const std::pair<int, int> clues[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},
@@ -441,7 +444,7 @@ std::vector<std::function<void(Cell&)>> CellLooks() {
   for (const auto& pair : clues) {
     const auto clue = static_cast<std::uint8_t>(pair.first);
     const auto remaining = static_cast<std::uint8_t>(pair.second);
-    looks.push_back([=](Cell& c) { Black(c, clue, remaining); });
+    looks.push_back({[=](Cell& c) { Black(c, clue, remaining); }});
   }
   return looks;
 }
@@ -463,21 +466,27 @@ struct SurfacePair {
 };
 
 // A board of rows x cols cells showing the looks one after another from the first.
-void ShowLooks(Board& board, int rows, int cols, std::size_t first) {
+// The view flags one cell at a time: the first whose look is flagged is returned.
+std::optional<CellPosition> ShowLooks(Board& board, int rows, int cols, std::size_t first) {
   board.LoadPuzzle(Puzzle(rows, cols));
   const auto looks = CellLooks();
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      looks[(first + static_cast<std::size_t>((r - 1) * cols + c - 1)) % looks.size()](
-          board.At(r, c));
+  std::optional<CellPosition> flagged;
+  for (std::int16_t r = 1; r <= rows; ++r) {
+    for (std::int16_t c = 1; c <= cols; ++c) {
+      const Look& look =
+          looks[(first + static_cast<std::size_t>((r - 1) * cols + c - 1)) % looks.size()];
+      look.set(board.At(r, c));
+      if (look.flagged && !flagged) flagged = CellPosition{r, c};
     }
   }
+  return flagged;
 }
 
 TEST(DirectDrawing, MatchesTheFloodFillsForWholeCells) {
   struct Case {
     const char* name;
-    std::function<void(Board&)> load;
+    // Sets the board up; returns the cell to flag.
+    std::function<std::optional<CellPosition>(Board&)> load;
     std::vector<std::pair<int, int>> zooms;  // pixels a unit, font size in points
   };
   std::vector<std::pair<int, int>> everyZoom;
@@ -486,36 +495,43 @@ TEST(DirectDrawing, MatchesTheFloodFillsForWholeCells) {
   everyZoom.emplace_back(3, 12);
   everyZoom.emplace_back(20, 12);
   const Case cases[] = {
-      {"every look", [](Board& g) { ShowLooks(g, 5, 7, 0); }, everyZoom},
+      {"every look", [](Board& g) { return ShowLooks(g, 5, 7, 0); }, everyZoom},
       {"the sample with marks",
        [](Board& g) {
          Session session;
          session.LoadSamplePuzzle();
          g.LoadPuzzle(session.board().ToPuzzle());
-         g.RefreshBlackSettled();
          const auto looks = CellLooks();
+         std::optional<CellPosition> flagged;
          for (int k = 0; k < 60; ++k) {
-           Cell& cell = g.At(1 + (k * 7) % 17, 1 + (k * 11) % 17);
-           if (cell.kind == kWhite) looks[static_cast<std::size_t>(k) % 24](cell);
+           const auto r = static_cast<std::int16_t>(1 + (k * 7) % 17);
+           const auto c = static_cast<std::int16_t>(1 + (k * 11) % 17);
+           const Look& look = looks[static_cast<std::size_t>(k) % 24];
+           if (g.At(r, c).kind != kWhite) continue;
+           look.set(g.At(r, c));
+           if (look.flagged && !flagged) flagged = CellPosition{r, c};
          }
+         return flagged;
        },
        {{3, 3}, {16, 16}, {40, 40}}},
-      {"one row", [](Board& g) { ShowLooks(g, 1, 9, 5); }, {{3, 3}, {10, 10}}},
-      {"one column", [](Board& g) { ShowLooks(g, 9, 1, 11); }, {{3, 3}, {10, 10}}},
+      {"one row", [](Board& g) { return ShowLooks(g, 1, 9, 5); }, {{3, 3}, {10, 10}}},
+      {"one column", [](Board& g) { return ShowLooks(g, 9, 1, 11); }, {{3, 3}, {10, 10}}},
       {"a cell of unknown kind shows the grid",
        [](Board& g) {
-         ShowLooks(g, 3, 4, 2);
+         const auto flagged = ShowLooks(g, 3, 4, 2);
          g.At(2, 2).kind = 7;
          g.At(3, 4).kind = 0;
+         return flagged;
        },
        {{5, 5}, {20, 12}}},
   };
   for (const Case& c : cases) {
     Board board;
-    c.load(board);
+    const std::optional<CellPosition> flagged = c.load(board);
+    ASSERT_TRUE(flagged) << c.name;
     for (const auto& [zoom, points] : c.zooms) {
       // The whole board on the picture with some room around it.
-      const int width = 2 * board.cols * zoom + 31, height = 2 * board.rows * zoom + 31;
+      const int width = 2 * board.cols() * zoom + 31, height = 2 * board.rows() * zoom + 31;
       SurfacePair pair(board, width, height, zoom, points, {width / 2, height / 2});
       const std::string where = std::string(c.name) + " at zoom " + std::to_string(zoom) +
                                 ", font " + std::to_string(points);
@@ -527,8 +543,9 @@ TEST(DirectDrawing, MatchesTheFloodFillsForWholeCells) {
 
       // Over a picture that has nothing of the grid left.
       pair.drawn.Clear(clYellow);
+      pair.view.SetFlagged(flagged);
       pair.view.RedrawBoard();
-      FloodFilledBoard(pair.reference, board);
+      FloodFilledBoard(pair.reference, board, flagged);
       EXPECT_EQ(Differences(pair.drawn.Picture(), pair.reference.Picture()), "")
           << where << ": board";
       EXPECT_EQ(pair.drawn.GetCanvas().PenPos(), pair.reference.GetCanvas().PenPos()) << where;
@@ -539,14 +556,16 @@ TEST(DirectDrawing, MatchesTheFloodFillsForWholeCells) {
       // what DrawCell reports.
       const auto looks = CellLooks();
       std::size_t k = 0;
-      for (std::int16_t r = 1; r <= board.rows; ++r) {
-        for (std::int16_t col = 1; col <= board.cols; ++col, ++k) {
+      for (std::int16_t r = 1; r <= board.rows(); ++r) {
+        for (std::int16_t col = 1; col <= board.cols(); ++col, ++k) {
           Cell& cell = board.At(r, col);
           if (cell.kind != kWhite && cell.kind != kBlack) continue;
-          looks[(k * 5 + 1) % looks.size()](cell);
+          const Look& look = looks[(k * 5 + 1) % looks.size()];
+          look.set(cell);
+          pair.view.SetFlagged(look.flagged ? std::optional(CellPosition{r, col}) : std::nullopt);
           const QImage before = pair.drawn.Picture().copy();
           const PixelRect reported = pair.view.DrawCell(r, col);
-          FloodFilledCell(pair.reference, board, r, col);
+          FloodFilledCell(pair.reference, board, r, col, look.flagged);
           EXPECT_TRUE(SameOutside(before, pair.drawn.Picture(), reported))
               << where << ": cell (" << r << ", " << col << ") changed pixels it did not report";
         }
@@ -578,8 +597,9 @@ TEST(DirectDrawing, CutCellsShowWhatALargerPictureWould) {
   constexpr int kWidth = 240, kHeight = 180, kMargin = 600;
   for (const Case& c : cases) {
     Board board;
-    ShowLooks(board, 5, 7, 3);
+    const std::optional<CellPosition> flagged = ShowLooks(board, 5, 7, 3);
     SurfacePair pair(board, kWidth, kHeight, c.zoom, c.zoom, c.origin);
+    pair.view.SetFlagged(flagged);
     BoardSurface larger(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
     BoardView(larger, board).SetUp();
     larger.SetScale(c.zoom);
@@ -593,7 +613,7 @@ TEST(DirectDrawing, CutCellsShowWhatALargerPictureWould) {
         "")
         << c.name << ": grid";
     pair.view.RedrawBoard();
-    FloodFilledBoard(larger, board);
+    FloodFilledBoard(larger, board, flagged);
     EXPECT_EQ(
         Differences(pair.drawn.Picture(), larger.Picture().copy(kMargin, kMargin, kWidth, kHeight)),
         "")

@@ -35,6 +35,8 @@ namespace {
 constexpr std::uint16_t kMaskLoadedGame = 331;
 constexpr std::uint16_t kMaskSolved = 395;
 
+using enum Mark;
+
 // Every test runs in a fresh current folder, with the window's questions and
 // dialogs answered by the test.
 class Window : public ::testing::Test {
@@ -105,8 +107,8 @@ class Window : public ::testing::Test {
   // A pixel just inside the cell's outline, where a highlight frame shows.
   QRgb PixelInsideFrame(int row, int col) {
     const Board& b = form->session().board();
-    const PixelPoint p =
-        form->boardArea()->surface()->WorldToScreen(2.0 * col - 2 - b.cols, 2.0 * row - 2 - b.rows);
+    const PixelPoint p = form->boardArea()->surface()->WorldToScreen(2.0 * col - 2 - b.cols(),
+                                                                     2.0 * row - 2 - b.rows());
     return form->boardArea()->surface()->Picture().pixel(p.x + 2, p.y + 2) & 0xFFFFFF;
   }
 
@@ -114,8 +116,8 @@ class Window : public ::testing::Test {
   bool CellShows(int row, int col, QRgb colour) {
     const Board& b = form->session().board();
     const DrawingSurface& s = *form->boardArea()->surface();
-    const PixelPoint a = s.WorldToScreen(2.0 * col - 2 - b.cols, 2.0 * row - 2 - b.rows);
-    const PixelPoint z = s.WorldToScreen(2.0 * col - b.cols, 2.0 * row - b.rows);
+    const PixelPoint a = s.WorldToScreen(2.0 * col - 2 - b.cols(), 2.0 * row - 2 - b.rows());
+    const PixelPoint z = s.WorldToScreen(2.0 * col - b.cols(), 2.0 * row - b.rows());
     for (int y = a.y + 1; y < z.y; ++y)
       for (int x = a.x + 1; x < z.x; ++x)
         if ((s.Picture().pixel(x, y) & 0xFFFFFF) == colour) return true;
@@ -124,8 +126,8 @@ class Window : public ::testing::Test {
 
   QRgb PixelAtCell(int row, int col) {
     const Board& b = form->session().board();
-    const PixelPoint p = form->boardArea()->surface()->WorldToScreen(2.0 * col - 1.5 - b.cols,
-                                                                     2.0 * row - 1.5 - b.rows);
+    const PixelPoint p = form->boardArea()->surface()->WorldToScreen(2.0 * col - 1.5 - b.cols(),
+                                                                     2.0 * row - 1.5 - b.rows());
     return form->boardArea()->surface()->Picture().pixel(p.x, p.y) & 0xFFFFFF;
   }
 
@@ -154,7 +156,7 @@ TEST_F(Window, StartUpShowsTheSampleIdle) {
   EXPECT_FALSE(form->rulesPanel()->isVisible());
   EXPECT_TRUE(form->commands()->closeButton()->isVisible());
   EXPECT_EQ(EnabledMask(), kMaskLoadedGame);
-  EXPECT_EQ(form->session().board().rows, 17);
+  EXPECT_EQ(form->session().board().rows(), 17);
   EXPECT_EQ(form->session().puzzleName(), "Tembarilox000");
   EXPECT_EQ(form->session().mode(), kIdle);
   EXPECT_EQ(form->commands()->moveCounter()->text(), QStringLiteral("0手"));
@@ -343,7 +345,7 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
   EXPECT_TRUE(form->commands()->sizeChooser()->isVisible());
   Choose(form->commands()->sizeChooser(), 1);
   EXPECT_FALSE(form->commands()->sizeChooser()->isVisible());
-  EXPECT_EQ(form->session().board().rows, 17);
+  EXPECT_EQ(form->session().board().rows(), 17);
   EXPECT_EQ(form->session().puzzleName(), "TembariloxG");
   EXPECT_EQ(form->saveFilterIndex(), 2);
   auto setClue = [&](int row, int col, int item) {
@@ -358,8 +360,8 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
   setClue(2, 2, 6);  // 取消: white again
   setClue(3, 3, 8);  // an empty item changes nothing
   EXPECT_TRUE(form->session().modified());
-  EXPECT_EQ(form->session().board().blackCount, 2);
-  EXPECT_EQ(form->session().board().freeBlackCount, 1);
+  EXPECT_EQ(form->session().board().blackCount(), 2);
+  EXPECT_EQ(form->session().board().freeBlackCount(), 1);
 
   savePath = QString::fromStdString((folder_ / "TembariloxG001.txt"));
   QTest::mouseClick(form->commands()->button(Command::SavePuzzle), Qt::LeftButton);
@@ -648,7 +650,7 @@ TEST_F(Window, HintsWhilePlaying) {
   int wrongRow = 0, wrongCol = 0;
   for (int k = 0; k < 17 * 17 && wrongRow == 0; ++k) {
     const int r = k / 17 + 1, c = k % 17 + 1;
-    if (solution[static_cast<std::size_t>(k)] != Empty) continue;
+    if (solution[static_cast<std::size_t>(k)] != MarkCode(Empty)) continue;
     if (form->session().board().At(r, c).kind != kWhite) continue;
     for (int button : {0, 1, 3, 4}) {
       Pick(r, c, button);
@@ -754,7 +756,7 @@ TEST_F(Window, GenerateAndLongWork) {
   };
   QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
   form->task().WaitForResult();
-  EXPECT_EQ(form->session().board().rows, 17);
+  EXPECT_EQ(form->session().board().rows(), 17);
   EXPECT_EQ(form->session().puzzleName(), "TembariloxG");
   EXPECT_TRUE(form->session().modified());
   solver::GenerateOptions same;
@@ -835,12 +837,12 @@ TEST_F(Window, GeneratedPuzzlePlayedWithHelpStoresNoRecord) {
       solver::Solve(form->session().board().ToPuzzle(), 2).solutions.at(0);
   QTest::mouseClick(form->solverTools()->button(Command::Hint), Qt::LeftButton);
   form->task().WaitForResult();
-  const int cols = form->session().board().cols;
+  const int cols = form->session().board().cols();
   std::vector<test::Placed> triangles;
   for (std::size_t k = 0; k < solution.size(); ++k) {
-    if (IsTriangle(solution[k])) {
+    if (IsTriangle(ToMark(solution[k]))) {
       triangles.push_back(
-          {static_cast<int>(k) / cols + 1, static_cast<int>(k) % cols + 1, solution[k]});
+          {static_cast<int>(k) / cols + 1, static_cast<int>(k) % cols + 1, ToMark(solution[k])});
     }
   }
   ASSERT_GE(triangles.size(), 2u);

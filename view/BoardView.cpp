@@ -9,17 +9,6 @@ namespace tmb {
 
 namespace {
 
-// A cell's place in world coordinates.
-struct CellPlace {
-  double left, right, top, bottom, centreX, centreY;
-};
-
-CellPlace PlaceOf(const Board& board, int row, int col) {
-  const double rows = board.rows, cols = board.cols;
-  return {2.0 * col - 2 - cols, 2.0 * col - cols,     2.0 * row - 2 - rows,
-          2.0 * row - rows,     2.0 * col - 1 - cols, 2.0 * row - 1 - rows};
-}
-
 bool Drawable(const Cell& cell) { return cell.kind == kBlack || cell.kind == kWhite; }
 
 }  // namespace
@@ -32,18 +21,14 @@ void BoardView::SetUp() {
   image_.SetFontStyle(fsBold);
 }
 
-PixelRect BoardView::BoardRect() const {
-  const int rows = board_.rows, cols = board_.cols;
-  return Spanning(image_.WorldToScreen(-cols, -rows), image_.WorldToScreen(cols, rows));
-}
+CellMapping BoardView::Mapping() const { return CellMapping(image_, board_.rows(), board_.cols()); }
 
 PixelRect BoardView::CellRect(std::int16_t row, std::int16_t col) const {
-  const CellPlace p = PlaceOf(board_, row, col);
-  return Spanning(image_.WorldToScreen(p.left, p.top), image_.WorldToScreen(p.right, p.bottom));
+  return Mapping().Square(row, col);
 }
 
 void BoardView::DrawGrid() {
-  const int rows = board_.rows, cols = board_.cols;
+  const int rows = board_.rows(), cols = board_.cols();
   image_.SetPenWidth(1);
   image_.SetPenColor(clBlack);
   image_.SetBrushColor(clAqua);
@@ -53,7 +38,7 @@ void BoardView::DrawGrid() {
     return;
   }
   // Only the background around the board is cleared: the board is filled next.
-  canvas.FillAround(canvas.ClipRect(), BoardRect(), clMaroon);
+  canvas.FillAround(canvas.ClipRect(), Mapping().BoardRect(), clMaroon);
   image_.FillBox(-cols, cols, -rows, rows);
   for (int i = 1; i < rows; ++i) image_.Line(-cols, 2 * i - rows, cols, 2 * i - rows);
   for (int j = 1; j < cols; ++j) image_.Line(2 * j - cols, -rows, 2 * j - cols, rows);
@@ -62,100 +47,110 @@ void BoardView::DrawGrid() {
 PixelRect BoardView::DrawCell(std::int16_t row, std::int16_t col) {
   const Cell& cell = board_.At(row, col);
   if (!Drawable(cell)) return {};
-  const CellPlace p = PlaceOf(board_, row, col);
-  return PaintCell(cell, row, col, image_.WorldToScreen(p.left, p.top),
-                   image_.WorldToScreen(p.right, p.bottom));
+  const CellMapping mapping = Mapping();
+  return PaintCell(cell, row, col, mapping.TopLeft(row, col), mapping.BottomRight(row, col));
 }
 
 // The surface's matrix only ever scales the axes, so a pixel column depends on world
 // x alone and a pixel row on world y alone: the corners (left, bottom) and (right,
 // top) take one coordinate from a and one from b.
 PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a, PixelPoint b) {
-  const CellPlace p = PlaceOf(board_, row, col);
-  const PixelRect square = Spanning(a, b);
-  Canvas& canvas = image_.GetCanvas();
-  PixelRect touched = Intersection(square, canvas.ClipRect());
-  const bool seen = !touched.Empty();
-  // The cell's square filled and framed with the pen, which leaves the pen where the
-  // outline of a Box would.
-  const auto paintSquare = [&] {
-    if (seen) canvas.Rectangle(square);
-    canvas.MoveTo(a.x, a.y);
-  };
-  // A highlighted cell gets a frame a sixth of the cell wide inside its outline.
-  const auto frame = [&] {
-    if (!seen || !Highlighted(row, col)) return;
-    const int width = std::max(1, (square.right - square.left) / 6);
-    const PixelRect in{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
-    const Colour brush = canvas.BrushColor();
-    canvas.SetBrushColor(kHighlightColour);
-    canvas.FillRect({in.left, in.top, in.right, std::min(in.bottom, in.top + width)});
-    canvas.FillRect({in.left, std::max(in.top, in.bottom - width), in.right, in.bottom});
-    canvas.FillRect({in.left, in.top, std::min(in.right, in.left + width), in.bottom});
-    canvas.FillRect({std::max(in.left, in.right - width), in.top, in.right, in.bottom});
-    canvas.SetBrushColor(brush);
-  };
-
+  const PixelRect rect = Spanning(a, b);
+  const PixelRect touched = Intersection(rect, image_.GetCanvas().ClipRect());
+  const Square square{a, b, rect, !touched.Empty()};
+  const WorldPoint centre = Mapping().WorldCentre(row, col);
+  std::optional<PixelRect> text;
   if (cell.kind == kBlack) {
-    image_.SetBrushColor(clBlack);
-    paintSquare();
-    image_.SetFontColor(ClueColours[CheckRange<std::size_t>(cell.remaining, 0, 5)]);
-    if (cell.clue <= 4) {
-      const std::string digit(1, static_cast<char>('0' + cell.clue));
-      touched = Union(touched, image_.TextAt(0, 0, p.centreX, p.centreY, digit));
+    text = PaintBlack(cell, square, centre);
+  } else {
+    image_.SetBrushColor(IsFlagged(row, col) ? clRed : cell.settled ? clAqua : clWhite);
+    image_.SetPenColor(clBlack);
+    if (IsTriangle(cell.mark)) {
+      PaintTriangle(cell.mark, square);
+    } else if (cell.mark == Mark::Dot) {
+      text = PaintDot(square, centre);
+    } else {
+      PaintSquare(square);
     }
-    frame();
-    return touched;
   }
+  if (square.seen && Highlighted(row, col)) PaintHighlight(square.rect);
+  return text ? Union(touched, *text) : touched;
+}
 
-  image_.SetBrushColor(cell.settled ? clAqua : clWhite);
-  if (cell.flagged) image_.SetBrushColor(clRed);
-  image_.SetPenColor(clBlack);
-  switch (cell.mark) {
-    case FuchiLT:
-    case FuchiRB:
-    case FuchiLB:
-    case FuchiRT: {
-      paintSquare();
-      image_.SetBrushColor(clBlue);
-      // The diagonal splits the cell, drawn as Line(left, bottom, right, top) or
-      // Line(left, top, right, bottom) draws it, pen position included; the half
-      // with the corner the mark names is filled up to it.
-      PixelPoint from = a, to = b, corner;
-      if (cell.mark == FuchiLT || cell.mark == FuchiRB) {
-        from = {a.x, b.y};
-        to = {b.x, a.y};
-        corner = cell.mark == FuchiLT ? a : b;
-      } else {
-        corner = cell.mark == FuchiLB ? PixelPoint{a.x, b.y} : PixelPoint{b.x, a.y};
-      }
-      canvas.MoveTo(from.x, from.y);
-      if (seen) {
-        canvas.LineTo(to.x, to.y);
-      } else {
-        canvas.MoveTo(to.x, to.y);
-      }
-      const bool leftSide = corner.x == square.left, topSide = corner.y == square.top;
-      if (seen) {
-        canvas.FillTriangle({square.left + 1, square.top + 1, square.right - 1, square.bottom - 1},
-                            leftSide ? (topSide ? Corner::LeftTop : Corner::LeftBottom)
-                                     : (topSide ? Corner::RightTop : Corner::RightBottom));
-      }
-      break;
-    }
-    case Dot:
-      // The light yellow covers the cell's own colour entirely.
-      image_.SetFontColor(clBlack);
-      image_.SetBrushColor(kDotColour);
-      paintSquare();
-      touched = Union(touched, image_.TextAt(0, 0, p.centreX, p.centreY, "・"));
-      break;
-    default:
-      paintSquare();
-      break;
+// The cell's square filled and framed with the pen, which leaves the pen where the
+// outline of a Box would.
+void BoardView::PaintSquare(const Square& square) {
+  Canvas& canvas = image_.GetCanvas();
+  if (square.seen) canvas.Rectangle(square.rect);
+  canvas.MoveTo(square.a.x, square.a.y);
+}
+
+// Black with the clue digit, if any, coloured by the count still to meet.
+std::optional<PixelRect> BoardView::PaintBlack(const Cell& cell, const Square& square,
+                                               WorldPoint centre) {
+  image_.SetBrushColor(clBlack);
+  PaintSquare(square);
+  image_.SetFontColor(ClueColours[CheckRange<std::size_t>(cell.remaining, 0, 5)]);
+  if (cell.clue > 4) return std::nullopt;
+  const std::string digit(1, static_cast<char>('0' + cell.clue));
+  return image_.TextAt(0, 0, centre.x, centre.y, digit);
+}
+
+// The square in the cell's colour, then the half with the corner the mark names in
+// blue. The diagonal splits the cell, drawn as Line(left, bottom, right, top) or
+// Line(left, top, right, bottom) draws it, pen position included.
+void BoardView::PaintTriangle(Mark mark, const Square& square) {
+  PaintSquare(square);
+  image_.SetBrushColor(clBlue);
+  const PixelPoint a = square.a, b = square.b;
+  PixelPoint from = a, to = b, corner;
+  if (mark == Mark::FuchiLT || mark == Mark::FuchiRB) {
+    from = {a.x, b.y};
+    to = {b.x, a.y};
+    corner = mark == Mark::FuchiLT ? a : b;
+  } else {
+    corner = mark == Mark::FuchiLB ? PixelPoint{a.x, b.y} : PixelPoint{b.x, a.y};
   }
-  frame();
-  return touched;
+  Canvas& canvas = image_.GetCanvas();
+  canvas.MoveTo(from.x, from.y);
+  if (!square.seen) {
+    canvas.MoveTo(to.x, to.y);
+    return;
+  }
+  canvas.LineTo(to.x, to.y);
+  const PixelRect& r = square.rect;
+  const bool leftSide = corner.x == r.left, topSide = corner.y == r.top;
+  canvas.FillTriangle({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1},
+                      leftSide ? (topSide ? Corner::LeftTop : Corner::LeftBottom)
+                               : (topSide ? Corner::RightTop : Corner::RightBottom));
+}
+
+// The light yellow covers the cell's own colour entirely.
+PixelRect BoardView::PaintDot(const Square& square, WorldPoint centre) {
+  image_.SetFontColor(clBlack);
+  image_.SetBrushColor(kDotColour);
+  PaintSquare(square);
+  return image_.TextAt(0, 0, centre.x, centre.y, "・");
+}
+
+// A frame a sixth of the cell wide inside its outline; the brush stays as it was.
+void BoardView::PaintHighlight(const PixelRect& square) {
+  Canvas& canvas = image_.GetCanvas();
+  const int width = std::max(1, (square.right - square.left) / 6);
+  const PixelRect in{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
+  const Colour brush = canvas.BrushColor();
+  canvas.SetBrushColor(kHighlightColour);
+  canvas.FillRect({in.left, in.top, in.right, std::min(in.bottom, in.top + width)});
+  canvas.FillRect({in.left, std::max(in.top, in.bottom - width), in.right, in.bottom});
+  canvas.FillRect({in.left, in.top, std::min(in.right, in.left + width), in.bottom});
+  canvas.FillRect({std::max(in.left, in.right - width), in.top, in.right, in.bottom});
+  canvas.SetBrushColor(brush);
+}
+
+void BoardView::SetFlagged(std::optional<CellPosition> cell) { flagged_ = cell; }
+
+bool BoardView::IsFlagged(int row, int col) const {
+  return flagged_ && flagged_->row == row && flagged_->col == col;
 }
 
 void BoardView::SetHighlights(const std::vector<std::pair<int, int>>& cells) {
@@ -169,7 +164,7 @@ bool BoardView::Highlighted(int row, int col) const {
 }
 
 void BoardView::RedrawBoard() {
-  const int rows = board_.rows, cols = board_.cols;
+  const int rows = board_.rows(), cols = board_.cols();
   if (rows == 0 || cols == 0) {
     DrawGrid();
     return;
@@ -181,17 +176,18 @@ void BoardView::RedrawBoard() {
   image_.SetPenColor(clBlack);
   image_.SetBrushColor(clAqua);
   Canvas& canvas = image_.GetCanvas();
-  canvas.FillAround(canvas.ClipRect(), BoardRect(), clMaroon);
+  const CellMapping mapping = Mapping();
+  canvas.FillAround(canvas.ClipRect(), mapping.BoardRect(), clMaroon);
   for (std::int16_t r = 1; r <= rows; ++r) {
     for (std::int16_t c = 1; c <= cols; ++c) {
-      if (!Drawable(board_.At(r, c))) canvas.Rectangle(CellRect(r, c));
+      if (!Drawable(board_.At(r, c))) canvas.Rectangle(mapping.Square(r, c));
     }
   }
   // Every cell's corners come from the lines' pixel columns and rows, mapped once.
   columnX_.resize(static_cast<std::size_t>(cols) + 1);
   rowY_.resize(static_cast<std::size_t>(rows) + 1);
-  for (int j = 0; j <= cols; ++j) columnX_[j] = image_.WorldToScreen(2 * j - cols, 0).x;
-  for (int i = 0; i <= rows; ++i) rowY_[i] = image_.WorldToScreen(0, 2 * i - rows).y;
+  for (int j = 0; j <= cols; ++j) columnX_[j] = mapping.LineX(j);
+  for (int i = 0; i <= rows; ++i) rowY_[i] = mapping.LineY(i);
   for (std::int16_t r = 1; r <= rows; ++r) {
     for (std::int16_t c = 1; c <= cols; ++c) {
       const Cell& cell = board_.At(r, c);
@@ -221,7 +217,7 @@ void BoardView::ApplyZoom(int zoom, double centreX, double centreY) {
 }
 
 int BoardView::FitBoard() {
-  const int zoom = FitZoom(image_.Width(), image_.Height(), board_.rows, board_.cols);
+  const int zoom = FitZoom(image_.Width(), image_.Height(), board_.rows(), board_.cols());
   ApplyZoom(zoom, 0, 0);
   return zoom;
 }

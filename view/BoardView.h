@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/Board.h"
 #include "drawing/Colour.h"
 #include "drawing/DrawingSurface.h"
+#include "view/CellMapping.h"
 
 namespace tmb {
 
@@ -24,11 +26,10 @@ inline constexpr Colour kDotColour = Rgb(255, 255, 128);
 inline constexpr int kMinZoom = 3;
 inline constexpr int kMaxZoom = 40;
 
-// Draws the board on a drawing surface. The board lies centred on the world
-// origin, every cell 2 units square: cell (r, c) spans x from 2c − 2 − cols to
-// 2c − cols and y from 2r − 2 − rows to 2r − rows, y growing downward once SetUp
-// has flipped the matrix. Only reads the board: the core keeps each black cell's
-// settled flag current before it asks for a drawing.
+// Draws the board on a drawing surface, every cell where CellMapping puts it, y
+// growing downward once SetUp has flipped the matrix. Only reads the board, whose
+// rules keep every cell's settled flag current; what only the window knows (the
+// flagged cell, the highlights) it is told.
 class BoardView {
  public:
   BoardView(DrawingSurface& image, const Board& board) : image_(image), board_(board) {}
@@ -70,12 +71,33 @@ class BoardView {
   bool Highlighted(int row, int col) const;
   bool HasHighlights() const { return !highlights_.empty(); }
 
+  // The cell drawn red whatever it holds, to show the user a wrong mark while a
+  // message about it is up; none when empty. Takes effect at the next drawing.
+  void SetFlagged(std::optional<CellPosition> cell);
+  std::optional<CellPosition> Flagged() const { return flagged_; }
+
  private:
-  // The board's frame as pixels, right and bottom exclusive.
-  PixelRect BoardRect() const;
+  // A cell's square while it is painted: its corners (left, top) and (right, bottom)
+  // at the pixels a and b, the pixels between, and whether any of them is on the
+  // surface.
+  struct Square {
+    PixelPoint a, b;
+    PixelRect rect;
+    bool seen;
+  };
+
+  CellMapping Mapping() const;
+  bool IsFlagged(int row, int col) const;
   // DrawCell of a cell whose corners (left, top) and (right, bottom) lie at the
   // pixels a and b.
   PixelRect PaintCell(const Cell& cell, int row, int col, PixelPoint a, PixelPoint b);
+  // The steps of PaintCell; those that write text return the text's pixels (none
+  // when they wrote none).
+  void PaintSquare(const Square& square);
+  std::optional<PixelRect> PaintBlack(const Cell& cell, const Square& square, WorldPoint centre);
+  void PaintTriangle(Mark mark, const Square& square);
+  PixelRect PaintDot(const Square& square, WorldPoint centre);
+  void PaintHighlight(const PixelRect& square);
 
   DrawingSurface& image_;
   const Board& board_;
@@ -84,6 +106,7 @@ class BoardView {
   std::vector<std::int32_t> columnX_, rowY_;
   // Highlighted cells as (row, col), sorted.
   std::vector<std::pair<int, int>> highlights_;
+  std::optional<CellPosition> flagged_;
 };
 
 }  // namespace tmb

@@ -12,9 +12,7 @@ std::optional<CellPosition> CellMapping::CellAt(std::int32_t x, std::int32_t y) 
   return CellPosition{static_cast<std::int16_t>(row), static_cast<std::int16_t>(col)};
 }
 
-PixelPoint CellMapping::Centre(int row, int col) const {
-  return image_.WorldToScreen(2.0 * col - 1 - cols_, 2.0 * row - 1 - rows_);
-}
+PixelPoint CellMapping::Centre(int row, int col) const { return Pixel(WorldCentre(row, col)); }
 
 PixelPoint CellMapping::PickerAnchor(int row, int col) const {
   return image_.WorldToScreen(2.0 * col + 1 - cols_, 2.0 * row - rows_);

@@ -153,7 +153,7 @@ void BoardArea::Redraw() {
 
 void BoardArea::FitBoard() {
   if (!image_) return;
-  const int rows = board_.rows, cols = board_.cols;
+  const int rows = board_.rows(), cols = board_.cols();
   viewCenterX_ = 0;
   viewCenterY_ = 0;
   settingBars_ = true;
@@ -189,8 +189,8 @@ void BoardArea::UpdateScrollBars() {
 }
 
 void BoardArea::ScrollViewTo(double x, double y) {
-  x = std::clamp(x, static_cast<double>(-board_.cols), static_cast<double>(board_.cols));
-  y = std::clamp(y, static_cast<double>(-board_.rows), static_cast<double>(board_.rows));
+  x = std::clamp(x, static_cast<double>(-board_.cols()), static_cast<double>(board_.cols()));
+  y = std::clamp(y, static_cast<double>(-board_.rows()), static_cast<double>(board_.rows()));
   // The centre pixel is W div 2, H div 2.
   const int centreX = image_->Width() / 2, centreY = image_->Height() / 2;
   image_->SetOrigin(RoundHalfEven(centreX - image_->scale * x),
@@ -280,6 +280,14 @@ void BoardArea::KeyUp() {
   keyScrolled_ = false;
 }
 
+void BoardArea::FlagCell(std::optional<CellPosition> cell) {
+  if (!view_) return;
+  const std::optional<CellPosition> before = view_->Flagged();
+  view_->SetFlagged(cell);
+  if (before) DrawCell(before->row, before->col);
+  if (cell && cell != before) DrawCell(cell->row, cell->col);
+}
+
 void BoardArea::SetHighlights(const std::vector<std::pair<int, int>>& cells) {
   if (!view_ || (cells.empty() && !view_->HasHighlights())) return;
   view_->SetHighlights(cells);
@@ -318,7 +326,9 @@ void BoardArea::ZoomAbout(int steps, QPoint pixel) {
   Redraw();
 }
 
-CellMapping BoardArea::Mapping() const { return CellMapping(*image_, board_.rows, board_.cols); }
+CellMapping BoardArea::Mapping() const {
+  return CellMapping(*image_, board_.rows(), board_.cols());
+}
 
 QPoint BoardArea::PickerPlace(QSize picker, PixelPoint anchor) const {
   const QRect s = control_->geometry();

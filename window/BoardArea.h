@@ -29,7 +29,7 @@ class BoardArea : public QWidget {
   ~BoardArea() override;
 
   // Asked for whenever navigation needs the whole board drawn again; the window
-  // lets the session store the black cells' settled flags first.
+  // passes it through the session.
   std::function<void()> redrawBoard;
 
   // --- Drawing (nothing before the surface exists).
@@ -48,6 +48,8 @@ class BoardArea : public QWidget {
   void ScrollViewTo(double x, double y);
   void ZoomChanged();
   void ScrollBarMoved();
+  // The cell shown flagged red (none: no cell), drawn at once.
+  void FlagCell(std::optional<CellPosition> cell);
   // Cells to point the user at, drawn framed until set again (empty: none).
   void SetHighlights(const std::vector<std::pair<int, int>>& cells);
   bool HasHighlights() const { return view_ && view_->HasHighlights(); }

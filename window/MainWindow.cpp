@@ -244,6 +244,14 @@ void MainWindow::StateChanged() {
 
 void MainWindow::ShowMessage(const std::string& text) { showMessage(CoreText(text)); }
 
+void MainWindow::ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) {
+  const Board& board = session_.board();
+  if (row < 1 || row > board.rows() || col < 1 || col > board.cols()) throw RangeError();
+  boardArea_->FlagCell(CellPosition{row, col});
+  ShowMessage(text);
+  boardArea_->FlagCell(std::nullopt);
+}
+
 bool MainWindow::Confirm(const std::string& text) { return confirm(CoreText(text)); }
 
 double MainWindow::Now() { return now(); }
@@ -324,7 +332,7 @@ void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
     if (session_.board().At(cell.row, cell.col).kind != kWhite) return;
     if (button != Qt::LeftButton) {
       ClearHighlights();
-      session_.ApplyMove(cell.row, cell.col, Dot);
+      session_.ApplyMove(cell.row, cell.col, Mark::Dot);
       return;
     }
     trianglePicker_->OpenAt(
@@ -342,7 +350,7 @@ void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
 
 void MainWindow::TrianglePicked(CellPosition cell, std::uint8_t mark) {
   ClearHighlights();
-  session_.ApplyMove(cell.row, cell.col, mark);
+  session_.ApplyMove(cell.row, cell.col, ToMark(mark));
   session_.CheckSolution();
 }
 

@@ -63,6 +63,8 @@ class MainWindow : public QWidget, public Host {
   void FitBoard() override;
   void StateChanged() override;
   void ShowMessage(const std::string& text) override;
+  // The message with the cell flagged red while it is up.
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) override;
   bool Confirm(const std::string& text) override;
   double Now() override;
   std::string ShortDate() override;

@@ -103,8 +103,8 @@ bool MainWindow::MayRun(Command command) {
 std::string MainWindow::BoardKey() const {
   const Board& b = session_.board();
   std::string key = FormatPuzzleText(b.ToPuzzle());
-  for (int r = 1; r <= b.rows; ++r) {
-    for (int c = 1; c <= b.cols; ++c) key += static_cast<char>('0' + b.At(r, c).mark);
+  for (int r = 1; r <= b.rows(); ++r) {
+    for (int c = 1; c <= b.cols(); ++c) key += static_cast<char>('0' + MarkCode(b.At(r, c).mark));
   }
   return key;
 }
@@ -178,7 +178,7 @@ void MainWindow::GiveHint() {
       switch (hint.kind) {
         case solver::HintKind::Wrong:
           session_.MarkHelped();
-          session_.ShowWrongCell(row, col, kWrongHint);
+          ShowWrongCell(row, col, kWrongHint);
           break;
         case solver::HintKind::Move:
           session_.MarkHelped();

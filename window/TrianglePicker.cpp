@@ -22,13 +22,13 @@ QIcon TriangleIcon(std::uint8_t mark) {
   p.fillRect(0, 0, 40, 41, Qt::white);
   QPolygon half;
   switch (mark) {
-    case FuchiLT:
+    case MarkCode(Mark::FuchiLT):
       half << QPoint(0, 0) << QPoint(40, 0) << QPoint(0, 41);
       break;
-    case FuchiRT:
+    case MarkCode(Mark::FuchiRT):
       half << QPoint(0, 0) << QPoint(40, 0) << QPoint(40, 41);
       break;
-    case FuchiLB:
+    case MarkCode(Mark::FuchiLB):
       half << QPoint(0, 0) << QPoint(40, 41) << QPoint(0, 41);
       break;
     default:
@@ -63,12 +63,12 @@ TrianglePicker::TrianglePicker(QWidget* parent) : QFrame(parent) {
     const char* name;
   };
   const ButtonFace faces[kButtonCount] = {
-      {16, 8, 41, FuchiLT, nullptr, "FuchiLTButton"},
-      {72, 8, 41, FuchiRT, nullptr, "FuchiRTButton"},
-      {128, 8, 41, Dot, "●", "DotButton"},
-      {16, 56, 41, FuchiLB, nullptr, "FuchiLBButton"},
-      {72, 56, 41, FuchiRB, nullptr, "FuchiRBButton"},
-      {128, 56, 41, Empty, "", "NoneButton"},
+      {16, 8, 41, MarkCode(Mark::FuchiLT), nullptr, "FuchiLTButton"},
+      {72, 8, 41, MarkCode(Mark::FuchiRT), nullptr, "FuchiRTButton"},
+      {128, 8, 41, MarkCode(Mark::Dot), "●", "DotButton"},
+      {16, 56, 41, MarkCode(Mark::FuchiLB), nullptr, "FuchiLBButton"},
+      {72, 56, 41, MarkCode(Mark::FuchiRB), nullptr, "FuchiRBButton"},
+      {128, 56, 41, MarkCode(Mark::Empty), "", "NoneButton"},
       {48, 112, 97, kNoMark, QT_TR_NOOP("キャンセル"), "CancelButton"}};
   for (int i = 0; i < kButtonCount; ++i) {
     const ButtonFace& f = faces[i];
@@ -79,7 +79,7 @@ TrianglePicker::TrianglePicker(QWidget* parent) : QFrame(parent) {
       button->setIcon(TriangleIcon(static_cast<std::uint8_t>(f.mark)));
       button->setIconSize(QSize(40, 42));
     }
-    if (f.mark == Dot) button->setFont(Face(kProportionalFace, 8, false));
+    if (f.mark == MarkCode(Mark::Dot)) button->setFont(Face(kProportionalFace, 8, false));
     connect(button, &QPushButton::clicked, this, [this, mark = f.mark] {
       hide();
       if (mark == kNoMark) {
