@@ -84,7 +84,7 @@ Puzzle Changed(const Puzzle& p, Change change) {
       for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
         const int rr = r + dr, cc = c + dc;
         if (rr < 1 || rr > p.rows || cc < 1 || cc > p.cols) continue;
-        n += IsTriangle(solution[static_cast<std::size_t>((rr - 1) * p.cols + cc - 1)]);
+        n += IsTriangle(ToMark(solution[static_cast<std::size_t>((rr - 1) * p.cols + cc - 1)]));
       }
       cell = static_cast<std::uint8_t>(n);
       break;

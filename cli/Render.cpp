@@ -135,7 +135,8 @@ int RenderScreen(const RenderArgs& args) {
     if (!Answer(sheet, args.file, args.page.language, code)) return code;
     session.LoadFile(args.file, false);
     for (const solver::Placement& t : solver::TrianglesOf(sheet.puzzle, sheet.answer)) {
-      session.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col), t.mark);
+      session.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col),
+                        ToMark(t.mark));
     }
   } else if (!LoadForPlay(session, args.file, std::cerr)) {
     return 2;

@@ -46,17 +46,17 @@ struct BoardLayout {
 
   // The three corners of the triangle a mark puts in the cell: the corner it names
   // first, then the two ends of its long side. Nothing for a mark that is no triangle.
-  std::array<Point, 3> Triangle(int row, int col, std::uint8_t mark) const {
+  std::array<Point, 3> Triangle(int row, int col, Mark mark) const {
     const Box b = CellBox(row, col);
     const Point lt{b.left, b.top}, rt{b.right, b.top}, lb{b.left, b.bottom}, rb{b.right, b.bottom};
     switch (mark) {
-      case FuchiLT:
+      case Mark::FuchiLT:
         return {lt, rt, lb};
-      case FuchiRT:
+      case Mark::FuchiRT:
         return {rt, lt, rb};
-      case FuchiLB:
+      case Mark::FuchiLB:
         return {lb, lt, rb};
-      case FuchiRB:
+      case Mark::FuchiRB:
         return {rb, rt, lb};
       default:
         return {};

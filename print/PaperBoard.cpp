@@ -75,7 +75,7 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const Puzzle& puzzle,
     for (int c = 1; c <= layout.cols;) {
       if (puzzle.IsWhite(r, c)) {
         if (answer) {
-          const std::uint8_t mark = marks[static_cast<std::size_t>((r - 1) * layout.cols + c - 1)];
+          const Mark mark = ToMark(marks[static_cast<std::size_t>((r - 1) * layout.cols + c - 1)]);
           if (IsTriangle(mark)) {
             const auto corners = layout.Triangle(r, c, mark);
             triangles.moveTo(MapPoint(t, corners[0]));

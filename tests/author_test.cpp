@@ -63,7 +63,7 @@ Puzzle Broken(Puzzle p) {
   const int sides[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
   for (const auto& side : sides) {
     if (side[0] >= 1 && side[0] <= p.rows && side[1] >= 1 && side[1] <= p.cols &&
-        IsTriangle(s[static_cast<std::size_t>((side[0] - 1) * p.cols + side[1] - 1)])) {
+        IsTriangle(ToMark(s[static_cast<std::size_t>((side[0] - 1) * p.cols + side[1] - 1)]))) {
       ++triangles;
     }
   }

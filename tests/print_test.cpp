@@ -248,7 +248,7 @@ TEST_F(PrintCommand, AnswerFillsTheSolutionsTriangles) {
   const ParsedPuzzle game = ParsePuzzleText(ReadWholeFile(solved), true);
   ASSERT_FALSE(game.moves.empty());
   const Puzzle& puzzle = game.puzzle;
-  std::map<std::pair<int, int>, int> marks;
+  std::map<std::pair<int, int>, Mark> marks;
   for (const SavedMove& m : game.moves) marks[{m.row, m.col}] = m.mark;
 
   const std::string pdf = dir + "a.pdf";
@@ -266,8 +266,8 @@ TEST_F(PrintCommand, AnswerFillsTheSolutionsTriangles) {
         EXPECT_GT(Grey(image, InCell(board, puzzle, r, c), 100.0 / 72), 200) << r << ' ' << c;
         continue;
       }
-      const double dx = it->second == FuchiLT || it->second == FuchiLB ? -0.3 : 0.3;
-      const double dy = it->second == FuchiLT || it->second == FuchiRT ? -0.3 : 0.3;
+      const double dx = it->second == Mark::FuchiLT || it->second == Mark::FuchiLB ? -0.3 : 0.3;
+      const double dy = it->second == Mark::FuchiLT || it->second == Mark::FuchiRT ? -0.3 : 0.3;
       const int inside = Grey(image, InCell(board, puzzle, r, c, dx, dy), 100.0 / 72);
       const int outside = Grey(image, InCell(board, puzzle, r, c, -dx, -dy), 100.0 / 72);
       EXPECT_TRUE(inside > 40 && inside < 140) << r << ' ' << c << " grey " << inside;

@@ -125,7 +125,7 @@ TEST(Situation, SessionAnswersFromItsState) {
   game.SetWorking(true);
   EXPECT_EQ(game.WhyNot(Hint), Refusal::Busy);
   game.SetWorking(false);
-  ASSERT_TRUE(game.ApplyMove(2, 4, FuchiLT));
+  ASSERT_TRUE(game.ApplyMove(2, 4, Mark::FuchiLT));
   EXPECT_TRUE(game.Allowed(Undo));
   EXPECT_FALSE(game.Allowed(Redo));
   game.Undo();
