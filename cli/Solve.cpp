@@ -13,6 +13,7 @@
 #include "play/Session.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
+#include "solver/Messages.h"
 #include "solver/Reasoner.h"
 #include "solver/Solver.h"
 #include "solver/Techniques.h"
@@ -34,8 +35,9 @@ const char* const kSolverUsage =
     "      For the game in FILE (its moves replayed): \"wrong R C (WHY)\" for the first\n"
     "      mark, row by row, that no solution shares; else \"move R C M (WHY)\", a\n"
     "      triangle that every solution has and the board lacks, the one the easiest\n"
-    "      technique finds, WHY naming the technique and what it looked at; else\n"
-    "      \"none\". Exit 0 with a hint, 1 for none.\n"
+    "      technique finds, WHY naming the technique and what it looked at, and the\n"
+    "      hardest technique used on the way when that was harder; else \"none\".\n"
+    "      Exit 0 with a hint, 1 for none.\n"
     "  tembarilox-cli grade FILE [--timeout SECONDS]\n"
     "      How hard the puzzle in FILE is: \"grade N DIFFICULTY\", N the level of the\n"
     "      hardest technique needed to solve it from the empty board by the techniques\n"
@@ -139,17 +141,61 @@ bool LoadPuzzleOnly(Session& session, const std::string& file) {
 
 namespace {
 
+// Prints a solver's message in the tool's words; returns the exit code: 0 for a
+// unique puzzle or a hint, 3 undecided, 1 otherwise.
+int Say(const solver::Message& message, const std::string& file) {
+  using solver::MessageId;
+  const std::vector<int>& n = message.numbers;
+  switch (message.id) {
+    case MessageId::Unique:
+      std::cout << "unique\n";
+      return 0;
+    case MessageId::Several:
+    case MessageId::SeveralToPlay:
+      std::cout << "multiple\n";
+      return 1;
+    case MessageId::NoSolutionToPlay:
+      std::cerr << file << ": the puzzle has no solution\n";
+      [[fallthrough]];
+    case MessageId::NoSolution:
+    case MessageId::NoSolutionClues:
+    case MessageId::NoSolutionLayout:
+    case MessageId::NothingToHint:
+      std::cout << "none\n";
+      return 1;
+    case MessageId::WrongMark:
+      std::cout << "wrong " << n.at(0) << ' ' << n.at(1) << " (" << message.reason << ")\n";
+      return 0;
+    case MessageId::Move:
+      std::cout << "move " << n.at(0) << ' ' << n.at(1) << ' ' << n.at(2) << " (" << message.reason
+                << ")\n";
+      return 0;
+    case MessageId::Undecided:
+      break;
+  }
+  std::cout << "unknown\n";
+  return 3;
+}
+
+solver::Count CountSolutions(const Puzzle& puzzle, SteadyClock::time_point deadline,
+                             solver::SolveResult* result = nullptr) {
+  solver::SolveOptions options;
+  options.limit = 2;
+  options.deadline = deadline;
+  solver::SolveResult found = solver::Solve(puzzle, options);
+  const solver::Count count = found.count();
+  if (result) *result = std::move(found);
+  return count;
+}
+
 int Solve(const Arguments& args, SteadyClock::time_point deadline) {
   if (args.Has("--explain")) return RunExplain(args, deadline);
   Session session;
   const std::string& file = args.arguments[0];
   if (!LoadPuzzleOnly(session, file)) return 2;
   const Puzzle puzzle = session.board().ToPuzzle();
-  solver::SolveOptions options;
-  options.limit = 2;
-  options.deadline = deadline;
-  const solver::SolveResult result = solver::Solve(puzzle, options);
-  const solver::Count count = result.count();
+  solver::SolveResult result;
+  const solver::Count count = CountSolutions(puzzle, deadline, &result);
   const auto out = args.options.find("--out");
   if (out != args.options.end() && !result.solutions.empty()) {
     try {
@@ -159,48 +205,14 @@ int Solve(const Arguments& args, SteadyClock::time_point deadline) {
       return 2;
     }
   }
-  switch (count) {
-    case solver::Count::Unique:
-      std::cout << "unique\n";
-      return 0;
-    case solver::Count::Multiple:
-      std::cout << "multiple\n";
-      return 1;
-    case solver::Count::None:
-      std::cout << "none\n";
-      return 1;
-    case solver::Count::Unknown:
-      break;
-  }
-  std::cout << "unknown\n";
-  return 3;
+  return Say(solver::MessageOf({count, {}}, solver::Purpose::Check), file);
 }
 
 int Hint(const Arguments& args, SteadyClock::time_point deadline) {
   Session session;
   const std::string& file = args.arguments[0];
   if (!LoadForPlay(session, file, std::cerr)) return 2;
-  const solver::Hint hint = solver::FindHint(session.board(), deadline);
-  switch (hint.kind) {
-    case solver::HintKind::Wrong:
-      std::cout << "wrong " << hint.row << ' ' << hint.col << " (" << hint.reason << ")\n";
-      return 0;
-    case solver::HintKind::Move:
-      std::cout << "move " << hint.row << ' ' << hint.col << ' ' << int(hint.mark) << " ("
-                << hint.reason << ")\n";
-      return 0;
-    case solver::HintKind::NoSolution:
-      std::cerr << file << ": the puzzle has no solution\n";
-      std::cout << "none\n";
-      return 1;
-    case solver::HintKind::None:
-      std::cout << "none\n";
-      return 1;
-    case solver::HintKind::Unknown:
-      break;
-  }
-  std::cout << "unknown\n";
-  return 3;
+  return Say(solver::MessageOf(solver::FindHint(session.board(), deadline)), file);
 }
 
 int Grade(const Arguments& args, SteadyClock::time_point deadline) {
@@ -209,36 +221,20 @@ int Grade(const Arguments& args, SteadyClock::time_point deadline) {
   if (!LoadPuzzleOnly(session, file)) return 2;
   const Puzzle puzzle = session.board().ToPuzzle();
   const solver::GradeResult grade = solver::Grade(puzzle, solver::kTopLevel, deadline);
-  if (grade.late) {
-    std::cout << "unknown\n";
-    return 3;
+  // Without a grade: out of time, no solution, or techniques that stop short of a
+  // puzzle that needs search or is not unique.
+  const solver::Count count = grade.late            ? solver::Count::Unknown
+                              : grade.contradiction ? solver::Count::None
+                              : grade.solved        ? solver::Count::Unique
+                                                    : CountSolutions(puzzle, deadline);
+  if (count != solver::Count::Unique) {
+    return Say(solver::MessageOf({count, {}}, solver::Purpose::Check), file);
   }
-  if (grade.contradiction) {
-    std::cout << "none\n";
-    return 1;
-  }
-  if (!grade.solved) {
-    // The techniques stop short: a puzzle that needs search, or one that is not unique.
-    solver::SolveOptions options;
-    options.limit = 2;
-    options.deadline = deadline;
-    switch (solver::Solve(puzzle, options).count()) {
-      case solver::Count::Unique:
-        break;
-      case solver::Count::Multiple:
-        std::cout << "multiple\n";
-        return 1;
-      case solver::Count::None:
-        std::cout << "none\n";
-        return 1;
-      case solver::Count::Unknown:
-        std::cout << "unknown\n";
-        return 3;
-    }
-    std::cout << "grade search\n";
-  } else {
+  if (grade.solved) {
     std::cout << "grade " << grade.level << ' ' << solver::DifficultyOfLevel(grade.level).name
               << '\n';
+  } else {
+    std::cout << "grade search\n";
   }
   for (const solver::TechniqueInfo& t : solver::kTechniques) {
     std::cout << t.name << ' ' << grade.deductions[static_cast<int>(t.technique)] << '\n';

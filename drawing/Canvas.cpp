@@ -71,77 +71,81 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
   penPos_ = {x, y};
   const std::uint32_t rgb = ToRgb(penColor_);
   const int width = std::max(penWidth_, 1);
-
   // Lines along an axis, most of what the board draws, fill a run directly.
-  if (width == 1 && y == y0) {
-    if (x > x0) FillSpan(x0, std::int64_t{x} - 1, y, rgb);
-    if (x < x0) FillSpan(std::int64_t{x} + 1, x0, y, rgb);
-    return;
-  }
-  if (width == 1 && x == x0 && x0 >= 0 && x0 < width_) {
-    const std::int64_t first =
-        std::max<std::int64_t>(std::min<std::int64_t>(y0, std::int64_t{y} + 1), 0);
-    const std::int64_t last =
-        std::min<std::int64_t>(std::max<std::int64_t>(y0, std::int64_t{y} - 1), height_ - 1);
-    for (std::int64_t row = first; row <= last; ++row) Row(row)[x0] = rgb;
-    return;
-  }
-
+  if (width == 1 && ThinAxisLine(x0, y0, x, y, rgb)) return;
   const std::int64_t dx = x - x0, dy = y - y0;
-  const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
-  if (steps == 0) return;
-
-  // A thin line at 45 degrees, the diagonal of a cell, steps one pixel along both
-  // axes; only the steps on the picture are walked.
+  if (dx == 0 && dy == 0) return;
   if (width == 1 && std::abs(dx) == std::abs(dy)) {
-    const std::int64_t sx = Sign(dx), sy = Sign(dy);
-    const auto Range = [](std::int64_t start, std::int64_t step, std::int64_t size,
-                          std::int64_t& lo, std::int64_t& hi) {
-      // The steps i with 0 <= start + step·i < size.
-      if (step > 0) {
-        lo = std::max(lo, -start);
-        hi = std::min(hi, size - 1 - start);
-      } else {
-        lo = std::max(lo, start - (size - 1));
-        hi = std::min(hi, start);
-      }
-    };
-    std::int64_t lo = 0, hi = steps - 1;
-    Range(x0, sx, width_, lo, hi);
-    Range(y0, sy, height_, lo, hi);
-    for (std::int64_t i = lo; i <= hi; ++i) Row(y0 + sy * i)[x0 + sx * i] = rgb;
-    return;
+    ThinDiagonal(x0, y0, dx, dy, rgb);
+  } else {
+    WalkLine(x0, y0, dx, dy, width, rgb);
   }
+}
 
-  // Walk the major axis one pixel a step; the minor coordinate of step i is
-  // floor((2·i·minor + major) / (2·major)), the nearest pixel to the true line.
+bool Canvas::ThinAxisLine(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int64_t y,
+                          std::uint32_t rgb) {
+  if (y == y0) {
+    if (x > x0) FillSpan(x0, x - 1, y, rgb);
+    if (x < x0) FillSpan(x + 1, x0, y, rgb);
+    return true;
+  }
+  if (x != x0 || x0 < 0 || x0 >= width_) return false;
+  const std::int64_t first = std::max<std::int64_t>(std::min(y0, y + 1), 0);
+  const std::int64_t last = std::min<std::int64_t>(std::max(y0, y - 1), height_ - 1);
+  for (std::int64_t row = first; row <= last; ++row) Row(row)[x0] = rgb;
+  return true;
+}
+
+namespace {
+
+// Narrows lo..hi to the steps i with 0 <= start + step·i < size (step is 1 or -1).
+void KeepStepsInside(std::int64_t start, std::int64_t step, std::int64_t size, std::int64_t& lo,
+                     std::int64_t& hi) {
+  if (step > 0) {
+    lo = std::max(lo, -start);
+    hi = std::min(hi, size - 1 - start);
+  } else {
+    lo = std::max(lo, start - (size - 1));
+    hi = std::min(hi, start);
+  }
+}
+
+}  // namespace
+
+// A thin line at 45 degrees, the diagonal of a cell, steps one pixel along both
+// axes; only the steps on the picture are walked.
+void Canvas::ThinDiagonal(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy,
+                          std::uint32_t rgb) {
+  const std::int64_t sx = Sign(dx), sy = Sign(dy);
+  std::int64_t lo = 0, hi = std::abs(dx) - 1;
+  KeepStepsInside(x0, sx, width_, lo, hi);
+  KeepStepsInside(y0, sy, height_, lo, hi);
+  for (std::int64_t i = lo; i <= hi; ++i) Row(y0 + sy * i)[x0 + sx * i] = rgb;
+}
+
+// Walks the major axis one pixel a step; the minor coordinate of step i is
+// floor((2·i·minor + major) / (2·major)), the nearest pixel to the true line. A thin
+// pen leaves the end pixel out; a wide one draws it, as a cap.
+void Canvas::WalkLine(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy, int width,
+                      std::uint32_t rgb) {
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const std::int64_t a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
   const std::int64_t sa = Sign(xMajor ? dx : dy), sb = Sign(xMajor ? dy : dx);
-  const std::int64_t major = steps, minor = std::abs(xMajor ? dy : dx);
-
+  const std::int64_t major = std::max(std::abs(dx), std::abs(dy));
+  const std::int64_t minor = std::abs(xMajor ? dy : dx);
   const std::int64_t half = width / 2;
-  // A thin pen leaves the end pixel out; a wide one draws it, as a cap.
-  const std::int64_t last = width == 1 ? steps - 1 : steps;
-
-  // Only the steps whose major coordinate can touch the picture are walked, so a
-  // line reaching far outside costs no more than one across it.
-  const std::int64_t lo = half - (width - 1), hi = (xMajor ? width_ : height_) - 1 + half;
-  std::int64_t first = 0, stop = last;
-  if (sa > 0) {
-    first = std::max(first, lo - a0);
-    stop = std::min(stop, hi - a0);
-  } else {
-    first = std::max(first, a0 - hi);
-    stop = std::min(stop, a0 - lo);
-  }
+  // Only the steps whose pen (rows or columns a - half to a - half + width - 1)
+  // touches the picture are walked, so a line reaching far outside costs no more
+  // than one across it.
+  std::int64_t first = 0, stop = width == 1 ? major - 1 : major;
+  KeepStepsInside(a0 - (half - (width - 1)), sa, (xMajor ? width_ : height_) + width - 1, first,
+                  stop);
   if (first > stop) return;
 
   const std::int64_t den = 2 * major;
   const __int128 num = static_cast<__int128>(2) * first * minor + major;
   std::int64_t q = static_cast<std::int64_t>(num / den);
   std::int64_t rem = static_cast<std::int64_t>(num % den);
-
   for (std::int64_t i = first; i <= stop; ++i) {
     const std::int64_t a = a0 + sa * i, b = b0 + sb * q;
     const std::int64_t px = xMajor ? a : b, py = xMajor ? b : a;

@@ -160,6 +160,14 @@ class Canvas {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = rgb;
   }
   void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, std::uint32_t rgb);
+  // The parts of LineTo from (x0, y0). A thin line along an axis (false when it is
+  // not one it draws), a thin one at 45 degrees, and any other.
+  bool ThinAxisLine(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int64_t y,
+                    std::uint32_t rgb);
+  void ThinDiagonal(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy,
+                    std::uint32_t rgb);
+  void WalkLine(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy, int width,
+                std::uint32_t rgb);
   template <class Area>
   void SpanFill(std::int32_t x, std::int32_t y, const Area& area);
 

@@ -5,7 +5,7 @@
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "platform/Errors.h"
-#include "platform/LineList.h"
+#include "platform/LineReader.h"
 
 namespace tmb {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
-#include "platform/LineList.h"
+#include "platform/LineReader.h"
 
 namespace tmb {
 

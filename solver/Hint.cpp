@@ -73,179 +73,258 @@ class Describer {
   const Engine& e_;
 };
 
-}  // namespace
+// Whether something holds, does not, or the time ran out before it was known.
+enum class Answer { No, Yes, Late };
 
-Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline,
-              const std::atomic<bool>* cancel) {
-  const Puzzle puzzle = board.ToPuzzle();
-  const int rows = puzzle.rows, cols = puzzle.cols;
-  auto slot = [&](int r, int c) { return static_cast<std::size_t>((r - 1) * cols + (c - 1)); };
-  Hint hint;
+// One search for a hint, in the order its steps are tried: the solutions are
+// counted, then marks no solution shares are looked for, then missing triangles that
+// the techniques settle, and last missing triangles that only a search finds.
+class HintSearch {
+ public:
+  HintSearch(const Board& board, std::chrono::steady_clock::time_point deadline,
+             const std::atomic<bool>* cancel)
+      : board_(board),
+        puzzle_(board.ToPuzzle()),
+        deadline_(deadline),
+        cancel_(cancel),
+        engine_(puzzle_.rows, puzzle_.cols),
+        offered_(puzzle_.cells.size(), 0) {}
 
-  SolveOptions options;
-  options.limit = 2;
-  options.deadline = deadline;
-  options.cancel = cancel;
-  SolveResult base = Solve(puzzle, options);
-  if (base.count() == Count::Unknown) {
-    hint.kind = HintKind::Unknown;
-    return hint;
+  Hint Run() {
+    if (std::optional<Hint> hint = CountSolutions()) return *hint;
+    if (std::optional<Hint> hint = FirstWrongMark()) return *hint;
+    if (std::optional<Hint> hint = FirstByTechniques()) return *hint;
+    return FirstBySearch();
   }
-  if (base.count() == Count::None) {
-    hint.kind = HintKind::NoSolution;
-    return hint;
-  }
-  // With one solution every question is answered by it; with several, the solutions
-  // met so far answer what they can, and a search restricted at one cell the rest.
-  const bool unique = base.count() == Count::Unique;
-  std::vector<Solution> known = std::move(base.solutions);
-  auto anyHas = [&](std::size_t k, std::uint8_t mark) {
-    return std::any_of(known.begin(), known.end(), [&](const Solution& s) { return s[k] == mark; });
-  };
-  auto allHave = [&](std::size_t k, std::uint8_t mark) {
-    return std::all_of(known.begin(), known.end(), [&](const Solution& s) { return s[k] == mark; });
-  };
-  // Looks for a solution whose cell k holds one of the allowed marks: 1 found (and
-  // kept), 0 none, -1 out of time.
-  auto findWith = [&](std::size_t k, Domain allowed) {
-    SolveOptions ask;
-    ask.limit = 1;
-    ask.deadline = deadline;
-    ask.cancel = cancel;
-    ask.allowed.assign(puzzle.cells.size(), kWhiteBits);
-    ask.allowed[k] = allowed;
-    SolveResult found = Solve(puzzle, ask);
-    if (found.count() == Count::Unknown) return -1;
-    if (found.solutions.empty()) return 0;
-    known.push_back(std::move(found.solutions[0]));
-    return 1;
-  };
-  // Whether every solution has triangle t in cell k: 1 yes, 0 no, -1 out of time.
-  auto everyHas = [&](std::size_t k, std::uint8_t t) {
-    if (!allHave(k, t)) return 0;
-    if (unique) return 1;
-    const int found = findWith(k, static_cast<Domain>(kWhiteBits & ~(1 << t)));
-    return found < 0 ? -1 : found == 0 ? 1 : 0;
-  };
-  auto stop = [&](HintKind kind, int r, int c, std::uint8_t mark, std::string reason = {}) {
+
+ private:
+  static Hint Made(HintKind kind, int r = 0, int c = 0, std::uint8_t mark = 0,
+                   std::string reason = {}) {
+    Hint hint;
     hint.kind = kind;
     hint.row = r;
     hint.col = c;
     hint.mark = mark;
     hint.reason = std::move(reason);
     return hint;
-  };
+  }
 
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      const Cell& cell = board.At(r, c);
-      if (cell.kind != kWhite || cell.mark == Mark::Empty || !IsPlayerMark(cell.mark)) continue;
-      // A dot says the cell holds no triangle.
-      const std::uint8_t want = cell.mark == Mark::Dot ? Empty : MarkCode(cell.mark);
-      const std::size_t k = slot(r, c);
-      const std::string why = cell.mark == Mark::Dot ? "every solution has a triangle here"
-                                                     : "no solution has this triangle here";
-      if (anyHas(k, want)) continue;
-      if (unique) return stop(HintKind::Wrong, r, c, 0, why);
-      const int found = findWith(k, static_cast<Domain>(1 << want));
-      if (found < 0) return stop(HintKind::Unknown, 0, 0, 0);
-      if (found == 0) return stop(HintKind::Wrong, r, c, 0, why);
+  std::size_t Slot(int r, int c) const {
+    return static_cast<std::size_t>((r - 1) * puzzle_.cols + (c - 1));
+  }
+
+  // No hint without a solution or a count in time. With one solution every question
+  // is answered by it; with several, the solutions met so far answer what they can,
+  // and a search restricted at one cell the rest.
+  std::optional<Hint> CountSolutions() {
+    SolveOptions options;
+    options.limit = 2;
+    options.deadline = deadline_;
+    options.cancel = cancel_;
+    SolveResult base = Solve(puzzle_, options);
+    if (base.count() == Count::Unknown) return Made(HintKind::Unknown);
+    if (base.count() == Count::None) return Made(HintKind::NoSolution);
+    unique_ = base.count() == Count::Unique;
+    known_ = std::move(base.solutions);
+    return std::nullopt;
+  }
+
+  bool AnyHas(std::size_t k, std::uint8_t mark) const {
+    return std::any_of(known_.begin(), known_.end(),
+                       [&](const Solution& s) { return s[k] == mark; });
+  }
+
+  bool AllHave(std::size_t k, std::uint8_t mark) const {
+    return std::all_of(known_.begin(), known_.end(),
+                       [&](const Solution& s) { return s[k] == mark; });
+  }
+
+  // Whether a solution holds one of the allowed marks in cell k; one found is kept.
+  Answer FindWith(std::size_t k, Domain allowed) {
+    SolveOptions ask;
+    ask.limit = 1;
+    ask.deadline = deadline_;
+    ask.cancel = cancel_;
+    ask.allowed.assign(puzzle_.cells.size(), kWhiteBits);
+    ask.allowed[k] = allowed;
+    SolveResult found = Solve(puzzle_, ask);
+    if (found.count() == Count::Unknown) return Answer::Late;
+    if (found.solutions.empty()) return Answer::No;
+    known_.push_back(std::move(found.solutions[0]));
+    return Answer::Yes;
+  }
+
+  // Whether every solution has triangle t in cell k.
+  Answer EveryHas(std::size_t k, std::uint8_t t) {
+    if (!AllHave(k, t)) return Answer::No;
+    if (unique_) return Answer::Yes;
+    switch (FindWith(k, static_cast<Domain>(kWhiteBits & ~(1 << t)))) {
+      case Answer::No:
+        return Answer::Yes;
+      case Answer::Yes:
+        return Answer::No;
+      case Answer::Late:
+        break;
     }
+    return Answer::Late;
+  }
+
+  // The first mark, row by row, that no solution shares. A dot says the cell holds no
+  // triangle.
+  std::optional<Hint> FirstWrongMark() {
+    for (int r = 1; r <= puzzle_.rows; ++r) {
+      for (int c = 1; c <= puzzle_.cols; ++c) {
+        const Cell& cell = board_.At(r, c);
+        if (cell.kind != kWhite || cell.mark == Empty || cell.mark > Dot) continue;
+        const std::uint8_t want = cell.mark == Dot ? std::uint8_t{Empty} : cell.mark;
+        const std::size_t k = Slot(r, c);
+        if (AnyHas(k, want)) continue;
+        const Answer found = unique_ ? Answer::No : FindWith(k, static_cast<Domain>(1 << want));
+        if (found == Answer::Late) return Made(HintKind::Unknown);
+        if (found == Answer::No) {
+          return Made(HintKind::Wrong, r, c, 0,
+                      cell.mark == Dot ? "every solution has a triangle here"
+                                       : "no solution has this triangle here");
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The board's clues and marks on the engine.
+  void LoadBoard() {
+    for (int r = 1; r <= puzzle_.rows; ++r) {
+      for (int c = 1; c <= puzzle_.cols; ++c) {
+        const std::uint8_t p = puzzle_.At(r, c);
+        const std::uint8_t mark = board_.At(r, c).mark;
+        if (p != kWhiteCell) {
+          engine_.SetBlack(r, c, p);
+        } else if (IsTriangle(mark)) {
+          engine_.Restrict(r, c, static_cast<Domain>(1 << mark));
+        } else if (mark == Dot) {
+          engine_.Restrict(r, c, kEmptyBit);
+        }
+      }
+    }
+    engine_.QueueAll();
   }
 
   // The techniques, easiest first, from the board's clues and marks: after each of
   // their stages, the missing triangles it settled, row by row.
-  Engine engine(rows, cols);
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      const std::uint8_t p = puzzle.At(r, c);
-      const std::uint8_t mark = MarkCode(board.At(r, c).mark);
-      if (p != kWhiteCell) {
-        engine.SetBlack(r, c, p);
-      } else if (IsTriangle(mark)) {
-        engine.Restrict(r, c, static_cast<Domain>(1 << mark));
-      } else if (mark == Dot) {
-        engine.Restrict(r, c, kEmptyBit);
-      }
-    }
+  std::optional<Hint> FirstByTechniques() {
+    LoadBoard();
+    lastBy_.assign(static_cast<std::size_t>((puzzle_.rows + 2) * (puzzle_.cols + 2)), -1);
+    Reasoner::Observer observer;
+    observer.onDeduction = [this](const Deduction& d) { Record(d); };
+    observer.onStage = [this] { return !OfferSettled(); };
+    Reasoner reasoner(engine_);
+    reasoner.SetDeadline(deadline_, cancel_);
+    const Progress progress = reasoner.Run(kTopLevel, observer);
+    if (late_ || reasoner.late()) return Made(HintKind::Unknown);
+    if (progress == Progress::Stopped) return found_;
+    return std::nullopt;
   }
-  engine.QueueAll();
-  const Describer describe(engine);
-  std::vector<Deduction> deductions;
-  std::vector<int> lastBy(static_cast<std::size_t>((rows + 2) * (cols + 2)), -1);
-  int lead = -1;         // the deduction above level 1 that opened the stage
-  int hardestLevel = 0;  // the hardest used so far
-  std::optional<Technique> hardest;
-  std::vector<std::uint8_t> offered(puzzle.cells.size(), 0);
-  bool outOfTime = false;
-  Reasoner::Observer observer;
-  observer.onDeduction = [&](const Deduction& d) {
-    const int index = static_cast<int>(deductions.size());
-    deductions.push_back(d);
+
+  // Keeps the deduction, which deduction last changed each cell, and the hardest so
+  // far: the latest of the highest level.
+  void Record(const Deduction& d) {
+    const int index = static_cast<int>(deductions_.size());
+    deductions_.push_back(d);
     for (std::size_t i = d.from; i < d.to; ++i) {
-      lastBy[static_cast<std::size_t>(engine.trail()[i].first)] = index;
+      lastBy_[static_cast<std::size_t>(engine_.trail()[i].first)] = index;
     }
     const int level = InfoOf(d.technique).level;
-    if (level > 1 && lead < 0) lead = index;
-    if (level > hardestLevel) {
-      hardestLevel = level;
-      hardest = d.technique;
+    if (hardest_ < 0 || level >= LevelOf(deductions_[static_cast<std::size_t>(hardest_)])) {
+      hardest_ = index;
     }
-  };
-  observer.onStage = [&] {
-    for (int r = 1; r <= rows; ++r) {
-      for (int c = 1; c <= cols; ++c) {
-        const Domain d = engine.domain(engine.Index(r, c));
-        const std::size_t k = slot(r, c);
-        if (!(d & kTriangleBits) || (d & (d - 1)) || offered[k]) continue;
-        const std::uint8_t t = static_cast<std::uint8_t>(std::countr_zero(unsigned(d)));
-        if (MarkCode(board.At(r, c).mark) == t) continue;
-        offered[k] = 1;
-        const int every = everyHas(k, t);
-        if (every < 0) {
-          outOfTime = true;
-          return false;
+  }
+
+  static int LevelOf(const Deduction& d) { return InfoOf(d.technique).level; }
+
+  // After a stage: the first missing triangle, row by row, that the techniques
+  // settled and every solution has. True when the search ends here, with found_ set
+  // or out of time.
+  bool OfferSettled() {
+    for (int r = 1; r <= puzzle_.rows; ++r) {
+      for (int c = 1; c <= puzzle_.cols; ++c) {
+        const Domain d = engine_.domain(engine_.Index(r, c));
+        const std::size_t k = Slot(r, c);
+        if (!(d & kTriangleBits) || (d & (d - 1)) || offered_[k]) continue;
+        const auto t = static_cast<std::uint8_t>(std::countr_zero(unsigned(d)));
+        if (board_.At(r, c).mark == t) continue;
+        offered_[k] = 1;
+        const Answer every = EveryHas(k, t);
+        if (every == Answer::Late) {
+          late_ = true;
+          return true;
         }
-        if (every == 0) continue;
-        const Deduction& why = deductions[static_cast<std::size_t>(
-            lastBy[static_cast<std::size_t>(engine.Index(r, c))])];
-        std::string reason = std::string(InfoOf(why.technique).name) + ": " + describe.Detail(why);
-        if (lead >= 0 && &deductions[static_cast<std::size_t>(lead)] != &why) {
-          const Deduction& first = deductions[static_cast<std::size_t>(lead)];
-          reason += ", after " + std::string(InfoOf(first.technique).name) + " at " +
-                    describe.Where(first);
-        }
-        stop(HintKind::Move, r, c, t, std::move(reason));
-        hint.technique = why.technique;
-        hint.hardest = hardest;
-        return false;
+        if (every == Answer::No) continue;
+        found_ = Settled(r, c, t);
+        return true;
       }
     }
-    lead = -1;
-    return true;
-  };
-  Reasoner reasoner(engine);
-  reasoner.SetDeadline(deadline, cancel);
-  const Progress progress = reasoner.Run(kTopLevel, observer);
-  if (outOfTime || reasoner.late()) return stop(HintKind::Unknown, 0, 0, 0);
-  if (progress == Progress::Stopped) return hint;
+    return false;
+  }
+
+  // The hint for triangle t at (r, c), settled by the deduction that last changed the
+  // cell: named with what it looked at, and after the hardest one used on the way
+  // when that was harder.
+  Hint Settled(int r, int c, std::uint8_t t) const {
+    const Deduction& why = deductions_[static_cast<std::size_t>(
+        lastBy_[static_cast<std::size_t>(engine_.Index(r, c))])];
+    const Deduction& hardest = deductions_[static_cast<std::size_t>(hardest_)];
+    const Describer describe(engine_);
+    std::string reason = std::string(InfoOf(why.technique).name) + ": " + describe.Detail(why);
+    const bool harder = LevelOf(hardest) > LevelOf(why);
+    if (harder) {
+      reason += ", after " + std::string(InfoOf(hardest.technique).name) + " at " +
+                describe.Where(hardest);
+    }
+    Hint hint = Made(HintKind::Move, r, c, t, std::move(reason));
+    hint.technique = why.technique;
+    hint.hardest = harder ? hardest.technique : why.technique;
+    return hint;
+  }
 
   // What the techniques do not reach: the first missing triangle, row by row, that
   // every solution has.
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      const std::size_t k = slot(r, c);
-      const std::uint8_t t = known[0][k];
-      if (!IsTriangle(t) || MarkCode(board.At(r, c).mark) == t || offered[k]) continue;
-      const int every = everyHas(k, t);
-      if (every < 0) return stop(HintKind::Unknown, 0, 0, 0);
-      if (every > 0) {
-        return stop(HintKind::Move, r, c, t,
-                    "needs search: every solution has it, but no technique reaches it yet");
+  Hint FirstBySearch() {
+    for (int r = 1; r <= puzzle_.rows; ++r) {
+      for (int c = 1; c <= puzzle_.cols; ++c) {
+        const std::size_t k = Slot(r, c);
+        const std::uint8_t t = known_[0][k];
+        if (!IsTriangle(t) || board_.At(r, c).mark == t || offered_[k]) continue;
+        const Answer every = EveryHas(k, t);
+        if (every == Answer::Late) return Made(HintKind::Unknown);
+        if (every == Answer::Yes) {
+          return Made(HintKind::Move, r, c, t,
+                      "needs search: every solution has it, but no technique reaches it yet");
+        }
       }
     }
+    return Made(HintKind::None);
   }
-  return stop(HintKind::None, 0, 0, 0);
+
+  const Board& board_;
+  const Puzzle puzzle_;
+  const std::chrono::steady_clock::time_point deadline_;
+  const std::atomic<bool>* const cancel_;
+  bool unique_ = false;
+  std::vector<Solution> known_;  // solutions met so far: at least one after the count
+  Engine engine_;
+  std::vector<Deduction> deductions_;
+  std::vector<int> lastBy_;            // per engine cell, the deduction that last changed it
+  int hardest_ = -1;                   // the latest deduction of the highest level so far
+  std::vector<std::uint8_t> offered_;  // per cell, a triangle already looked at
+  std::optional<Hint> found_;
+  bool late_ = false;
+};
+
+}  // namespace
+
+Hint FindHint(const Board& board, std::chrono::steady_clock::time_point deadline,
+              const std::atomic<bool>* cancel) {
+  return HintSearch(board, deadline, cancel).Run();
 }
 
 }  // namespace tmb::solver

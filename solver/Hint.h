@@ -30,7 +30,9 @@ struct Hint {
   std::optional<Technique> technique;
   std::optional<Technique> hardest;
   // Why, in a few English words, naming the technique and where it looked: "clue
-  // count: clue 2 at 2 4 has only these cells left". Set for Wrong and Move.
+  // count: clue 2 at 2 4 has only these cells left", and after it the hardest
+  // technique used on the way and where (its latest use), when that was harder:
+  // "grid point: ..., after what-if at 3 3". Set for Wrong and Move.
   std::string reason;
 };
 

@@ -1,4 +1,4 @@
-// Our small toolkit layer: rounding, checked arithmetic, line lists and file writing.
+// Our small toolkit layer: rounding, checked arithmetic, reading lines and file writing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ScratchFolder.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
-#include "platform/LineList.h"
+#include "platform/LineReader.h"
 #include "platform/Rounding.h"
 
 namespace tmb {
@@ -41,7 +44,7 @@ TEST(Checked, CountersAndRanges) {
   EXPECT_STREQ(OverflowError().what(), "整数のオーバーフロー");
 }
 
-TEST(LineList, ReadingRules) {
+TEST(LineReader, ReadingRules) {
   const struct {
     const char* text;
     std::vector<std::string> lines;
@@ -57,19 +60,12 @@ TEST(LineList, ReadingRules) {
       {"x\r\r\n", {"x", ""}},
   };
   for (const auto& c : cases) {
-    LineList list;
-    list.SetText(c.text);
-    EXPECT_EQ(list.Lines(), c.lines) << c.text;
+    LineReader reader(c.text);
+    std::vector<std::string> lines;
+    for (std::string_view line; reader.Next(line);) lines.emplace_back(line);
+    EXPECT_EQ(lines, c.lines) << c.text;
+    EXPECT_EQ(reader.Offset(), std::string_view(c.text).size()) << c.text;
   }
-  LineList list;
-  list.SetText("one\ntwo");
-  EXPECT_EQ(list.Line(5), "");
-  EXPECT_EQ(list.Text(), "one\r\ntwo\r\n");
-  list.Insert(2, "three");
-  list.Insert(0, "zero");
-  list.Delete(1);
-  EXPECT_EQ(list.Lines(), (std::vector<std::string>{"zero", "two", "three"}));
-  EXPECT_THROW(list.Insert(9, "x"), RangeError);
 }
 
 class FileWriting : public ::testing::Test {

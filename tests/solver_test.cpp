@@ -992,55 +992,75 @@ TEST_F(Hints, NameTheTechniqueAndWhereItLooked) {
 }
 
 TEST_F(Hints, EachIsTheEasiestStepFromTheBoard) {
-  // A hard puzzle followed hint by hint from the empty board. Every hint names the
-  // technique that settled its cell and the hardest one used on the way, and the
-  // techniques below that hardest one settle no missing triangle on the board.
+  // Hard puzzles followed hint by hint from the empty board. Every hint names the
+  // technique that settled its cell and, when a harder one was used on the way, that
+  // hardest one and where; the techniques below it settle no missing triangle on the
+  // board. Between them the hints name the hardest technique the puzzle needs. In the
+  // second puzzle its one what-if step comes stages before the hint that needs it,
+  // with a pair in between.
   solver::GenerateOptions options;
   options.rows = options.cols = 10;
   options.seed = 3;
   options.difficulty = solver::Difficulty::Hard;
   const solver::GenerateResult made = solver::Generate(options);
   ASSERT_TRUE(made.finished);
-  game_.LoadText(FormatPuzzleText(made.puzzle), false);
-  int hardestSeen = 0;
-  for (int step = 0; step < 100; ++step) {
-    const solver::Hint hint = solver::FindHint(game_.board());
-    if (hint.kind == solver::HintKind::None) break;
-    ASSERT_EQ(hint.kind, solver::HintKind::Move);
-    ASSERT_TRUE(hint.technique && hint.hardest) << hint.reason;
-    const solver::TechniqueInfo& settled = solver::InfoOf(*hint.technique);
-    const int hardest = solver::InfoOf(*hint.hardest).level;
-    EXPECT_EQ(hint.reason.rfind(std::string(settled.name) + ": ", 0), 0u) << hint.reason;
-    EXPECT_GE(hardest, settled.level);
-    EXPECT_EQ(hint.reason.find(", after ") != std::string::npos, hardest > settled.level)
-        << hint.reason;
-    EXPECT_EQ(made.solution[static_cast<std::size_t>((hint.row - 1) * 10 + hint.col - 1)],
-              hint.mark);
-    if (hardest > 1) {
-      solver::Engine engine(10, 10);
-      for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-          const std::uint8_t mark = MarkCode(game_.board().At(r, c).mark);
-          if (!made.puzzle.IsWhite(r, c)) engine.SetBlack(r, c, made.puzzle.At(r, c));
-          if (IsTriangle(mark)) engine.Restrict(r, c, static_cast<solver::Domain>(1 << mark));
+  const std::string puzzles[] = {
+      FormatPuzzleText(made.puzzle),
+      test::PuzzleOf({"5....5....", "....5.5...", ".....2....", "....2....1", ".5........",
+                      ".5.....5..", ".......5..", "......05..", ".2...55...", ".0..5..5.5"})};
+  for (const std::string& text : puzzles) {
+    SCOPED_TRACE(text);
+    game_.LoadText(text, false);
+    const Puzzle puzzle = game_.board().ToPuzzle();
+    const Solution solution = solver::Solve(puzzle, 2).solutions.at(0);
+    const int grade = solver::Grade(puzzle).level;
+    ASSERT_EQ(grade, 4);
+    int named = 0;  // the level of the hardest technique a reason names
+    for (int step = 0; step < 100; ++step) {
+      const solver::Hint hint = solver::FindHint(game_.board());
+      if (hint.kind == solver::HintKind::None) break;
+      ASSERT_EQ(hint.kind, solver::HintKind::Move);
+      ASSERT_TRUE(hint.technique && hint.hardest) << hint.reason;
+      const solver::TechniqueInfo& settled = solver::InfoOf(*hint.technique);
+      const solver::TechniqueInfo& hardest = solver::InfoOf(*hint.hardest);
+      EXPECT_EQ(hint.reason.rfind(std::string(settled.name) + ": ", 0), 0u) << hint.reason;
+      EXPECT_GE(hardest.level, settled.level);
+      EXPECT_EQ(hint.reason.find(", after ") != std::string::npos, hardest.level > settled.level)
+          << hint.reason;
+      if (hardest.level > settled.level) {
+        EXPECT_NE(hint.reason.find(", after " + std::string(hardest.name) + " at "),
+                  std::string::npos)
+            << hint.reason;
+      }
+      for (const solver::TechniqueInfo& t : solver::kTechniques) {
+        if (hint.reason.find(t.name) != std::string::npos) named = std::max(named, t.level);
+      }
+      EXPECT_EQ(MarkAt(puzzle, solution, hint.row, hint.col), hint.mark);
+      if (hardest.level > 1) {
+        solver::Engine engine(puzzle.rows, puzzle.cols);
+        for (int r = 1; r <= puzzle.rows; ++r) {
+          for (int c = 1; c <= puzzle.cols; ++c) {
+            const std::uint8_t mark = MarkCode(game_.board().At(r, c).mark);
+            if (!puzzle.IsWhite(r, c)) engine.SetBlack(r, c, puzzle.At(r, c));
+            if (IsTriangle(mark)) engine.Restrict(r, c, static_cast<solver::Domain>(1 << mark));
+          }
+        }
+        engine.QueueAll();
+        solver::Reasoner(engine).Run(hardest.level - 1);
+        for (int r = 1; r <= puzzle.rows; ++r) {
+          for (int c = 1; c <= puzzle.cols; ++c) {
+            const solver::Domain d = engine.domain(engine.Index(r, c));
+            const bool triangle = (d & solver::kTriangleBits) && !(d & (d - 1));
+            EXPECT_FALSE(triangle && !IsTriangle(game_.board().At(r, c).mark))
+                << "an easier step settles " << r << " " << c;
+          }
         }
       }
-      engine.QueueAll();
-      solver::Reasoner(engine).Run(hardest - 1);
-      for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-          const solver::Domain d = engine.domain(engine.Index(r, c));
-          const bool triangle = (d & solver::kTriangleBits) && !(d & (d - 1));
-          EXPECT_FALSE(triangle && !IsTriangle(game_.board().At(r, c).mark))
-              << "an easier step settles " << r << " " << c;
-        }
-      }
+      Move(hint.row, hint.col, hint.mark);
     }
-    hardestSeen = std::max(hardestSeen, hardest);
-    Move(hint.row, hint.col, hint.mark);
+    EXPECT_EQ(game_.board().Judge().verdict, Verdict::Solved);
+    EXPECT_EQ(named, grade);
   }
-  EXPECT_EQ(game_.board().Judge().verdict, Verdict::Solved);
-  EXPECT_GE(hardestSeen, 2);
 }
 
 TEST_F(Hints, NoSolutionAndDeadline) {

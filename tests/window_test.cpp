@@ -701,6 +701,35 @@ TEST_F(Window, ButtonsAndKeysShareTheirCommand) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
+// A hint whose step needed a harder technique earlier on the way names both: here a
+// what-if step came stages before the grid point that settles the framed cell.
+TEST_F(Window, HintNamesTheHardestTechniqueOnTheWay) {
+  std::string game =
+      test::PuzzleOf({"5....5....", "....5.5...", ".....2....", "....2....1", ".5........",
+                      ".5.....5..", ".......5..", "......05..", ".2...55...", ".0..5..5.5"});
+  const int moves[][3] = {{1, 9, 1},  {1, 10, 4}, {2, 8, 1},  {2, 10, 2}, {3, 7, 1}, {3, 9, 2},
+                          {4, 6, 1},  {4, 8, 2},  {5, 6, 3},  {5, 7, 2},  {5, 9, 1}, {5, 10, 4},
+                          {6, 6, 4},  {6, 9, 3},  {6, 10, 2}, {7, 6, 2},  {8, 5, 2}, {8, 9, 1},
+                          {8, 10, 4}, {9, 3, 3},  {9, 4, 2},  {9, 9, 3},  {9, 10, 2}};
+  game += "  23 0\r\n";
+  for (const auto& m : moves) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%4d%4d%4d\r\n", m[0], m[1], m[2]);
+    game += line;
+  }
+  Choose(form->commands()->modeChooser(), 1);
+  Load(game);
+  ASSERT_EQ(form->session().history().Count(), 23);
+  QTest::mouseClick(form->commands()->button(Command::Continue), Qt::LeftButton);
+  messages.clear();
+  form->GiveHint();
+  form->task().WaitForResult();
+  EXPECT_EQ(
+      messages,
+      QStringList{QStringLiteral(
+          "枠のマス（1 行 2 列）には，左上の縁が入ります．（技：格子点，その前に仮定の連鎖）")});
+}
+
 // Redo by button and keys; undo by Ctrl+Z; no redo while paused.
 TEST_F(Window, UndoAndRedoByKeys) {
   Load(kDiamond);

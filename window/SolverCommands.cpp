@@ -11,6 +11,7 @@
 #include "solver/Author.h"
 #include "solver/Generator.h"
 #include "solver/Hint.h"
+#include "solver/Messages.h"
 #include "solver/Solver.h"
 #include "solver/Techniques.h"
 #include "window/BoardSizes.h"
@@ -48,17 +49,68 @@ const char* const kOnlyWhilePlaying =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "パズル実行中で，時計が動いているときに使えます．");
 const char* const kOnlyWhileEditing =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "問題編集のときに使えます．");
+const char* const kMoveHint =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "枠のマス（%1 行 %2 列）には，%3が入ります．%4");
 const char* const kMarkNames[5] = {"", QT_TRANSLATE_NOOP("tmb::MainWindow", "左上の縁"),
                                    QT_TRANSLATE_NOOP("tmb::MainWindow", "右下の縁"),
                                    QT_TRANSLATE_NOOP("tmb::MainWindow", "左下の縁"),
                                    QT_TRANSLATE_NOOP("tmb::MainWindow", "右上の縁")};
 
-// The technique a hint comes from, for the player to learn it: "（技：格子点）".
-QString TechniqueNote(const solver::Hint& hint) {
-  if (!hint.technique) return QString();
-  const std::string_view name = solver::InfoOf(*hint.technique).japanese;
-  return QCoreApplication::translate("tmb::MainWindow", "（技：%1）")
-      .arg(CoreText(std::string(name)));
+QString Translated(const char* text) {
+  return QCoreApplication::translate("tmb::MainWindow", text);
+}
+
+// The technique a hint comes from, for the player to learn it: "（技：格子点）", with
+// the hardest one used on the way when that was harder: "（技：格子点，その前に仮定の連鎖）".
+QString TechniqueNote(int technique, int hardest) {
+  const auto info = [](int t) -> const solver::TechniqueInfo* {
+    if (t < 0 || t >= solver::kTechniqueCount) return nullptr;
+    return &solver::kTechniques[static_cast<std::size_t>(t)];
+  };
+  const solver::TechniqueInfo* settled = info(technique);
+  if (!settled) return QString();
+  const QString name = CoreText(std::string(settled->japanese));
+  const solver::TechniqueInfo* first = info(hardest);
+  if (!first || first->level <= settled->level) {
+    return QCoreApplication::translate("tmb::MainWindow", "（技：%1）").arg(name);
+  }
+  return QCoreApplication::translate("tmb::MainWindow", "（技：%1，その前に%2）")
+      .arg(name, CoreText(std::string(first->japanese)));
+}
+
+// The window's words for a solver's message.
+QString TextOf(const solver::Message& message) {
+  using solver::MessageId;
+  const std::vector<int>& n = message.numbers;
+  switch (message.id) {
+    case MessageId::Unique:
+      return Translated(kUnique);
+    case MessageId::Several:
+      return Translated(kSeveral);
+    case MessageId::NoSolution:
+      return Translated(kNone);
+    case MessageId::NoSolutionClues:
+      return Translated(kNoneCore);
+    case MessageId::NoSolutionLayout:
+      return Translated(kNoneLayout);
+    case MessageId::SeveralToPlay:
+      return Translated(kSeveralNoHint);
+    case MessageId::NoSolutionToPlay:
+      return Translated(kNoSolution);
+    case MessageId::WrongMark:
+      return Translated(kWrongHint);
+    case MessageId::Move:
+      return Translated(kMoveHint)
+          .arg(n.at(0))
+          .arg(n.at(1))
+          .arg(Translated(kMarkNames[n.at(2) >= 0 && n.at(2) < 5 ? n.at(2) : 0]))
+          .arg(TechniqueNote(n.at(3), n.at(4)));
+    case MessageId::NothingToHint:
+      return Translated(kNothingToHint);
+    case MessageId::Undecided:
+      break;
+  }
+  return Translated(kUndecided);
 }
 
 // Time the solver may take for each command.
@@ -130,29 +182,22 @@ void MainWindow::CheckPuzzle() {
   const Puzzle puzzle = session_.board().ToPuzzle();
   StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
     const solver::SolveResult result = solver::Solve(puzzle, Within(kCheckTime, cancel));
+    solver::SolveVerdict verdict{result.count(), {}};
     std::vector<std::pair<int, int>> cells;
-    const char* text = kUndecided;
-    switch (result.count()) {
-      case solver::Count::Unique:
-        text = kUnique;
-        break;
-      case solver::Count::Multiple:
-        text = kSeveral;
-        cells = solver::DifferingCells(puzzle, result.solutions[0], result.solutions[1]);
-        break;
-      case solver::Count::None: {
-        const std::optional<solver::CellList> kept =
-            solver::SmallClueSet(puzzle, solver::AuthorLimits::Within(kCoreTime, &cancel));
-        if (kept) cells = *kept;
-        text = !kept ? kNone : kept->empty() ? kNoneLayout : kNoneCore;
-        break;
+    if (verdict.count == solver::Count::Multiple) {
+      cells = solver::DifferingCells(puzzle, result.solutions[0], result.solutions[1]);
+    } else if (verdict.count == solver::Count::None) {
+      const std::optional<solver::CellList> kept =
+          solver::SmallClueSet(puzzle, solver::AuthorLimits::Within(kCoreTime, &cancel));
+      if (kept) {
+        cells = *kept;
+        verdict.clueSet = static_cast<int>(kept->size());
       }
-      case solver::Count::Unknown:
-        break;
     }
-    return BackgroundTask::Finish([this, cells, text] {
+    const solver::Message message = solver::MessageOf(verdict, solver::Purpose::Check);
+    return BackgroundTask::Finish([this, cells, message] {
       boardArea_->SetHighlights(cells);
-      showMessage(tr(text));
+      showMessage(TextOf(message));
     });
   });
 }
@@ -168,37 +213,23 @@ void MainWindow::GiveHint() {
     const solver::Hint hint = count == solver::Count::Multiple
                                   ? solver::Hint{}
                                   : solver::FindHint(*board, deadline, &cancel);
-    return BackgroundTask::Finish([this, count, hint] {
-      const auto row = static_cast<std::int16_t>(hint.row);
-      const auto col = static_cast<std::int16_t>(hint.col);
-      if (count == solver::Count::Multiple) {
-        showMessage(tr(kSeveralNoHint));
+    const solver::Message message =
+        count == solver::Count::Multiple
+            ? solver::MessageOf(solver::SolveVerdict{count, {}}, solver::Purpose::Play)
+            : solver::MessageOf(hint);
+    return BackgroundTask::Finish([this, message] {
+      if (message.id == solver::MessageId::WrongMark) {
+        session_.MarkHelped();
+        ShowWrongCell(static_cast<std::int16_t>(message.numbers.at(0)),
+                      static_cast<std::int16_t>(message.numbers.at(1)),
+                      TextOf(message).toStdString());
         return;
       }
-      switch (hint.kind) {
-        case solver::HintKind::Wrong:
-          session_.MarkHelped();
-          ShowWrongCell(row, col, kWrongHint);
-          break;
-        case solver::HintKind::Move:
-          session_.MarkHelped();
-          boardArea_->SetHighlights({{hint.row, hint.col}});
-          showMessage(tr("枠のマス（%1 行 %2 列）には，%3が入ります．%4")
-                          .arg(hint.row)
-                          .arg(hint.col)
-                          .arg(tr(kMarkNames[hint.mark < 5 ? hint.mark : 0]))
-                          .arg(TechniqueNote(hint)));
-          break;
-        case solver::HintKind::None:
-          showMessage(tr(kNothingToHint));
-          break;
-        case solver::HintKind::NoSolution:
-          showMessage(tr(kNoSolution));
-          break;
-        case solver::HintKind::Unknown:
-          showMessage(tr(kUndecided));
-          break;
+      if (message.id == solver::MessageId::Move) {
+        session_.MarkHelped();
+        boardArea_->SetHighlights({{message.numbers.at(0), message.numbers.at(1)}});
       }
+      showMessage(TextOf(message));
     });
   });
 }
@@ -211,20 +242,11 @@ void MainWindow::ShowSolution() {
   StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
     const solver::SolveResult result = solver::Solve(puzzle, Within(kCheckTime, cancel));
     return BackgroundTask::Finish([this, result] {
-      switch (result.count()) {
-        case solver::Count::Unique:
-          session_.ShowSolution(result.solutions[0]);
-          break;
-        case solver::Count::Multiple:
-          showMessage(tr(kSeveralNoHint));
-          break;
-        case solver::Count::None:
-          showMessage(tr(kNoSolution));
-          break;
-        case solver::Count::Unknown:
-          showMessage(tr(kUndecided));
-          break;
+      if (result.count() == solver::Count::Unique) {
+        session_.ShowSolution(result.solutions[0]);
+        return;
       }
+      showMessage(TextOf(solver::MessageOf({result.count(), {}}, solver::Purpose::Play)));
     });
   });
 }

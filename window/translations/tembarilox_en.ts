@@ -561,6 +561,10 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation> (technique: %1)</translation>
     </message>
     <message>
+        <source>（技：%1，その前に%2）</source>
+        <translation> (technique: %1, after %2)</translation>
+    </message>
+    <message>
         <source>解を調べています…</source>
         <translation>Looking for solutions…</translation>
     </message>
