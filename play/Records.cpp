@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "platform/LineList.h"
@@ -125,7 +126,7 @@ Records::Place Records::Find(std::string_view text) const {
     } else if (const std::string_view time = line.substr(padded.size(), kTimeWidth);
                !ReadTimeField(time, seconds)) {
       if (IsLongerNamesLine(line, padded.size())) continue;
-      broken = ConvertError(std::string(time)).what();
+      broken = ConvertError(EscapedText(time)).what();
     }
     place.lines.push_back(index);
     if (!broken.empty()) {

@@ -1145,6 +1145,9 @@ TEST_F(SolverCli, GradePrintsTheLevelAndTheDeductionsPerTechnique) {
   EXPECT_EQ(out, "multiple\n");
   EXPECT_EQ(Tool("grade " + Put("none.txt", test::PuzzleOf({"1..", "...", "..."}))), 1);
   EXPECT_EQ(out, "none\n");
+  // Nothing to solve: no level, said as it is.
+  EXPECT_EQ(Tool("grade " + Put("black.txt", test::PuzzleOf({"55", "05"}))), 0);
+  EXPECT_EQ(out, "grade trivial (no white cell)\n");
 }
 
 TEST_F(SolverCli, GenerateByDifficultyInBatches) {
