@@ -32,10 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Expect(notes.empty(), "a written game reads without notes", written);
   fuzz::Expect(reread.PuzzleText(true) == written, "a written game reads back to the same bytes",
                written);
-  fuzz::Expect(fuzz::BoardState(reread.board()) == game, "a written game reads back the same board");
-  fuzz::Expect(reread.clock().Elapsed() == session.clock().Elapsed() &&
-                   reread.helped() == session.helped(),
-               "a written game keeps its clock and helped mark");
+  fuzz::Expect(fuzz::BoardState(reread.board()) == game,
+               "a written game reads back the same board");
+  fuzz::Expect(
+      reread.clock().Elapsed() == session.clock().Elapsed() && reread.helped() == session.helped(),
+      "a written game keeps its clock and helped mark");
 
   // The history replayed on its own board: back to the bare puzzle and forward again.
   Board board;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "ScratchFolder.h"
@@ -135,6 +136,24 @@ TEST(RecordsNames, NothingFromTheFirstUnderscoreOrDotWhateverTheLength) {
   EXPECT_EQ(Records::ShortName("Tembarilox101_solved_on_" + tail + ".txt"), "Tembarilox101");
   EXPECT_EQ(Records::ShortName("dir/Tembarilox101." + tail + "_" + tail), "Tembarilox101");
   EXPECT_EQ(Records::ShortName(std::string(200, 'a') + ".txt"), std::string(200, 'a'));
+}
+
+// A name that can't be a records line's key stores nothing, whatever the time.
+TEST(RecordsNames, ANameWithAProblemStoresNothing) {
+  test::ScratchFolder folder("tmb-records-names", true);
+  const std::string file = Line("Alpha", 100);
+  for (const std::string name : {"Name ", "Na\nme", "Na\rme"}) {
+    SCOPED_TRACE(name);
+    WriteFileReplacing(kRecordsFileName, file);
+    Records records;
+    records.Select(name);
+    EXPECT_FALSE(records.Usable());
+    EXPECT_EQ(records.Problem().rfind("最高記録を使えません: 問題の名前", 0), 0u)
+        << records.Problem();
+    EXPECT_FALSE(records.Store(5, "2026/12/15", "answer"));
+    EXPECT_EQ(ReadWholeFile(kRecordsFileName), file);
+    EXPECT_FALSE(std::filesystem::exists(name + "_Kotae.txt"));
+  }
 }
 
 }  // namespace
