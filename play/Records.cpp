@@ -185,7 +185,8 @@ void Records::Select(const std::string& name) {
   if (name.find_first_of("\r\n") != std::string::npos) {
     nameProblem_ = std::string(kRecordsOff) + "問題の名前に改行が入っています";
   } else if (!name.empty() && name.back() == ' ' && name.size() < kNameWidth) {
-    nameProblem_ = std::string(kRecordsOff) + "問題の名前が空白で終わっています (" + name + ")";
+    nameProblem_ =
+        std::string(kRecordsOff) + "問題の名前が空白で終わっています (" + EscapedText(name) + ")";
   }
   if (loaded_) {
     Lookup();

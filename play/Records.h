@@ -21,6 +21,8 @@ extern const char* const kRecordsFileName;  // "RecTembarilox.txt"
 // Every line is found by the name it holds, wherever it stands: a file edited by hand
 // (lines out of order, two lines of one puzzle) keeps every record readable. A new
 // line goes where the byte order puts it; a store changes only the puzzle's own line.
+// A name that begins with the bytes of a UTF-8 byte-order mark is kept like any other:
+// when its line comes first, the file gets a mark in front, which reading takes away.
 //
 // A records problem never stops a puzzle from being played: reading never raises, and
 // Problem() says what is wrong. A records file that can't be read turns records off

@@ -35,6 +35,8 @@ struct RecordsCase {
   std::string afterFive;  // the records file after storing 5 seconds (when usable)
 };
 
+void PrintTo(const RecordsCase& c, std::ostream* os) { *os << c.label; }
+
 class RecordsTable : public ::testing::TestWithParam<RecordsCase> {
  protected:
   test::ScratchFolder folder_{"tmb-records-table", true};
