@@ -143,11 +143,13 @@ TEST_F(Cli, FailuresNeverExitZero) {
       {"SpecialFile", "check /dev/zero", 2,
        "/dev/zero: ファイルを開けません: /dev/zero (通常のファイルではありません)"},
       // Every failed write names its reason.
-      {"FullDeviceCheck", "check " + puzzle + " > /dev/full", 2, kFull},
-      {"FullDeviceGenerate", "generate --size 3x3 > /dev/full", 2, kFull},
-      {"FullDeviceRun", "run " + puzzle + " " + Put("d.txt", "dump\n") + " > /dev/full", 2, kFull},
+      {"FullDeviceCheck", "check " + puzzle + " > /dev/full", 2, kFull.c_str()},
+      {"FullDeviceGenerate", "generate --size 3x3 > /dev/full", 2, kFull.c_str()},
+      {"FullDeviceRun", "run " + puzzle + " " + Put("d.txt", "dump\n") + " > /dev/full", 2,
+       kFull.c_str()},
       {"FullDeviceRunTwice",
-       "run " + puzzle + " " + Put("d2.txt", "dump\ncheck\ndump\n") + " > /dev/full", 2, kFull},
+       "run " + puzzle + " " + Put("d2.txt", "dump\ncheck\ndump\n") + " > /dev/full", 2,
+       kFull.c_str()},
   };
   for (const auto& c : cases) {
     std::string out, err;
