@@ -25,9 +25,12 @@ inline void Expect(bool holds, const char* oracle, const std::string& detail = {
 // The grid and every player's mark; the rest of the board follows from them, and
 // CheckInvariants recounts it.
 inline std::string BoardState(const Board& board) {
-  std::string state = FormatPuzzleText(board.ToPuzzle());
-  for (int r = 1; r <= board.rows; ++r) {
-    for (int c = 1; c <= board.cols; ++c) state += static_cast<char>('0' + board.At(r, c).mark);
+  const Puzzle puzzle = board.ToPuzzle();
+  std::string state = FormatPuzzleText(puzzle);
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      state += static_cast<char>('0' + static_cast<int>(board.At(r, c).mark));
+    }
   }
   const std::string broken = test::CheckInvariants(board);
   Expect(broken.empty(), "the board's counters and chains agree with its marks", broken);
