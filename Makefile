@@ -6,9 +6,13 @@
 #               UndefinedBehaviorSanitizer
 #   make bench  build and run the benchmarks
 #   make package  build the Debian package build/tembarilox_VERSION_ARCH.deb
+#   make fuzz   build the fuzz targets of fuzz/ with clang and libFuzzer (build-fuzz/)
+#   make fuzz-short  run each fuzz target for FUZZ_SECONDS from the seed corpus
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
               qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-svg-dev \
@@ -55,6 +59,7 @@ test: build
 	$(MAKE) lint
 	$(MAKE) package-check
 	$(MAKE) test-sanitize
+	if command -v clang++ >/dev/null; then $(MAKE) fuzz-short; fi
 
 package: build
 	cd $(BUILD) && cpack -G DEB
@@ -70,6 +75,17 @@ test-sanitize: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer comes with clang's runtime (libclang-rt-14-dev on Debian 12). Each target
+# runs FUZZ_SECONDS in fuzz-short; run fuzz/run.sh with more for a longer search.
+.PHONY: fuzz fuzz-short
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTEMBARILOX_FUZZ=ON -DTEMBARILOX_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz-short: fuzz
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -151,6 +151,10 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>skipped a move that does not name a white cell</translation>
     </message>
     <message>
+        <source>印の番号が 0〜5 にない手を飛ばしました</source>
+        <translation>skipped a move whose mark is not 0 to 5</translation>
+    </message>
+    <message>
         <source>手順が一杯なので残りの手を飛ばしました</source>
         <translation>the list of moves is full, the remaining moves were skipped</translation>
     </message>
@@ -273,12 +277,20 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>the number of moves is negative (%1)</translation>
     </message>
     <message>
+        <source>手の数が大きすぎます (%1 手まで)</source>
+        <translation>the number of moves is too large (at most %1)</translation>
+    </message>
+    <message>
         <source>手の数 %1 を超える %2 行を読みませんでした</source>
         <translation>%2 lines beyond the %1 moves announced were not read</translation>
     </message>
     <message>
         <source>%1 行目まで: ほかにも白いマスを指していない手を %2 手飛ばしました</source>
         <translation>up to line %1: skipped %2 more moves that do not name a white cell</translation>
+    </message>
+    <message>
+        <source>%1 行目まで: ほかにも印の番号が 0〜5 にない手を %2 手飛ばしました</source>
+        <translation>up to line %1: skipped %2 more moves whose mark is not 0 to 5</translation>
     </message>
     <message>
         <source>問題の名前が空白で終わっています (%1)</source>
@@ -291,6 +303,10 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>最高記録を保存できません: %1</source>
         <translation>The best time cannot be stored: %1</translation>
+    </message>
+    <message>
+        <source>最高記録の行が重なっています: %1 %2 行目 (速いほうの時間を使います)</source>
+        <translation>Best times: one puzzle on several lines: %1 lines %2 (the better time counts)</translation>
     </message>
     <message>
         <source>フォルダにファイルを作成できません: %1 (%2)</source>
