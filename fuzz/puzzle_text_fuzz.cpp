@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Session session;
   session.LoadSamplePuzzle();
-  session.ApplyMove(2, 4, FuchiLT);
+  session.ApplyMove(2, 4, Mark::FuchiLT);
   const std::string before = session.PuzzleText(true);
   try {
     session.LoadText(text, false);

@@ -14,7 +14,7 @@
 #include "ScratchDir.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
-#include "platform/LineList.h"
+#include "platform/LineReader.h"
 #include "play/Records.h"
 
 namespace {
