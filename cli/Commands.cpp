@@ -56,8 +56,8 @@ const char* const kUsage =
 // The usage text with the drawing and solver commands after the others.
 std::string Usage() {
   std::string usage = kUsage;
-  usage.insert(usage.find("\nstate block"), std::string(kRenderUsage) + kBookletUsage +
-                                                  kSolverUsage + kAuthorUsage);
+  usage.insert(usage.find("\nstate block"),
+               std::string(kRenderUsage) + kBookletUsage + kSolverUsage + kAuthorUsage);
   return usage;
 }
 

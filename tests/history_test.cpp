@@ -100,9 +100,9 @@ TEST(Redo, RefusedMovesKeepWhatCanBeRedone) {
   game.ApplyMove(3, 3, Dot);
   game.Undo();
   ASSERT_TRUE(game.canRedo());
-  EXPECT_FALSE(game.ApplyMove(3, 3, Empty));  // the same mark
-  EXPECT_FALSE(game.ApplyMove(1, 1, Dot));    // a black cell
-  EXPECT_FALSE(game.ApplyMove(3, 3, ToMark(9)));      // no mark
+  EXPECT_FALSE(game.ApplyMove(3, 3, Empty));      // the same mark
+  EXPECT_FALSE(game.ApplyMove(1, 1, Dot));        // a black cell
+  EXPECT_FALSE(game.ApplyMove(3, 3, ToMark(9)));  // no mark
   int refused = 0;
   for (const Mark mark : {FuchiLT, FuchiRT, FuchiLB, FuchiRB}) {
     if (game.ApplyMove(1, 2, mark)) {
