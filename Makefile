@@ -87,10 +87,11 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 # Formatting as .clang-format has it, and the small clang-tidy set of .clang-tidy over
-# the program's sources (it reads the compile commands of the build).
+# the program's sources (it reads the compile commands of the build). .ci/tidy reads a
+# folder's sources together, the headers once, and source by source where it finds fault.
 lint: build
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
-	git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)) | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	.ci/tidy $(BUILD) $(JOBS) $$(git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)))
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
