@@ -6,14 +6,9 @@ target_compile_definitions(window_test PRIVATE TEMBARILOX_BUILD_DIR="${CMAKE_BIN
 gtest_discover_tests(window_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
-# The two window programs share their precompiled headers, the widgets' among them.
-target_precompile_headers(window_test PRIVATE ${TMB_TEST_HEADERS} <QApplication> <QLabel>
-                          <QPushButton> <QTest> <QWidget>)
-
 # The window in English and in Japanese, the texts from the core, the menu's folder.
 add_executable(language_test language_test.cpp)
 target_link_libraries(language_test PRIVATE tmb_window Qt6::Test GTest::gtest)
 target_compile_definitions(language_test PRIVATE TEMBARILOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(language_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-target_precompile_headers(language_test REUSE_FROM window_test)
