@@ -18,7 +18,8 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
               qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-svg-dev \
               fonts-ipafont-gothic fonts-dejavu-core xvfb xauth poppler-utils librsvg2-bin \
-              dpkg-dev file desktop-file-utils appstream man-db lintian python3 clang-format clang-tidy
+              dpkg-dev file desktop-file-utils appstream man-db lintian python3 clang-format clang-tidy \
+              clang libclang-rt-dev
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Warnings are errors in continuous integration (CI=true there).
 WERROR     ?= $(if $(filter true,$(CI)),ON,OFF)
@@ -110,4 +111,4 @@ lint: build
 	.ci/tidy $(BUILD) $(JOBS) $$(git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)))
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
