@@ -40,7 +40,8 @@ class PaperWindow : public ::testing::Test {
       return answer;
     };
     form->openDialog = [] { return QStringLiteral("Puzzle.txt"); };
-    form->exportDialog = [this](const ExportRequest&) -> std::optional<ExportRequest> {
+    form->exportDialog = [this](const ExportRequest& preset) -> std::optional<ExportRequest> {
+      presets << preset.path;
       return exportRequest;
     };
     form->printDialog = [this](Content) -> std::optional<PrintRequest> { return printRequest; };
@@ -112,7 +113,7 @@ class PaperWindow : public ::testing::Test {
 
   test::ScratchFolder folder_{"tmb-printwin", true};
   std::unique_ptr<MainWindow> form;
-  QStringList messages, questions;
+  QStringList messages, questions, presets;
   bool answer = false;
   std::optional<ExportRequest> exportRequest;
   std::optional<PrintRequest> printRequest;
@@ -163,6 +164,9 @@ TEST_F(PaperWindow, ExportWritesReadableFiles) {
     EXPECT_NE(text.find("Puzzle"), std::string::npos) << c.path << " lacks its title";
     EXPECT_EQ(text.find("解答") != std::string::npos, c.answerWord) << c.path;
   }
+  // The dialog offers the puzzle's name in the last export's format.
+  EXPECT_EQ(presets.value(0), QStringLiteral("Puzzle.pdf"));
+  EXPECT_EQ(presets.value(3), QStringLiteral("Puzzle.svg"));
 }
 
 // The answer of a puzzle without exactly one is refused with the reason, and the

@@ -3,6 +3,8 @@
 // writing the file run off the window's thread; the printer is painted on it, as Qt
 // wants, which takes a moment even for the largest board.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -113,7 +115,16 @@ void MainWindow::WithSheet(const QString& label, print::Content content, PaperJo
 
 void MainWindow::ExportPuzzle() {
   if (!MayRun(Command::Export)) return;
-  const std::optional<ExportRequest> request = exportDialog(lastExport_);
+  // The puzzle's name, in the folder and the format of the last export.
+  ExportRequest preset = lastExport_;
+  const QFileInfo last(lastExport_.path);
+  const QString stem =
+      QString::fromStdString(std::filesystem::path(session_.puzzleName()).stem().string());
+  if (!stem.isEmpty()) {
+    const QString name = stem + QLatin1Char('.') + last.suffix();
+    preset.path = last.path() == QLatin1String(".") ? name : last.dir().filePath(name);
+  }
+  const std::optional<ExportRequest> request = exportDialog(preset);
   if (!request) return;
   lastExport_ = *request;
   if (request->path.isEmpty()) {
