@@ -48,7 +48,8 @@ void Session::Redo() {
 }
 
 Refusal Session::WhyNot(Command command) const {
-  return tmb::WhyNot(situation_, {clock_.Running(), history_.CanRedo(), working_}, command);
+  return tmb::WhyNot(situation_,
+                     {clock_.Running(), history_.CanRedo(), working_, board_.rows() > 0}, command);
 }
 
 void Session::SetWorking(bool working) {

@@ -101,6 +101,11 @@ Refusal WhyNot(const Situation& now, const Circumstances& around, Command comman
     case ShowSolution:
       if (!playing || !around.clockRunning) return Refusal::NotPlaying;
       return around.working ? Refusal::Busy : Refusal::None;
+    case Print:
+    case Export:
+      // The board as it stands, in any phase; a game in progress too.
+      if (!around.boardLoaded) return Refusal::NotInThisPhase;
+      return around.working ? Refusal::Busy : Refusal::None;
     case PlaceMark:
       return playing ? Refusal::None : Refusal::NotPlaying;
     case SetClue:

@@ -66,6 +66,8 @@ enum class Command : std::uint8_t {
   Redo,          // やり直す
   Hint,          // ヒント
   ShowSolution,  // 解答表示
+  Print,         // 印刷: the puzzle (or its answer) on paper
+  Export,        // 書き出し: the puzzle (or its answer) as a PDF, SVG or PNG file
   PlaceMark,     // a mark on a white cell (the playing panel's clicks and keys)
   SetClue,       // a clue on a cell (the editing panel's clicks and keys)
 };
@@ -87,6 +89,7 @@ struct Circumstances {
   bool clockRunning = false;
   bool canRedo = false;
   bool working = false;
+  bool boardLoaded = false;  // the board has cells
 };
 
 // The one rule of which command may run: None, or why not.

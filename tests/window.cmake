@@ -12,3 +12,10 @@ target_link_libraries(language_test PRIVATE tmb_window Qt6::Test GTest::gtest)
 target_compile_definitions(language_test PRIVATE TEMBARILOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(language_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Print and Export from the window: files read back with poppler's tools and QtSvg, a
+# PDF printer in place of a real one.
+add_executable(printwin_test printwin_test.cpp)
+target_link_libraries(printwin_test PRIVATE tmb_window Qt6::Svg Qt6::Test GTest::gtest)
+gtest_discover_tests(printwin_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -51,6 +51,11 @@ const ActionFace kFaces[] = {
      "Ctrl+H"},
     {Command::ShowSolution, kTools, QT_TRANSLATE_NOOP("tmb::SolverTools", "解答表示"),
      QT_TRANSLATE_NOOP("tmb::SolverTools", "解答を盤に並べます．記録は残りません"), nullptr},
+    {Command::Print, kTools, QT_TRANSLATE_NOOP("tmb::SolverTools", "印刷"),
+     QT_TRANSLATE_NOOP("tmb::SolverTools", "問題や解答を印刷します (Ctrl+P)"), "Ctrl+P"},
+    {Command::Export, kTools, QT_TRANSLATE_NOOP("tmb::SolverTools", "書き出し"),
+     QT_TRANSLATE_NOOP("tmb::SolverTools", "問題や解答を PDF・SVG・PNG に書き出します (Ctrl+E)"),
+     "Ctrl+E"},
 };
 
 }  // namespace

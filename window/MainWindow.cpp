@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     return GenerateDialog::Ask(this, preset);
   };
   lastRequest_.seed = QRandomGenerator::global()->bounded(1, 1000000);
+  SetUpPaper();
   clockTimer_.setInterval(1000);
   Wire();
 
@@ -149,6 +150,8 @@ void MainWindow::WireCommands() {
   on(Command::Redo, [this] { Redo(); });
   on(Command::Hint, [this] { GiveHint(); });
   on(Command::ShowSolution, [this] { ShowSolution(); });
+  on(Command::Print, [this] { PrintPuzzle(); });
+  on(Command::Export, [this] { ExportPuzzle(); });
 }
 
 // ---------------------------------------------------------------------------

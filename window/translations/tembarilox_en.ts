@@ -430,6 +430,85 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
 </context>
 <context>
+    <name>tmb::ExportDialog</name>
+    <message>
+        <source>問題</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>問題と解答</source>
+        <translation>Puzzle and answer</translation>
+    </message>
+    <message>
+        <source>解答は，解がひとつだけの問題のときに付きます</source>
+        <translation>The answer comes with a puzzle that has exactly one solution</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG ファイル (*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>名前の終わりで形式が決まります: .pdf, .svg, .png</source>
+        <translation>The ending of the name decides the format: .pdf, .svg, .png</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>レター</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>向き</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>tmb::GenerateDialog</name>
     <message>
         <source>自動作成</source>
@@ -596,6 +675,57 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>問題を作っています…</source>
         <translation>Making a puzzle…</translation>
     </message>
+    <message>
+        <source>この問題は解が複数あるので，解答は出せません．問題だけにしますか ? </source>
+        <translation>This puzzle has several solutions, so there is no answer to give. Use the puzzle alone?</translation>
+    </message>
+    <message>
+        <source>この問題には解がないので，解答は出せません．問題だけにしますか ? </source>
+        <translation>This puzzle has no solution, so there is no answer to give. Use the puzzle alone?</translation>
+    </message>
+    <message>
+        <source>時間内に解がひとつだけか決まらなかったので，解答は出せません．問題だけにしますか ? </source>
+        <translation>It was not decided in time whether the puzzle has exactly one solution, so there is no answer to give. Use the puzzle alone?</translation>
+    </message>
+    <message>
+        <source>%1 には書き出せません．名前の終わりを .pdf, .svg, .png のどれかにしてください．</source>
+        <translation>Cannot export to %1. End the name with .pdf, .svg or .png.</translation>
+    </message>
+    <message>
+        <source>書き出すファイルの名前を入れてください．</source>
+        <translation>Enter the name of the file to export to.</translation>
+    </message>
+    <message>
+        <source>印刷を始められませんでした．</source>
+        <translation>Printing could not start.</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>書き出しています…</source>
+        <translation>Exporting…</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::PrintDialog</name>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー…</source>
+        <translation>Print preview…</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>tmb::RulesPanel</name>
@@ -729,6 +859,22 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>解答を盤に並べます．記録は残りません</source>
         <translation>Puts the solution on the board; no record is kept</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>問題や解答を印刷します (Ctrl+P)</source>
+        <translation>Prints the puzzle or its answer (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>問題や解答を PDF・SVG・PNG に書き出します (Ctrl+E)</source>
+        <translation>Exports the puzzle or its answer as PDF, SVG or PNG (Ctrl+E)</translation>
     </message>
 </context>
 <context>
