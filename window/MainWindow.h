@@ -14,6 +14,7 @@
 #include "window/CluePicker.h"
 #include "window/CommandColumn.h"
 #include "window/GenerateDialog.h"
+#include "window/Recovery.h"
 #include "window/RulesPanel.h"
 #include "window/SolverTools.h"
 #include "window/TrianglePicker.h"
@@ -97,6 +98,12 @@ class MainWindow : public QWidget, public Host {
   void GeneratePuzzle(int rows, int cols, const GenerateRequest& request);
   void Redo();
 
+  // --- The recovery copy (window/Recovery.cpp).
+  RecoveryKeeper& recovery() { return *recovery_; }
+  // At start-up: offers each copy left by a window whose process ended, until one is
+  // taken up.
+  void OfferRecovery();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +127,8 @@ class MainWindow : public QWidget, public Host {
   // name (the solver's commands), and stays quiet while the solver works.
   bool MayRun(Command command);
   void ShowRules(bool on);
+  // Puts a recovery copy on the board, on its panel.
+  void TakeUp(const RecoveryCopy& copy);
 
   Session session_;
   BoardArea* boardArea_ = nullptr;
@@ -130,6 +139,7 @@ class MainWindow : public QWidget, public Host {
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
   BackgroundTask* task_ = nullptr;
+  RecoveryKeeper* recovery_ = nullptr;
   GenerateRequest lastRequest_;
   QTimer clockTimer_;
   // The save dialog's preselected filter entry, 1..5.
