@@ -12,3 +12,9 @@ target_link_libraries(language_test PRIVATE tmb_window Qt6::Test GTest::gtest)
 target_compile_definitions(language_test PRIVATE TEMBARILOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(language_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The recovery copy: kept, removed, and taken up after the window's process was killed.
+add_executable(recovery_window_test recovery_window_test.cpp)
+target_link_libraries(recovery_window_test PRIVATE tmb_window Qt6::Test GTest::gtest)
+gtest_discover_tests(recovery_window_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

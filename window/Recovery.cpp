@@ -42,7 +42,12 @@ std::unique_ptr<QLockFile>& OwnLock() {
   return lock;
 }
 
-bool HoldsOwnLock() { return OwnLock() && OwnLock()->isLocked(); }
+// Whether this process holds the lock of its copy in the state folder as it now is.
+bool HoldsOwnLock() {
+  const std::unique_ptr<QLockFile>& lock = OwnLock();
+  return lock && lock->isLocked() &&
+         lock->fileName() == RecoveryKeeper::LockPathOf(RecoveryKeeper::OwnCopyPath());
+}
 
 // Takes this process's lock; false when it can't be had.
 bool TakeOwnLock() {
