@@ -251,6 +251,23 @@ TEST_F(RecoveryWindow, TheCopyFollowsTheUnsavedWork) {
   EXPECT_FALSE(FileExists(OwnCopy()));
 }
 
+// A state folder that can't be made: the player is told once, and plays on.
+TEST_F(RecoveryWindow, ACopyThatCannotBeWrittenIsReportedOnce) {
+  fs::create_directories(folder_ / "state");
+  WriteFileReplacing(folder_ / "state/tembarilox", "a file where the folder should be");
+  auto form = MakeWindow();
+  StartGame(*form);
+  Pick(*form, 2, 2, 0);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 3000));
+  Pick(*form, 2, 3, 1);
+  QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton);
+  QTest::qWait(1200);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("復元用のコピーを書けません: ")))
+      << messages[0].toStdString();
+  EXPECT_EQ(form->session().history().Count(), 2);
+}
+
 // Copies left by ended processes: an edit taken up on the editing panel, one kept for
 // a later start, one discarded, and one that can't be read set aside with a message.
 TEST_F(RecoveryWindow, EachAnswerToTheOffer) {

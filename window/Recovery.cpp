@@ -217,7 +217,7 @@ void RecoveryKeeper::Work() {
     pending_.reset();
     busy_ = true;
     hold.unlock();
-    QString failure;
+    std::string failure;
     try {
       if (job) {
         WriteFileReplacing(path, *job);
@@ -225,15 +225,16 @@ void RecoveryKeeper::Work() {
         std::remove(path.c_str());
       }
     } catch (const AppError& e) {
-      failure = CoreText(e.what());
+      failure = e.what();
     }
-    if (!failure.isEmpty()) {
+    if (!failure.empty()) {
+      // Told on the window's thread, once.
       QMetaObject::invokeMethod(
           this,
           [this, failure] {
             if (reported_) return;
             reported_ = true;
-            report(Tr(kCannotWrite).arg(failure));
+            report(Tr(kCannotWrite).arg(CoreText(failure)));
           },
           Qt::QueuedConnection);
     }
