@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "window/CoreTexts.h"
+#include "window/Guard.h"
 #include "window/MainWindow.h"
 
 namespace tmb {
@@ -248,6 +249,11 @@ void RecoveryKeeper::Work() {
 // The window's side
 
 void MainWindow::OfferRecovery() {
+  // The start-up puzzle comes with the drawing surface: a copy taken up goes over it.
+  if (!boardArea_->surface()) {
+    QTimer::singleShot(50, this, [this] { Guard([this] { OfferRecovery(); }); });
+    return;
+  }
   for (const QString& path : RecoveryKeeper::Orphans()) {
     const bool own = path == QFileInfo(RecoveryKeeper::OwnCopyPath()).absoluteFilePath();
     // Held while the user decides, so that a window started meanwhile leaves it alone.
