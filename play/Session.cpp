@@ -264,6 +264,11 @@ std::string Session::PuzzleText(bool withMoves) const {
                           helped_);
 }
 
+void Session::MarkUnsaved() {
+  modified_ = true;
+  Changed();
+}
+
 void Session::Save(const std::string& fileName, bool withMoves) {
   WriteFileReplacing(fileName, PuzzleText(withMoves));
   modified_ = false;

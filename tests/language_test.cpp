@@ -607,6 +607,8 @@ TEST_F(LanguageWindow, AboutBoxSwitchesLanguage) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The windows' recovery copies stay out of the user's state folder.
+  setenv("XDG_STATE_HOME", (std::filesystem::temp_directory_path() / "tmb-test-state").c_str(), 1);
   tmb::Application app(argc, argv);
   tmb::standardErrorBox = app.showError;
   ::testing::InitGoogleTest(&argc, argv);

@@ -19,3 +19,15 @@ add_executable(printwin_test printwin_test.cpp)
 target_link_libraries(printwin_test PRIVATE tmb_window Qt6::Svg Qt6::Test GTest::gtest)
 gtest_discover_tests(printwin_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The recovery copy: kept, removed, and taken up after the window's process was killed.
+add_executable(recovery_window_test recovery_window_test.cpp)
+target_link_libraries(recovery_window_test PRIVATE tmb_window Qt6::Test GTest::gtest)
+gtest_discover_tests(recovery_window_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Slips of the window: the pointer after a clue, solver results that come too late.
+add_executable(window_slips_test window_slips_test.cpp)
+target_link_libraries(window_slips_test PRIVATE tmb_window Qt6::Test GTest::gtest)
+gtest_discover_tests(window_slips_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -35,6 +35,10 @@ const char* const kFixedTexts[] = {
     QT_TRANSLATE_NOOP("core", "シンボリックリンクが多すぎます"),
     QT_TRANSLATE_NOOP("core", "UTF-16 で書かれたファイルには対応していません"),
     QT_TRANSLATE_NOOP("core", "問題の名前に改行が入っています"),
+    // A recovery copy that can't be read (play/Recovery.cpp).
+    QT_TRANSLATE_NOOP("core", "復元用のコピーが途中で切れています"),
+    QT_TRANSLATE_NOOP("core", "復元用のコピーではありません"),
+    QT_TRANSLATE_NOOP("core", "復元用のコピーに mode の行がありません"),
     QT_TRANSLATE_NOOP("core",
                       "　　お　め　で　と　う　　\n（ヒントや解答を使ったので，記録は残りません）"),
     // The solver's techniques and difficulties (solver/Techniques.cpp).

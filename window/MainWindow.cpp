@@ -57,6 +57,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   };
   now = [] { return LocalDays(); };
 
+  recovery_ = new RecoveryKeeper(session_, this);
+  recovery_->report = [this](const QString& text) { showMessage(text); };
   session_.SetHost(this);
   boardArea_ = new BoardArea(session_.board(), this);
   rulesPanel_ = new RulesPanel(boardArea_);
@@ -215,6 +217,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   clockTimer_.stop();
   task_->Cancel();
+  recovery_->Closing();
   event->accept();
 }
 
@@ -243,6 +246,7 @@ void MainWindow::StateChanged() {
   }
   // A triangle pick only ever lands while the game is being played.
   if (!session_.Allowed(Command::PlaceMark)) trianglePicker_->hide();
+  recovery_->Changed();
 }
 
 void MainWindow::ShowMessage(const std::string& text) { showMessage(CoreText(text)); }
@@ -294,6 +298,7 @@ void MainWindow::OpenFile(FileKind kind) {
     }
     showMessage(message);
   }
+  recovery_->SetFile(file);
   session_.SetPuzzleName(file);
 }
 
@@ -304,6 +309,7 @@ void MainWindow::SaveFile(FileKind kind) {
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   session_.Save(file, game);
+  recovery_->SetFile(file);
   if (!game) session_.SetPuzzleName(file);
 }
 

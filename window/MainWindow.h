@@ -15,6 +15,7 @@
 #include "window/CommandColumn.h"
 #include "window/ExportDialog.h"
 #include "window/GenerateDialog.h"
+#include "window/Recovery.h"
 #include "window/RulesPanel.h"
 #include "window/SolverTools.h"
 #include "window/TrianglePicker.h"
@@ -110,6 +111,11 @@ class MainWindow : public QWidget, public Host {
   // the puzzle has exactly one, printed or written to a PDF, SVG or PNG file.
   void PrintPuzzle();
   void ExportPuzzle();
+  // --- The recovery copy (window/Recovery.cpp).
+  RecoveryKeeper& recovery() { return *recovery_; }
+  // At start-up: offers each copy left by a window whose process ended, until one is
+  // taken up.
+  void OfferRecovery();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -143,6 +149,8 @@ class MainWindow : public QWidget, public Host {
   using PaperJob = std::function<BackgroundTask::Finish(const print::Sheet&, print::Content)>;
   void WithSheet(const QString& label, print::Content content, PaperJob then);
   void PrintSheet(const print::Sheet& sheet, print::Content content, bool preview);
+  // Puts a recovery copy on the board, on its panel.
+  void TakeUp(const RecoveryCopy& copy);
 
   Session session_;
   BoardArea* boardArea_ = nullptr;
@@ -153,6 +161,7 @@ class MainWindow : public QWidget, public Host {
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
   BackgroundTask* task_ = nullptr;
+  RecoveryKeeper* recovery_ = nullptr;
   GenerateRequest lastRequest_;
   QTimer clockTimer_;
   // The save dialog's preselected filter entry, 1..5.

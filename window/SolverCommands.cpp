@@ -45,6 +45,9 @@ const char* const kSolutionQuestion = QT_TRANSLATE_NOOP(
     "tmb::MainWindow", "解答を表示すると，このゲームの記録は残りません．表示しますか ? ");
 const char* const kBoardChanged = QT_TRANSLATE_NOOP(
     "tmb::MainWindow", "調べている間に盤が変わったので，結果を使いませんでした．");
+const char* const kSituationChanged = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow",
+    "調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．");
 const char* const kOnlyWhilePlaying =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "パズル実行中で，時計が動いているときに使えます．");
 const char* const kOnlyWhileEditing =
@@ -163,11 +166,17 @@ std::string MainWindow::BoardKey() const {
 
 void MainWindow::StartWork(const QString& label, BackgroundTask::Work work) {
   const std::string key = BoardKey();
-  task_->Start(label, [this, key, work = std::move(work)](const std::atomic<bool>& cancel) {
+  // A hint or the solution arriving after Pause would be given while the clock stands.
+  const Phase phase = session_.phase();
+  task_->Start(label, [this, key, phase, work = std::move(work)](const std::atomic<bool>& cancel) {
     BackgroundTask::Finish finish = work(cancel);
-    return BackgroundTask::Finish([this, key, finish = std::move(finish)] {
+    return BackgroundTask::Finish([this, key, phase, finish = std::move(finish)] {
       if (BoardKey() != key) {
         showMessage(tr(kBoardChanged));
+        return;
+      }
+      if (session_.phase() != phase) {
+        showMessage(tr(kSituationChanged));
         return;
       }
       finish();

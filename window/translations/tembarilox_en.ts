@@ -316,6 +316,18 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>ファイルが大きすぎます: %1 (%2 バイト、読めるのは %3 バイトまで)</source>
         <translation>The file is too large: %1 (%2 bytes, at most %3 can be read)</translation>
     </message>
+    <message>
+        <source>復元用のコピーが途中で切れています</source>
+        <translation>The recovery copy is cut short</translation>
+    </message>
+    <message>
+        <source>復元用のコピーではありません</source>
+        <translation>This is not a recovery copy</translation>
+    </message>
+    <message>
+        <source>復元用のコピーに mode の行がありません</source>
+        <translation>The recovery copy has no mode line</translation>
+    </message>
 </context>
 <context>
     <name>tmb::BackgroundTask</name>
@@ -725,6 +737,55 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+        <source>調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．</source>
+        <translation>The clock stopped or the panel changed while the work ran, so its result was not used.</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::RecoveryKeeper</name>
+    <message>
+        <source>前回，保存しないまま終わったゲームがあります．
+
+%1&#x3000;%2手&#x3000;%3
+
+続きから始めますか ? </source>
+        <translation>A game was left unsaved when the program last ended.
+
+%1  %2 moves  %3
+
+Take it up again?</translation>
+    </message>
+    <message>
+        <source>前回，保存しないまま終わった問題の編集があります．
+
+%1
+
+続きから編集しますか ? </source>
+        <translation>A puzzle being edited was left unsaved when the program last ended.
+
+%1
+
+Take the editing up again?</translation>
+    </message>
+    <message>
+        <source>復元用のコピーを書けません: %1</source>
+        <translation>The recovery copy cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>復元用のコピーを読めません（%1）: %2</source>
+        <translation>The recovery copy cannot be read (%1): %2</translation>
+    </message>
+    <message>
+        <source>続ける</source>
+        <translation>Take up</translation>
+    </message>
+    <message>
+        <source>捨てる</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>あとで</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
