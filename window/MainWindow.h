@@ -9,6 +9,7 @@
 
 #include "play/Session.h"
 #include "window/Actions.h"
+#include "window/AuthorPanel.h"
 #include "window/BackgroundTask.h"
 #include "window/BoardArea.h"
 #include "window/CluePicker.h"
@@ -52,6 +53,7 @@ class MainWindow : public QWidget, public Host {
   CluePicker* cluePicker() const { return cluePicker_; }
   RulesPanel* rulesPanel() const { return rulesPanel_; }
   SolverTools* solverTools() const { return solverTools_; }
+  AuthorPanel* authorPanel() const { return authorPanel_; }
   BackgroundTask& task() { return *task_; }
   QTimer& clockTimer() { return clockTimer_; }
   int saveFilterIndex() const { return saveFilterIndex_; }
@@ -96,6 +98,10 @@ class MainWindow : public QWidget, public Host {
   void GeneratePuzzle();
   void GeneratePuzzle(int rows, int cols, const GenerateRequest& request);
   void Redo();
+  // --- The author's assistant (AuthorCommands.cpp). Editing: the clue the status
+  // proposes put on the board; the spare clues taken away, off the window's thread.
+  void TakeSuggestion();
+  void RemoveSpareClues();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -129,6 +135,7 @@ class MainWindow : public QWidget, public Host {
   CommandActions* actions_ = nullptr;
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
+  AuthorPanel* authorPanel_ = nullptr;
   BackgroundTask* task_ = nullptr;
   GenerateRequest lastRequest_;
   QTimer clockTimer_;
