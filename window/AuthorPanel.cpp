@@ -70,8 +70,19 @@ void FrameLayer::paintEvent(QPaintEvent* /*event*/) {
 
 namespace {
 
+// A line that wraps to the panel's width: that is all the width it asks for.
+class WrappedLine : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override {
+    const int w = std::max(1, contentsRect().width());
+    return {width(), heightForWidth(w)};
+  }
+  QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
 QLabel* Line(QWidget* parent, const QColor& colour) {
-  auto* label = new QLabel(parent);
+  auto* label = new WrappedLine(parent);
   label->setWordWrap(true);
   label->setFont(Face(kProportionalFace, 11, false));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
