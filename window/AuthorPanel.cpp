@@ -11,6 +11,7 @@
 #include "play/Session.h"
 #include "window/Actions.h"
 #include "window/BoardArea.h"
+#include "window/CommandColumn.h"
 #include "window/Style.h"
 
 namespace tmb {
@@ -70,19 +71,23 @@ void FrameLayer::paintEvent(QPaintEvent* /*event*/) {
 
 namespace {
 
-// A line that wraps to the panel's width: that is all the width it asks for.
+// The width of the panel's lines: the column's less the panel's frame and margins.
+constexpr int kLineWidth = CommandColumn::kWidth - 14;
+
+// A line that wraps to the panel's width: that is all the width it asks for, and the
+// height its text then takes.
 class WrappedLine : public QLabel {
  public:
   using QLabel::QLabel;
-  QSize sizeHint() const override {
-    const int w = std::max(1, contentsRect().width());
-    return {width(), heightForWidth(w)};
-  }
-  QSize minimumSizeHint() const override { return {0, 0}; }
+  // Whatever width the layout offers, the line is as wide as it is fixed to be.
+  int heightForWidth(int /*offered*/) const override { return QLabel::heightForWidth(kLineWidth); }
+  QSize sizeHint() const override { return {kLineWidth, heightForWidth(kLineWidth)}; }
+  QSize minimumSizeHint() const override { return {kLineWidth, 0}; }
 };
 
 QLabel* Line(QWidget* parent, const QColor& colour) {
   auto* label = new WrappedLine(parent);
+  label->setFixedWidth(kLineWidth);
   label->setWordWrap(true);
   label->setFont(Face(kProportionalFace, 11, false));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
