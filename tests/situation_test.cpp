@@ -107,6 +107,11 @@ TEST(Situation, SolverAndBoardCommands) {
       {editing, stopped, SetClue, Refusal::None},
       {running, clock, SetClue, Refusal::NotEditing},
       {running, clock, Start, Refusal::NotInThisPhase},
+      // The author's commands: editing only, not while the solver works.
+      {editing, stopped, TakeSuggestion, Refusal::None},
+      {editing, busy, RemoveSpareClues, Refusal::Busy},
+      {paused, stopped, TakeSuggestion, Refusal::NotEditing},
+      {running, clock, RemoveSpareClues, Refusal::NotEditing},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WhyNot(c.now, c.around, c.command), c.why)
