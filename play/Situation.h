@@ -52,24 +52,26 @@ Situation Next(const Situation& now, Event event, bool movesLeft);
 // from Session::Allowed; a command added later (printing, exporting a picture) gets
 // its line here and its rule in WhyNot.
 enum class Command : std::uint8_t {
-  OpenPuzzle,        // 開く (editing panel)
-  NewPuzzle,         // 新規
-  SavePuzzle,        // 保存 (editing panel)
-  Start,             // 開始
-  Undo,              // 一手戻る
-  Pause,             // 中断
-  Continue,          // 続行
-  SaveGame,          // 保存 (playing panel: the game with its moves)
-  OpenGame,          // 開く (playing panel: a puzzle or a saved game)
-  CheckPuzzle,       // 問題検査
-  Generate,          // 自動作成
-  Redo,              // やり直す
-  Hint,              // ヒント
-  ShowSolution,      // 解答表示
-  PlaceMark,         // a mark on a white cell (the playing panel's clicks and keys)
-  SetClue,           // a clue on a cell (the editing panel's clicks and keys)
-  TakeSuggestion,    // この手がかりを置く: the clue the author's assistant proposes
-  RemoveSpareClues,  // 余分な数字を消す: the clues a unique puzzle can do without
+  OpenPuzzle,    // 開く (editing panel)
+  NewPuzzle,     // 新規
+  SavePuzzle,    // 保存 (editing panel)
+  Start,         // 開始
+  Undo,          // 一手戻る
+  Pause,         // 中断
+  Continue,      // 続行
+  SaveGame,      // 保存 (playing panel: the game with its moves)
+  OpenGame,      // 開く (playing panel: a puzzle or a saved game)
+  CheckPuzzle,   // 問題検査
+  Generate,      // 自動作成
+  Redo,          // やり直す
+  Hint,          // ヒント
+  ShowSolution,  // 解答表示
+  PlaceMark,     // a mark on a white cell (the playing panel's clicks and keys)
+  SetClue,       // a clue on a cell (the editing panel's clicks and keys)
+  // この手がかりを置く: the clue the author's assistant proposes.
+  TakeSuggestion,
+  // 余分な数字を消す: the clues a unique puzzle can do without.
+  RemoveSpareClues,
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::RemoveSpareClues) + 1;
 
