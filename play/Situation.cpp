@@ -95,6 +95,8 @@ Refusal WhyNot(const Situation& now, const Circumstances& around, Command comman
       return around.canRedo ? Refusal::None : Refusal::NothingToRedo;
     case CheckPuzzle:
     case Generate:
+    case TakeSuggestion:
+    case RemoveSpareClues:
       if (now.phase != Phase::Editing) return Refusal::NotEditing;
       return around.working ? Refusal::Busy : Refusal::None;
     case Hint:

@@ -118,6 +118,11 @@ TEST(Situation, SolverAndBoardCommands) {
       {editing, loadedBusy, Export, Refusal::Busy},
       {running, Circumstances{true, false, true, true}, Print, Refusal::Busy},
       {Situation{}, stopped, Print, Refusal::NotInThisPhase},  // no board yet
+      // The author's commands: editing only, not while the solver works.
+      {editing, stopped, TakeSuggestion, Refusal::None},
+      {editing, busy, RemoveSpareClues, Refusal::Busy},
+      {paused, stopped, TakeSuggestion, Refusal::NotEditing},
+      {running, clock, RemoveSpareClues, Refusal::NotEditing},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WhyNot(c.now, c.around, c.command), c.why)

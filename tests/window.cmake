@@ -31,3 +31,9 @@ add_executable(window_slips_test window_slips_test.cpp)
 target_link_libraries(window_slips_test PRIVATE tmb_window Qt6::Test GTest::gtest)
 gtest_discover_tests(window_slips_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The author's assistant in the window: the live status, proposals, spare clues.
+add_executable(authorwin_test authorwin_test.cpp)
+target_link_libraries(authorwin_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+gtest_discover_tests(authorwin_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

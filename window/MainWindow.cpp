@@ -70,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   // Below the playing panel, above the space that keeps the close button at the
   // bottom: no specified control moves.
   static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(4, solverTools_);
+  authorPanel_ = new AuthorPanel(commands_, *actions_, session_, boardArea_);
+  static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(5, authorPanel_);
   task_ = new BackgroundTask(this);
   generateDialog = [this](const GenerateRequest& preset) {
     return GenerateDialog::Ask(this, preset);
@@ -154,6 +156,8 @@ void MainWindow::WireCommands() {
   on(Command::ShowSolution, [this] { ShowSolution(); });
   on(Command::Print, [this] { PrintPuzzle(); });
   on(Command::Export, [this] { ExportPuzzle(); });
+  on(Command::TakeSuggestion, [this] { TakeSuggestion(); });
+  on(Command::RemoveSpareClues, [this] { RemoveSpareClues(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -234,6 +238,7 @@ void MainWindow::FitBoard() { boardArea_->FitBoard(); }
 
 void MainWindow::StateChanged() {
   actions_->Refresh(session_);
+  authorPanel_->Follow();
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
   commands_->clockLabel()->setText(CoreText(ClockText(session_.clock().Elapsed())));
   if (!session_.captionName().empty()) {

@@ -9,6 +9,7 @@
 
 #include "play/Session.h"
 #include "window/Actions.h"
+#include "window/AuthorPanel.h"
 #include "window/BackgroundTask.h"
 #include "window/BoardArea.h"
 #include "window/CluePicker.h"
@@ -62,6 +63,7 @@ class MainWindow : public QWidget, public Host {
   CluePicker* cluePicker() const { return cluePicker_; }
   RulesPanel* rulesPanel() const { return rulesPanel_; }
   SolverTools* solverTools() const { return solverTools_; }
+  AuthorPanel* authorPanel() const { return authorPanel_; }
   BackgroundTask& task() { return *task_; }
   QTimer& clockTimer() { return clockTimer_; }
   int saveFilterIndex() const { return saveFilterIndex_; }
@@ -106,6 +108,10 @@ class MainWindow : public QWidget, public Host {
   void GeneratePuzzle();
   void GeneratePuzzle(int rows, int cols, const GenerateRequest& request);
   void Redo();
+  // --- The author's assistant (AuthorCommands.cpp). Editing: the clue the status
+  // proposes put on the board; the spare clues taken away, off the window's thread.
+  void TakeSuggestion();
+  void RemoveSpareClues();
 
   // --- Paper (window/PrintCommands.cpp): the puzzle on the board, or its answer when
   // the puzzle has exactly one, printed or written to a PDF, SVG or PNG file.
@@ -160,6 +166,7 @@ class MainWindow : public QWidget, public Host {
   CommandActions* actions_ = nullptr;
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
+  AuthorPanel* authorPanel_ = nullptr;
   BackgroundTask* task_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   GenerateRequest lastRequest_;

@@ -330,6 +330,89 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
 </context>
 <context>
+    <name>tmb::AuthorPanel</name>
+    <message>
+        <source>この手がかりを置く</source>
+        <translation>Take this clue</translation>
+    </message>
+    <message>
+        <source>枠の提案どおりに数字を置きます．手がかりの選択で元に戻せます (Ctrl+J)</source>
+        <translation>Puts the proposed clue on the board; the clue picker changes it back (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>余分な数字を消す</source>
+        <translation>Remove spare clues</translation>
+    </message>
+    <message>
+        <source>解がひとつで難しさも変わらないまま，消せる数字をできるだけ消します</source>
+        <translation>Removes as many clues as can go while the puzzle keeps one solution and its difficulty</translation>
+    </message>
+    <message>
+        <source>検査中…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．推理の技だけでは解けず，試しに置いてみる探索が要ります．</source>
+        <translation>One solution. The techniques alone don't solve it: it needs search, trying marks out.</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．難しさ：%1（レベル %2）．</source>
+        <translation>One solution. Difficulty: %1 (level %2).</translation>
+    </message>
+    <message>
+        <source>いちばん難しい技は%1で，枠のマス（%2 行 %3 列）ではじめて要ります．</source>
+        <translation> The hardest technique is %1, first needed at the framed cell (row %2, column %3).</translation>
+    </message>
+    <message>
+        <source>解が複数あります．枠で囲んだ %1 マスで，二つの解が分かれます．</source>
+        <translation>Several solutions. Two of them differ in the %1 framed cells.</translation>
+    </message>
+    <message>
+        <source>解がありません．解をなくしている数字は，時間内に絞りこめませんでした．</source>
+        <translation>No solution. The clues that rule it out were not narrowed down in time.</translation>
+    </message>
+    <message>
+        <source>解がありません．数字がなくても，黒マスの並びだけで解がなくなります．</source>
+        <translation>The puzzle has no solution. The black cells alone allow none, whatever their numbers.</translation>
+    </message>
+    <message>
+        <source>解がありません．枠で囲んだ %1 個の数字だけで，もう解がなくなります．</source>
+        <translation>No solution. The %1 framed clues alone already allow none.</translation>
+    </message>
+    <message>
+        <source>%1 秒では決まりませんでした．問題検査でもっと長く調べられます．</source>
+        <translation>Not decided within %1 seconds. Check looks longer.</translation>
+    </message>
+    <message>
+        <source>提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
+        <translation>Proposal (orange frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
+    </message>
+    <message>
+        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
+        <translation>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
+    </message>
+    <message>
+        <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
+        <translation>No clue that makes the solution unique was found in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字を探しています…</source>
+        <translation>Looking for spare clues…</translation>
+    </message>
+    <message>
+        <source>消せる数字は，時間内に調べ終わりませんでした．</source>
+        <translation>The spare clues were not all checked in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字はありません．</source>
+        <translation>No clue can be removed.</translation>
+    </message>
+    <message>
+        <source>緑の枠の %1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
+        <translation>Any one of the %1 clues framed in green can be removed without changing the solution or the difficulty.</translation>
+    </message>
+</context>
+<context>
     <name>tmb::BackgroundTask</name>
     <message>
         <source>キャンセル</source>
@@ -557,6 +640,30 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>点対称（半回転）</source>
+        <translation>Half turn</translation>
+    </message>
+    <message>
+        <source>90度回転</source>
+        <translation>Quarter turn</translation>
+    </message>
+    <message>
+        <source>左右対称</source>
+        <translation>Mirror (left and right)</translation>
+    </message>
+    <message>
+        <source>黒マスの並びの対称です．90度回転は正方形の盤だけで選べます</source>
+        <translation>The symmetry of the black cells. A quarter turn is only for square boards</translation>
+    </message>
+    <message>
+        <source>対称</source>
+        <translation>Symmetry</translation>
     </message>
 </context>
 <context>
@@ -786,6 +893,12 @@ Take the editing up again?</translation>
     <message>
         <source>あとで</source>
         <translation>Later</translation>
+        <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
+        <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字を消しています…</source>
+        <translation>Removing spare clues…</translation>
     </message>
 </context>
 <context>
