@@ -92,12 +92,18 @@ class HintSearch {
 
   Hint Run() {
     if (std::optional<Hint> hint = CountSolutions()) return *hint;
+    Hint hint = Search();
+    hint.several = !unique_;
+    return hint;
+  }
+
+ private:
+  Hint Search() {
     if (std::optional<Hint> hint = FirstWrongMark()) return *hint;
     if (std::optional<Hint> hint = FirstByTechniques()) return *hint;
     return FirstBySearch();
   }
 
- private:
   static Hint Made(HintKind kind, int r = 0, int c = 0, std::uint8_t mark = 0,
                    std::string reason = {}) {
     Hint hint;
@@ -175,16 +181,17 @@ class HintSearch {
     for (int r = 1; r <= puzzle_.rows; ++r) {
       for (int c = 1; c <= puzzle_.cols; ++c) {
         const Cell& cell = board_.At(r, c);
-        if (cell.kind != kWhite || cell.mark == Empty || cell.mark > Dot) continue;
-        const std::uint8_t want = cell.mark == Dot ? std::uint8_t{Empty} : cell.mark;
+        const std::uint8_t code = MarkCode(cell.mark);
+        if (cell.kind != kWhite || code == Empty || code > Dot) continue;
+        const std::uint8_t want = code == Dot ? std::uint8_t{Empty} : code;
         const std::size_t k = Slot(r, c);
         if (AnyHas(k, want)) continue;
         const Answer found = unique_ ? Answer::No : FindWith(k, static_cast<Domain>(1 << want));
         if (found == Answer::Late) return Made(HintKind::Unknown);
         if (found == Answer::No) {
           return Made(HintKind::Wrong, r, c, 0,
-                      cell.mark == Dot ? "every solution has a triangle here"
-                                       : "no solution has this triangle here");
+                      code == Dot ? "every solution has a triangle here"
+                                  : "no solution has this triangle here");
         }
       }
     }
@@ -196,7 +203,7 @@ class HintSearch {
     for (int r = 1; r <= puzzle_.rows; ++r) {
       for (int c = 1; c <= puzzle_.cols; ++c) {
         const std::uint8_t p = puzzle_.At(r, c);
-        const std::uint8_t mark = board_.At(r, c).mark;
+        const std::uint8_t mark = MarkCode(board_.At(r, c).mark);
         if (p != kWhiteCell) {
           engine_.SetBlack(r, c, p);
         } else if (IsTriangle(mark)) {
@@ -251,7 +258,7 @@ class HintSearch {
         const std::size_t k = Slot(r, c);
         if (!(d & kTriangleBits) || (d & (d - 1)) || offered_[k]) continue;
         const auto t = static_cast<std::uint8_t>(std::countr_zero(unsigned(d)));
-        if (board_.At(r, c).mark == t) continue;
+        if (MarkCode(board_.At(r, c).mark) == t) continue;
         offered_[k] = 1;
         const Answer every = EveryHas(k, t);
         if (every == Answer::Late) {
@@ -293,7 +300,7 @@ class HintSearch {
       for (int c = 1; c <= puzzle_.cols; ++c) {
         const std::size_t k = Slot(r, c);
         const std::uint8_t t = known_[0][k];
-        if (!IsTriangle(t) || board_.At(r, c).mark == t || offered_[k]) continue;
+        if (!IsTriangle(t) || MarkCode(board_.At(r, c).mark) == t || offered_[k]) continue;
         const Answer every = EveryHas(k, t);
         if (every == Answer::Late) return Made(HintKind::Unknown);
         if (every == Answer::Yes) {
