@@ -56,10 +56,11 @@ inline constexpr std::array<Palette, 3> kPalettes{{
      Rgb(0, 90, 160),
      Rgb(255, 240, 170),
      clBlack,
-     Rgb(213, 94, 0),
-     Rgb(0, 158, 115),
      Rgb(204, 121, 167),
-     {clWhite, Rgb(240, 228, 66), Rgb(230, 159, 0), Rgb(86, 180, 233), Rgb(170, 170, 170), clBlack},
+     Rgb(0, 158, 115),
+     Rgb(255, 0, 255),
+     // met, then darker the more is still to go
+     {clWhite, Rgb(240, 228, 66), Rgb(86, 180, 233), Rgb(230, 97, 0), Rgb(0, 114, 178), clBlack},
      true},
     // Black and white with the strongest colours; a met clue is also underlined.
     {"contrast",
@@ -72,8 +73,9 @@ inline constexpr std::array<Palette, 3> kPalettes{{
      clBlack,
      clRed,
      Rgb(255, 0, 255),
-     Rgb(0, 255, 0),
-     {clWhite, clAqua, Rgb(255, 160, 0), Rgb(255, 96, 96), Rgb(160, 160, 255), clBlack},
+     Rgb(0, 128, 255),
+     // met, then darker the more is still to go
+     {clWhite, Rgb(255, 255, 0), Rgb(0, 255, 255), Rgb(0, 255, 0), Rgb(255, 64, 64), clBlack},
      true},
 }};
 
