@@ -325,14 +325,22 @@ void BoardArea::BringIntoView(int row, int col) {
   // Cells smaller than this many window pixels a side can't be made out: zoom in.
   constexpr int kSeenZoom = 6;
   if (zoomBar_->value() < kSeenZoom) zoomBar_->setValue(kSeenZoom);
+  // As little scrolling as shows the cell with two cells' room beside it, so it lands
+  // near an edge of the view rather than under a box in the middle.
   const PixelRect cell = Mapping().Square(row, col);
-  const int margin = image_->scale;  // half a cell
-  if (cell.left >= margin && cell.top >= margin && cell.right <= image_->Width() - margin &&
-      cell.bottom <= image_->Height() - margin) {
-    return;
-  }
-  const WorldPoint centre = Mapping().WorldCentre(row, col);
-  ScrollViewTo(centre.x, centre.y);
+  const int w = image_->Width(), h = image_->Height();
+  const int marginX = std::min(4 * image_->scale, w / 4);
+  const int marginY = std::min(4 * image_->scale, h / 4);
+  const auto shift = [](int low, int high, int margin, int size) {
+    if (low < margin) return margin - low;
+    if (high > size - margin) return std::max(size - margin - high, margin - low);
+    return 0;
+  };
+  const int dx = shift(cell.left, cell.right, marginX, w);
+  const int dy = shift(cell.top, cell.bottom, marginY, h);
+  if (dx == 0 && dy == 0) return;
+  ScrollViewTo(viewCenterX_ - static_cast<double>(dx) / image_->scale,
+               viewCenterY_ - static_cast<double>(dy) / image_->scale);
   Redraw();
 }
 
