@@ -62,13 +62,14 @@ inline constexpr std::array<Palette, 3> kPalettes{{
      // met, then darker the more is still to go
      {clWhite, Rgb(240, 228, 66), Rgb(86, 180, 233), Rgb(230, 97, 0), Rgb(0, 114, 178), clBlack},
      true},
-    // Black and white with the strongest colours; a met clue is also underlined.
+    // White cells against black ones with the strongest colours, the board on grey so
+    // that black cells at its edge show; a met clue is also underlined.
     {"contrast",
-     clBlack,
+     Rgb(96, 96, 96),
      clBlack,
      clWhite,
      Rgb(255, 255, 0),
-     clBlack,
+     Rgb(0, 0, 170),
      Rgb(200, 200, 200),
      clBlack,
      clRed,
