@@ -49,9 +49,16 @@ void Canvas::Resize(int width, int height) {
     std::copy_n(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y)), w,
                 reinterpret_cast<std::uint32_t*>(next.scanLine(y)));
   }
+  next.setDevicePixelRatio(pixelRatio_);
   image_ = std::move(next);
   visited_.clear();
   Adopt();
+}
+
+void Canvas::SetPixelRatio(int ratio) {
+  pixelRatio_ = std::max(ratio, 1);
+  image_.setDevicePixelRatio(pixelRatio_);
+  Touch();
 }
 
 void Canvas::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, std::uint32_t rgb) {

@@ -77,6 +77,11 @@ class Canvas {
   // Changes the picture's size; what fits stays at the top-left, new area is white.
   void Resize(int width, int height);
   const QImage& Image() const { return image_; }
+  // Device pixels per pixel of the window showing the picture (2 on a screen scaled
+  // twice): the picture's pixels are the screen's, and it is shown at 1 / ratio of
+  // its size. Kept across Resize.
+  int PixelRatio() const { return pixelRatio_; }
+  void SetPixelRatio(int ratio);
 
   Colour PenColor() const { return penColor_; }
   void SetPenColor(Colour colour) { penColor_ = colour; }
@@ -172,6 +177,7 @@ class Canvas {
   void SpanFill(std::int32_t x, std::int32_t y, const Area& area);
 
   QImage image_;
+  int pixelRatio_ = 1;
   std::uint32_t* bits_ = nullptr;
   std::size_t stride_ = 0;
   int width_ = 0;

@@ -41,6 +41,10 @@ class DrawingSurface {
   Canvas& GetCanvas() { return canvas_; }
   const Canvas& GetCanvas() const { return canvas_; }
   const QImage& Picture() const { return canvas_.Image(); }
+  // Device pixels per pixel of the window that shows the picture; the picture's size
+  // and every coordinate here are in device pixels.
+  int PixelRatio() const { return canvas_.PixelRatio(); }
+  void SetPixelRatio(int ratio) { canvas_.SetPixelRatio(ratio); }
 
   void SetPenColor(Colour colour) { canvas_.SetPenColor(colour); }
   void SetPenWidth(int width) { canvas_.SetPenWidth(width); }

@@ -7,8 +7,9 @@
 namespace tmb {
 
 // Shows a drawing surface's picture in a window and reports the mouse on it in the
-// picture's pixels. The surface holds all drawing; this widget only puts it on the
-// screen, so the surface works the same with no window at all.
+// picture's pixels (device pixels: on a screen scaled twice, two to a widget pixel). The surface
+// holds all drawing; this widget only puts it on the screen, so the surface works the same with no
+// window at all.
 class ImageControl : public QWidget {
   Q_OBJECT
 
@@ -16,6 +17,14 @@ class ImageControl : public QWidget {
   explicit ImageControl(DrawingSurface& surface, QWidget* parent = nullptr);
 
   DrawingSurface& Surface() { return surface_; }
+
+  // The surface's pixels hold the screen's device pixels (PixelRatio of them to a
+  // pixel of the widget). The surface pixel under a point of the widget, the widget's
+  // point of a surface pixel, and the widget's rectangle covering surface pixels
+  // (right and bottom exclusive).
+  QPoint ToSurface(QPointF point) const;
+  QPoint FromSurface(PixelPoint pixel) const;
+  QRect FromSurface(const PixelRect& pixels) const;
 
  signals:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

@@ -34,6 +34,9 @@ struct Hint {
   // technique used on the way and where (its latest use), when that was harder:
   // "grid point: ..., after what-if at 3 3". Set for Wrong and Move.
   std::string reason;
+  // The puzzle has more than one solution (the count FindHint starts with), for a
+  // caller that gives no hints then without solving the puzzle again.
+  bool several = false;
 };
 
 // A hint for the game on the board. First the first mark, row by row, that no

@@ -119,7 +119,7 @@ TEST_F(AuthorWindow, StatusFollowsEveryChangeWithoutABox) {
     Settle();
     EXPECT_TRUE(Status().contains(QString::fromUtf8(c.status))) << Status().toStdString();
     for (auto [r, col] : c.framed) {
-      EXPECT_EQ(PixelInsideFrame(r, col), 0xFF00FFu) << c.text;
+      EXPECT_EQ(PixelInsideFrame(r, col), 0xFF8000u) << c.text;  // the frame's orange
       // The frame leaves the clue's digit in sight: the middle is not only black and frame.
       QSet<QRgb> middle = MiddleColours(r, col);
       middle.remove(0x000000);

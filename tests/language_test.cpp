@@ -360,12 +360,12 @@ TEST(MessageBoxes, TitlesAndButtonsInTheWindowsLanguage) {
       {Language::Japanese,
        {QStringLiteral("警告"), QStringLiteral("?"), QStringLiteral("はい(&Y)"),
         QStringLiteral("キャンセル")},
-       {QStringLiteral("題"), QStringLiteral("!"), QStringLiteral("OK")},
+       {QStringLiteral("ヒント"), QStringLiteral("!"), QStringLiteral("OK")},
        {QStringLiteral("エラー"), QStringLiteral("x"), QStringLiteral("OK")}},
       {Language::English,
        {QStringLiteral("Warning"), QStringLiteral("?"), QStringLiteral("&Yes"),
         QStringLiteral("Cancel")},
-       {QStringLiteral("題"), QStringLiteral("!"), QStringLiteral("OK")},
+       {QStringLiteral("ヒント"), QStringLiteral("!"), QStringLiteral("OK")},
        {QStringLiteral("Error"), QStringLiteral("x"), QStringLiteral("OK")}},
   };
   for (const Case& c : cases) {
@@ -373,7 +373,10 @@ TEST(MessageBoxes, TitlesAndButtonsInTheWindowsLanguage) {
     QWidget parent;
     parent.setWindowTitle(QStringLiteral("題"));
     EXPECT_EQ(MessageBoxTexts([&] { AskYesCancel(&parent, QStringLiteral("?")); }), c.yesCancel);
-    EXPECT_EQ(MessageBoxTexts([&] { ShowMessageBox(&parent, QStringLiteral("!")); }), c.message);
+    // A message box has a short title of its own, not the window's caption.
+    EXPECT_EQ(MessageBoxTexts(
+                  [&] { ShowMessageBox(&parent, QStringLiteral("!"), QStringLiteral("ヒント")); }),
+              c.message);
     EXPECT_EQ(MessageBoxTexts([] { standardErrorBox(QStringLiteral("x")); }), c.error);
   }
   InstallTranslations(Language::Japanese);

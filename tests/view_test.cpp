@@ -145,7 +145,7 @@ TEST_F(ViewTest, CellColoursFollowTheRecord) {
       {"flagged", [](Cell&) {}, true, clRed, clRed},
       {"settled and flagged", [](Cell& c) { c.settled = 1; }, true, clRed, clRed},
       {"dot", [](Cell& c) { c.mark = Dot; }, false, kDotColour, clBlack},
-      {"flagged dot", [](Cell& c) { c.mark = Dot; }, true, kDotColour, clBlack},
+      {"flagged dot", [](Cell& c) { c.mark = Dot; }, true, clRed, clBlack},
       {"clue 2 met", [](Cell& c) { Black(c, 2, 0); }, false, clBlack, clWhite},
       {"clue 2 short", [](Cell& c) { Black(c, 2, 1); }, false, clBlack, clLime},
       {"clue 3, two left", [](Cell& c) { Black(c, 3, 2); }, false, clBlack, clFuchsia},
@@ -367,7 +367,7 @@ void FloodFilledCell(DrawingSurface& image, const Board& board, int row, int col
     image.FillAt(leftHalf ? left + 0.5 : right - 0.5, centreY);
   } else if (cell.mark == Dot) {
     image.SetFontColor(clBlack);
-    image.SetBrushColor(kDotColour);
+    image.SetBrushColor(flagged ? clRed : kDotColour);
     image.Box(left, right, top, bottom);
     image.TextAt(0, 0, centreX, centreY, "・");
   }

@@ -13,6 +13,8 @@
 #include "play/SamplePuzzle.h"
 #include "window/Application.h"
 #include "window/MainWindow.h"
+#include "window/SideNotes.h"
+#include "window/StatusLine.h"
 
 namespace tmb {
 namespace {
@@ -115,15 +117,17 @@ TEST_F(WindowSlips, AHintForAnotherBoardOrAStoppedClockIsNotGiven) {
   messages.clear();
   form->GiveHint();
   EXPECT_FALSE(form->task().Busy());
-  EXPECT_EQ(messages, QStringList{kOnlyWhilePlaying});
+  // Refused while the clock stands: said on the status line, no box.
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(form->sideNotes()->statusLine()->text().contains(kOnlyWhilePlaying));
   EXPECT_FALSE(form->session().helped());
 
   // Going on, the same hint is given as usual.
   QTest::mouseClick(form->commands()->button(Command::Continue), Qt::LeftButton);
   form->GiveHint();
   form->task().WaitForResult();
-  ASSERT_EQ(messages.size(), 2);
-  EXPECT_TRUE(form->session().helped()) << messages[1].toStdString();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(form->session().helped()) << messages[0].toStdString();
   EXPECT_TRUE(form->boardArea()->HasHighlights());
 }
 

@@ -26,6 +26,7 @@
 #include "solver/Solver.h"
 #include "window/Application.h"
 #include "window/MainWindow.h"
+#include "window/StatusLine.h"
 
 namespace tmb {
 namespace {
@@ -607,19 +608,26 @@ TEST_F(Window, CheckThePuzzle) {
     ASSERT_EQ(messages.size(), 1) << c.text;
     EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.message)))
         << messages[0].toStdString() << " for " << c.text;
-    for (auto [r, col] : c.framed) EXPECT_EQ(PixelInsideFrame(r, col), 0xFF00FFu) << c.text;
+    for (auto [r, col] : c.framed) {
+      EXPECT_EQ(PixelInsideFrame(r, col),
+                qRgb(RedOf(kHighlightColour), GreenOf(kHighlightColour), BlueOf(kHighlightColour)) &
+                    0xFFFFFFu)
+          << c.text;
+    }
   }
   // Several solutions: the cells where two of them differ are framed until the next edit.
   EXPECT_TRUE(form->boardArea()->HasHighlights());
   ClickCell(2, 2);
   Choose(form->cluePicker(), 5);
   EXPECT_FALSE(form->boardArea()->HasHighlights());
-  // Not while playing.
+  // Not while playing: said on the status line, without a box.
   Choose(form->commands()->modeChooser(), 1);
   EXPECT_FALSE(check->isVisible());
   messages.clear();
   form->CheckPuzzle();
-  EXPECT_EQ(messages, QStringList{QStringLiteral("問題編集のときに使えます．")});
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(form->sideNotes()->statusLine()->text(),
+            QStringLiteral("問題検査：問題編集のときに使えます．"));
 }
 
 // A hint while the clock runs: a cell every solution shares, framed and named; a
@@ -631,8 +639,9 @@ TEST_F(Window, HintsWhilePlaying) {
   EXPECT_FALSE(hint->isEnabled());
   messages.clear();
   form->GiveHint();
-  EXPECT_EQ(messages,
-            QStringList{QStringLiteral("パズル実行中で，時計が動いているときに使えます．")});
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(form->sideNotes()->statusLine()->text(),
+            QStringLiteral("ヒント：パズル実行中で，時計が動いているときに使えます．"));
   QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
   ASSERT_TRUE(hint->isEnabled());
   messages.clear();
@@ -670,9 +679,14 @@ TEST_F(Window, HintsWhilePlaying) {
   messages.clear();
   QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
   form->task().WaitForResult();
-  EXPECT_EQ(messages, QStringList{QStringLiteral("このマスの印は，正解と合いません．")});
+  EXPECT_EQ(messages, QStringList{QStringLiteral("赤いマス（%1 行 %2 列）の印は，正解と合いま"
+                                                 "せん．次の手を打つまで赤く示します．")
+                                      .arg(wrongRow)
+                                      .arg(wrongCol)});
   EXPECT_TRUE(whileShown);
-  EXPECT_FALSE(CellShows(wrongRow, wrongCol, 0xFF0000u));  // not red afterwards
+  EXPECT_TRUE(CellShows(wrongRow, wrongCol, 0xFF0000u));        // still red: the player acts on it
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);  // the next move
+  EXPECT_FALSE(CellShows(wrongRow, wrongCol, 0xFF0000u));
   // Paused: refused.
   QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton);
   EXPECT_FALSE(hint->isEnabled());
@@ -786,7 +800,7 @@ TEST_F(Window, GenerateAndLongWork) {
   QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
   form->task().WaitForResult();
   EXPECT_EQ(form->session().board().rows(), 17);
-  EXPECT_EQ(form->session().puzzleName(), "TembariloxG");
+  EXPECT_EQ(form->session().puzzleName(), "TembariloxG42");
   EXPECT_TRUE(form->session().modified());
   solver::GenerateOptions same;
   same.rows = same.cols = 17;

@@ -14,7 +14,7 @@ bool Drawable(const Cell& cell) { return cell.kind == kBlack || cell.kind == kWh
 }  // namespace
 
 void BoardView::SetUp() {
-  image_.Clear(clMaroon);
+  image_.Clear(palette_->background);
   image_.scale = 20;
   image_.ScaleMatrix(1, -1);
   image_.SetFontColor(clOlive);
@@ -30,15 +30,15 @@ PixelRect BoardView::CellRect(std::int16_t row, std::int16_t col) const {
 void BoardView::DrawGrid() {
   const int rows = board_.rows(), cols = board_.cols();
   image_.SetPenWidth(1);
-  image_.SetPenColor(clBlack);
-  image_.SetBrushColor(clAqua);
+  image_.SetPenColor(palette_->line);
+  image_.SetBrushColor(palette_->settled);
   Canvas& canvas = image_.GetCanvas();
   if (rows == 0 && cols == 0) {  // nothing to frame
-    image_.Clear(clMaroon);
+    image_.Clear(palette_->background);
     return;
   }
   // Only the background around the board is cleared: the board is filled next.
-  canvas.FillAround(canvas.ClipRect(), Mapping().BoardRect(), clMaroon);
+  canvas.FillAround(canvas.ClipRect(), Mapping().BoardRect(), palette_->background);
   image_.FillBox(-cols, cols, -rows, rows);
   for (int i = 1; i < rows; ++i) image_.Line(-cols, 2 * i - rows, cols, 2 * i - rows);
   for (int j = 1; j < cols; ++j) image_.Line(2 * j - cols, -rows, 2 * j - cols, rows);
@@ -63,12 +63,15 @@ PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a,
   if (cell.kind == kBlack) {
     text = PaintBlack(cell, square, centre);
   } else {
-    image_.SetBrushColor(IsFlagged(row, col) ? clRed : cell.settled ? clAqua : clWhite);
-    image_.SetPenColor(clBlack);
+    const bool flagged = IsFlagged(row, col);
+    image_.SetBrushColor(flagged        ? palette_->flagged
+                         : cell.settled ? palette_->settled
+                                        : palette_->empty);
+    image_.SetPenColor(palette_->line);
     if (IsTriangle(cell.mark)) {
       PaintTriangle(cell.mark, square);
     } else if (cell.mark == Mark::Dot) {
-      text = PaintDot(square, centre);
+      text = PaintDot(square, centre, flagged);
     } else {
       PaintSquare(square);
     }
@@ -88,10 +91,11 @@ void BoardView::PaintSquare(const Square& square) {
 // Black with the clue digit, if any, coloured by the count still to meet.
 std::optional<PixelRect> BoardView::PaintBlack(const Cell& cell, const Square& square,
                                                WorldPoint centre) {
-  image_.SetBrushColor(clBlack);
+  image_.SetBrushColor(palette_->line);
   PaintSquare(square);
-  image_.SetFontColor(ClueColours[CheckRange<std::size_t>(cell.remaining, 0, 5)]);
+  image_.SetFontColor(palette_->clue[CheckRange<std::size_t>(cell.remaining, 0, 5)]);
   if (cell.clue > 4) return std::nullopt;
+  if (cell.remaining == 0 && palette_->markMetClues && square.seen) PaintMetBar(square);
   const std::string digit(1, static_cast<char>('0' + cell.clue));
   return image_.TextAt(0, 0, centre.x, centre.y, digit);
 }
@@ -101,7 +105,7 @@ std::optional<PixelRect> BoardView::PaintBlack(const Cell& cell, const Square& s
 // Line(left, top, right, bottom) draws it, pen position included.
 void BoardView::PaintTriangle(Mark mark, const Square& square) {
   PaintSquare(square);
-  image_.SetBrushColor(clBlue);
+  image_.SetBrushColor(palette_->triangle);
   const PixelPoint a = square.a, b = square.b;
   PixelPoint from = a, to = b, corner;
   if (mark == Mark::FuchiLT || mark == Mark::FuchiRB) {
@@ -125,10 +129,11 @@ void BoardView::PaintTriangle(Mark mark, const Square& square) {
                                : (topSide ? Corner::RightTop : Corner::RightBottom));
 }
 
-// The light yellow covers the cell's own colour entirely.
-PixelRect BoardView::PaintDot(const Square& square, WorldPoint centre) {
-  image_.SetFontColor(clBlack);
-  image_.SetBrushColor(kDotColour);
+// The light yellow covers the cell's own colour entirely, unless the dot is flagged
+// as wrong.
+PixelRect BoardView::PaintDot(const Square& square, WorldPoint centre, bool flagged) {
+  image_.SetFontColor(palette_->dotText);
+  image_.SetBrushColor(flagged ? palette_->flagged : palette_->dot);
   PaintSquare(square);
   return image_.TextAt(0, 0, centre.x, centre.y, "・");
 }
@@ -139,11 +144,25 @@ void BoardView::PaintHighlight(const PixelRect& square) {
   const int width = std::max(1, (square.right - square.left) / 6);
   const PixelRect in{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
   const Colour brush = canvas.BrushColor();
-  canvas.SetBrushColor(kHighlightColour);
+  canvas.SetBrushColor(palette_->highlight);
   canvas.FillRect({in.left, in.top, in.right, std::min(in.bottom, in.top + width)});
   canvas.FillRect({in.left, std::max(in.top, in.bottom - width), in.right, in.bottom});
   canvas.FillRect({in.left, in.top, std::min(in.right, in.left + width), in.bottom});
   canvas.FillRect({std::max(in.left, in.right - width), in.top, in.right, in.bottom});
+  canvas.SetBrushColor(brush);
+}
+
+// A bar across the lower sixth of a black cell, in the met clue's colour: a met clue
+// is told by its shape too. The brush stays as it was.
+void BoardView::PaintMetBar(const Square& square) {
+  Canvas& canvas = image_.GetCanvas();
+  const PixelRect& r = square.rect;
+  const int height = std::max(1, (r.bottom - r.top) / 10);
+  const int inset = std::max(1, (r.right - r.left) / 5);
+  const int bottom = r.bottom - std::max(1, (r.bottom - r.top) / 12);
+  const Colour brush = canvas.BrushColor();
+  canvas.SetBrushColor(palette_->clue[0]);
+  canvas.FillRect({r.left + inset, std::max(r.top + 1, bottom - height), r.right - inset, bottom});
   canvas.SetBrushColor(brush);
 }
 
@@ -173,11 +192,11 @@ void BoardView::RedrawBoard() {
   // square in aqua framed in black. Everywhere else the cells paint over the whole
   // board, frame and lines included, so only the background around it is cleared.
   image_.SetPenWidth(1);
-  image_.SetPenColor(clBlack);
-  image_.SetBrushColor(clAqua);
+  image_.SetPenColor(palette_->line);
+  image_.SetBrushColor(palette_->settled);
   Canvas& canvas = image_.GetCanvas();
   const CellMapping mapping = Mapping();
-  canvas.FillAround(canvas.ClipRect(), mapping.BoardRect(), clMaroon);
+  canvas.FillAround(canvas.ClipRect(), mapping.BoardRect(), palette_->background);
   for (std::int16_t r = 1; r <= rows; ++r) {
     for (std::int16_t c = 1; c <= cols; ++c) {
       if (!Drawable(board_.At(r, c))) canvas.Rectangle(mapping.Square(r, c));
@@ -207,7 +226,8 @@ int BoardView::FitZoom(int width, int height, int rows, int cols) {
 }
 
 void BoardView::ApplyZoom(int zoom, double centreX, double centreY) {
-  image_.SetScale(zoom);
+  // The zoom counts the window's pixels; the surface may hold more device pixels.
+  image_.SetScale(zoom * image_.PixelRatio());
   image_.SetFontSize(image_.scale);
   const PixelPoint p = image_.WorldToScreen(centreX, centreY);
   std::int32_t dx = image_.Width() / 2, dy = image_.Height() / 2;
@@ -217,7 +237,9 @@ void BoardView::ApplyZoom(int zoom, double centreX, double centreY) {
 }
 
 int BoardView::FitBoard() {
-  const int zoom = FitZoom(image_.Width(), image_.Height(), board_.rows(), board_.cols());
+  const int ratio = image_.PixelRatio();
+  const int zoom =
+      FitZoom(image_.Width() / ratio, image_.Height() / ratio, board_.rows(), board_.cols());
   ApplyZoom(zoom, 0, 0);
   return zoom;
 }

@@ -9,18 +9,19 @@
 #include "drawing/Colour.h"
 #include "drawing/DrawingSurface.h"
 #include "view/CellMapping.h"
+#include "view/Palette.h"
 
 namespace tmb {
 
-// Colour of a black cell's clue digit by its remaining count.
-inline constexpr std::array<Colour, 6> ClueColours{clWhite, clLime,   clFuchsia,
-                                                   clAqua,  clYellow, clBlack};
+// Colour of a black cell's clue digit by its remaining count, in the default palette.
+inline constexpr std::array<Colour, 6> ClueColours = kDefaultPalette.clue;
 
-// The frame drawn inside a highlighted cell.
-inline constexpr Colour kHighlightColour = Rgb(255, 0, 255);
+// The frame drawn inside a highlighted cell, in the default palette: a colour no clue
+// is drawn in.
+inline constexpr Colour kHighlightColour = kDefaultPalette.highlight;
 
-// The light yellow of a cell holding a dot.
-inline constexpr Colour kDotColour = Rgb(255, 255, 128);
+// The light yellow of a cell holding a dot, in the default palette.
+inline constexpr Colour kDotColour = kDefaultPalette.dot;
 
 // Zoom limits, in pixels per world unit.
 inline constexpr int kMinZoom = 3;
@@ -58,21 +59,29 @@ class BoardView {
   // The zoom that fits a rows × cols board into a width × height surface with
   // half a cell to spare on each side, within kMinZoom..kMaxZoom.
   static int FitZoom(int width, int height, int rows, int cols);
-  // Sets the zoom as a change of the zoom bar does: the scale and the font size
-  // follow it, and the world point (centreX, centreY) returns to the centre pixel.
+  // Sets the zoom as a change of the zoom bar does: the scale (the zoom times the
+  // surface's pixel ratio) and the font size follow it, and the world point (centreX, centreY)
+  // returns to the centre pixel.
   void ApplyZoom(int zoom, double centreX, double centreY);
   // Zooms to FitZoom for the surface's size and centres the board; returns the zoom.
   int FitBoard();
 
-  // Cells drawn with a frame of kHighlightColour inside their outline, to point the
+  // The colours everything is drawn in; the default palette until set. Takes effect
+  // at the next drawing.
+  void SetPalette(const Palette& palette) { palette_ = &palette; }
+  const Palette& palette() const { return *palette_; }
+
+  // Cells drawn with a frame of the palette's highlight colour inside their outline, to point the
   // user at them (a hint, the differences of two solutions). The view keeps them until
   // they are set again; they take effect at the next drawing.
   void SetHighlights(const std::vector<std::pair<int, int>>& cells);
   bool Highlighted(int row, int col) const;
   bool HasHighlights() const { return !highlights_.empty(); }
+  const std::vector<std::pair<int, int>>& Highlights() const { return highlights_; }
 
-  // The cell drawn red whatever it holds, to show the user a wrong mark while a
-  // message about it is up; none when empty. Takes effect at the next drawing.
+  // The cell drawn in the palette's flag colour (red) whatever it holds, a dot
+  // included, to show the user a wrong mark; none when empty. Takes effect at the next
+  // drawing.
   void SetFlagged(std::optional<CellPosition> cell);
   std::optional<CellPosition> Flagged() const { return flagged_; }
 
@@ -96,7 +105,8 @@ class BoardView {
   void PaintSquare(const Square& square);
   std::optional<PixelRect> PaintBlack(const Cell& cell, const Square& square, WorldPoint centre);
   void PaintTriangle(Mark mark, const Square& square);
-  PixelRect PaintDot(const Square& square, WorldPoint centre);
+  PixelRect PaintDot(const Square& square, WorldPoint centre, bool flagged);
+  void PaintMetBar(const Square& square);
   void PaintHighlight(const PixelRect& square);
 
   DrawingSurface& image_;
@@ -107,6 +117,7 @@ class BoardView {
   // Highlighted cells as (row, col), sorted.
   std::vector<std::pair<int, int>> highlights_;
   std::optional<CellPosition> flagged_;
+  const Palette* palette_ = &kDefaultPalette;
 };
 
 }  // namespace tmb

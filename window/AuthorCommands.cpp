@@ -31,26 +31,27 @@ void MainWindow::RemoveSpareClues() {
   if (!MayRun(Command::RemoveSpareClues)) return;
   cluePicker_->hide();
   const Puzzle puzzle = session_.board().ToPuzzle();
-  StartWork(tr("消せる数字を消しています…"), [this, puzzle](const std::atomic<bool>& cancel) {
-    const std::optional<Puzzle> fewer =
-        solver::Minimize(puzzle, true, solver::AuthorLimits::Within(kRemoveTime, &cancel));
-    return BackgroundTask::Finish([this, puzzle, fewer] {
-      if (!fewer) {
-        showMessage(tr(kNothingRemoved));
-        return;
-      }
-      ClearHighlights();
-      // Each clue goes as the clue picker takes one away; the status follows once.
-      const AuthorPanel::Hold hold(*authorPanel_);
-      for (int r = 1; r <= puzzle.rows; ++r) {
-        for (int c = 1; c <= puzzle.cols; ++c) {
-          if (fewer->At(r, c) == puzzle.At(r, c)) continue;
-          session_.SetClue(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
-                           fewer->At(r, c));
-        }
-      }
-    });
-  });
+  StartWork(Command::RemoveSpareClues, tr("消せる数字を消しています…"),
+            [this, puzzle](const std::atomic<bool>& cancel) {
+              const std::optional<Puzzle> fewer = solver::Minimize(
+                  puzzle, true, solver::AuthorLimits::Within(kRemoveTime, &cancel));
+              return BackgroundTask::Finish([this, puzzle, fewer] {
+                if (!fewer) {
+                  showMessage(tr(kNothingRemoved));
+                  return;
+                }
+                ClearHighlights();
+                // Each clue goes as the clue picker takes one away; the status follows once.
+                const AuthorPanel::Hold hold(*authorPanel_);
+                for (int r = 1; r <= puzzle.rows; ++r) {
+                  for (int c = 1; c <= puzzle.cols; ++c) {
+                    if (fewer->At(r, c) == puzzle.At(r, c)) continue;
+                    session_.SetClue(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
+                                     fewer->At(r, c));
+                  }
+                }
+              });
+            });
 }
 
 }  // namespace tmb

@@ -24,10 +24,11 @@ BackgroundTask::BackgroundTask(QWidget* window) : QObject(window), window_(windo
 
 BackgroundTask::~BackgroundTask() { Cancel(); }
 
-bool BackgroundTask::Start(const QString& label, Work work) {
+bool BackgroundTask::Start(const QString& label, Work work, const QString& title) {
   if (Busy()) return false;
   cancel_ = false;
   label_ = label;
+  title_ = title.isEmpty() ? QStringLiteral("Tembarilox") : title;
   const std::uint64_t run = ++run_;
   elapsed_.start();
   tick_.start();
@@ -74,7 +75,6 @@ void BackgroundTask::ShowProgress() {
   if (!Busy() || elapsed_.elapsed() < kQuietMilliseconds) return;
   if (!progress_) {
     progress_ = new QProgressDialog(window_);
-    progress_->setWindowTitle(window_->windowTitle());
     progress_->setCancelButtonText(tr("キャンセル"));
     progress_->setRange(0, 0);  // no end known: a busy bar
     progress_->setMinimumDuration(0);
@@ -82,6 +82,8 @@ void BackgroundTask::ShowProgress() {
     progress_->setAutoReset(false);
     connect(progress_, &QProgressDialog::canceled, this, [this] { Cancel(); });
   }
+  // This work's own title, never a caption that may name another puzzle.
+  progress_->setWindowTitle(title_);
   progress_->setLabelText(tr("%1  %2 秒").arg(label_).arg(elapsed_.elapsed() / 1000));
   if (!progress_->isVisible()) progress_->show();
 }

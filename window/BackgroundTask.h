@@ -30,8 +30,9 @@ class BackgroundTask : public QObject {
   explicit BackgroundTask(QWidget* window);
   ~BackgroundTask() override;
 
-  // Starts the work; false (and nothing started) while other work runs.
-  bool Start(const QString& label, Work work);
+  // Starts the work; false (and nothing started) while other work runs. The busy box
+  // shows the label under the title.
+  bool Start(const QString& label, Work work, const QString& title = QString());
   bool Busy() const { return worker_.joinable(); }
   // Asks the work to stop and waits for it; its result is dropped.
   void Cancel();
@@ -51,6 +52,7 @@ class BackgroundTask : public QObject {
   std::atomic<bool> cancel_{false};
   std::uint64_t run_ = 0;
   QString label_;
+  QString title_;
   QElapsedTimer elapsed_;
   QTimer tick_;
   QProgressDialog* progress_ = nullptr;

@@ -77,16 +77,21 @@ void BoardArea::LayOut() {
   }
 }
 
+int BoardArea::PixelRatio() const { return std::max(1, qRound(devicePixelRatioF())); }
+
 void BoardArea::CreateSurface() {
   const int w = std::max(1, width() - kZoomBarWidth - kBarThickness);
   const int h = std::max(1, height() - kBarThickness);
-  image_ = std::make_unique<BoardSurface>(w, h);
+  const int ratio = PixelRatio();
+  image_ = std::make_unique<BoardSurface>(w * ratio, h * ratio);
+  image_->SetPixelRatio(ratio);
   control_ = new ImageControl(*image_, this);
   control_->setObjectName(QStringLiteral("BoardSurface"));
   control_->setGeometry(kZoomBarWidth, 0, w, h);
   control_->lower();
   control_->show();
   view_ = std::make_unique<BoardView>(*image_, board_);
+  view_->SetPalette(*palette_);
   view_->SetUp();
   On(control_, &ImageControl::MouseDown, this,
      [this](Qt::MouseButton, Qt::KeyboardModifiers m, int x, int y) { MouseDown(m, x, y); });
@@ -98,9 +103,13 @@ void BoardArea::CreateSurface() {
 }
 
 void BoardArea::SurfaceResized() {
-  const int w = control_->width(), h = control_->height();
-  if (w == image_->Width() && h == image_->Height()) return;
+  const int ratio = PixelRatio();
+  const int w = control_->width() * ratio, h = control_->height() * ratio;
+  if (w == image_->Width() && h == image_->Height() && ratio == image_->PixelRatio()) return;
+  const bool rescaled = ratio != image_->PixelRatio();
   image_->Resize(w, h);
+  image_->SetPixelRatio(ratio);
+  if (rescaled) view_->ApplyZoom(zoomBar_->value(), viewCenterX_, viewCenterY_);
   if (keepFitted_) {
     // Still the start-up board, untouched: it fits the window as it now stands (the
     // window manager maximises the window after its first size).
@@ -127,7 +136,7 @@ void BoardArea::DrawCell(std::int16_t row, std::int16_t col) {
   // Only the pixels the cell touched go to the screen again.
   const PixelRect changed = view_->DrawCell(row, col);
   if (changed.right > changed.left && changed.bottom > changed.top) {
-    control_->update(ToQRect(changed));
+    control_->update(control_->FromSurface(changed));
   }
 }
 
@@ -162,7 +171,8 @@ void BoardArea::FitBoard() {
   horizontal_->setRange(-cols, cols);
   horizontal_->setValue(0);
   settingBars_ = false;
-  const int zoom = BoardView::FitZoom(image_->Width(), image_->Height(), rows, cols);
+  const int zoom = BoardView::FitZoom(image_->Width() / image_->PixelRatio(),
+                                      image_->Height() / image_->PixelRatio(), rows, cols);
   if (zoomBar_->value() != zoom) {
     zoomBar_->setValue(zoom);  // its change event applies the zoom and re-centres
   } else {
@@ -284,13 +294,60 @@ void BoardArea::FlagCell(std::optional<CellPosition> cell) {
   if (!view_) return;
   const std::optional<CellPosition> before = view_->Flagged();
   view_->SetFlagged(cell);
-  if (before) DrawCell(before->row, before->col);
+  // The cell before may be of a board since replaced, which was drawn whole.
+  if (before && before->row <= board_.rows() && before->col <= board_.cols()) {
+    DrawCell(before->row, before->col);
+  }
   if (cell && cell != before) DrawCell(cell->row, cell->col);
 }
 
 void BoardArea::SetHighlights(const std::vector<std::pair<int, int>>& cells) {
   if (!view_ || (cells.empty() && !view_->HasHighlights())) return;
+  // A few cells are drawn again alone; many, with the whole board.
+  constexpr std::size_t kFewCells = 256;
+  const std::vector<std::pair<int, int>> before = view_->Highlights();
   view_->SetHighlights(cells);
+  if (before.size() + cells.size() > kFewCells) {
+    Redraw();
+    return;
+  }
+  // The frames before may be of a board since replaced, which was drawn whole.
+  for (const auto& list : {before, cells}) {
+    for (const auto& [row, col] : list) {
+      if (row < 1 || row > board_.rows() || col < 1 || col > board_.cols()) continue;
+      DrawCell(static_cast<std::int16_t>(row), static_cast<std::int16_t>(col));
+    }
+  }
+}
+
+void BoardArea::BringIntoView(int row, int col) {
+  if (!view_ || row < 1 || row > board_.rows() || col < 1 || col > board_.cols()) return;
+  // Cells smaller than this many window pixels a side can't be made out: zoom in.
+  constexpr int kSeenZoom = 6;
+  if (zoomBar_->value() < kSeenZoom) zoomBar_->setValue(kSeenZoom);
+  // As little scrolling as shows the cell with two cells' room beside it, so it lands
+  // near an edge of the view rather than under a box in the middle.
+  const PixelRect cell = Mapping().Square(row, col);
+  const int w = image_->Width(), h = image_->Height();
+  const int marginX = std::min(4 * image_->scale, w / 4);
+  const int marginY = std::min(4 * image_->scale, h / 4);
+  const auto shift = [](int low, int high, int margin, int size) {
+    if (low < margin) return margin - low;
+    if (high > size - margin) return std::max(size - margin - high, margin - low);
+    return 0;
+  };
+  const int dx = shift(cell.left, cell.right, marginX, w);
+  const int dy = shift(cell.top, cell.bottom, marginY, h);
+  if (dx == 0 && dy == 0) return;
+  ScrollViewTo(viewCenterX_ - static_cast<double>(dx) / image_->scale,
+               viewCenterY_ - static_cast<double>(dy) / image_->scale);
+  Redraw();
+}
+
+void BoardArea::SetPalette(const Palette& palette) {
+  palette_ = &palette;
+  if (!view_) return;
+  view_->SetPalette(palette);
   Redraw();
 }
 
@@ -302,7 +359,7 @@ void BoardArea::wheelEvent(QWheelEvent* event) {
     const int steps = (turn.y() != 0 ? turn.y() : turn.x()) / 120;
     if (steps == 0) return;
     if (event->modifiers() & Qt::ControlModifier) {
-      ZoomAbout(steps, control_->mapFrom(this, event->position().toPoint()));
+      ZoomAbout(steps, control_->ToSurface(control_->mapFrom(this, event->position())));
       return;
     }
     // A notch moves the view by a cell; turning away from you shows what lies above.
@@ -330,10 +387,13 @@ CellMapping BoardArea::Mapping() const {
   return CellMapping(*image_, board_.rows(), board_.cols());
 }
 
+QPoint BoardArea::ToWidget(PixelPoint pixel) const { return control_->FromSurface(pixel); }
+
 QPoint BoardArea::PickerPlace(QSize picker, PixelPoint anchor) const {
   const QRect s = control_->geometry();
-  int left = anchor.x - picker.width() / 2;
-  int top = anchor.y - picker.height() / 2;
+  const QPoint at = ToWidget(anchor);
+  int left = at.x() - picker.width() / 2;
+  int top = at.y() - picker.height() / 2;
   if (left < s.left()) left = s.left();
   if (left > s.left() + s.width() - picker.width()) left = s.left() + s.width() - picker.width();
   if (top < s.top()) top = s.top();

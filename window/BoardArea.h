@@ -53,6 +53,13 @@ class BoardArea : public QWidget {
   // Cells to point the user at, drawn framed until set again (empty: none).
   void SetHighlights(const std::vector<std::pair<int, int>>& cells);
   bool HasHighlights() const { return view_ && view_->HasHighlights(); }
+  // Scrolls the view so that the cell is seen whole, when it is not; zooms in only
+  // when cells are too small to be seen at the current zoom.
+  void BringIntoView(int row, int col);
+  // The colours the board is drawn in, drawn at once.
+  void SetPalette(const Palette& palette);
+  // The widget point of a surface pixel (the surface holds device pixels).
+  QPoint ToWidget(PixelPoint pixel) const;
 
   // Arrow keys move the view by a cell (Shift: ten); returns true when it moved.
   bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -93,6 +100,8 @@ class BoardArea : public QWidget {
  private:
   void LayOut();
   void CreateSurface();
+  // Device pixels per pixel of the window here, a whole number.
+  int PixelRatio() const;
   void SurfaceResized();
   void PlaceSurfaceCentre(std::int32_t sx, std::int32_t sy);
   void MouseDown(Qt::KeyboardModifiers modifiers, int x, int y);
@@ -110,6 +119,7 @@ class BoardArea : public QWidget {
   std::unique_ptr<BoardSurface> image_;
   ImageControl* control_ = nullptr;
   std::unique_ptr<BoardView> view_;
+  const Palette* palette_ = &kDefaultPalette;
 
   bool settingBars_ = false;
   bool keepFitted_ = false;

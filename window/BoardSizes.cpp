@@ -22,6 +22,10 @@ QStringList SizeCaptions() {
 
 std::string NewPuzzleName(const BoardSize& size) { return std::string("Tembarilox") + size.suffix; }
 
+std::string GeneratedPuzzleName(const BoardSize& size, std::uint64_t seed) {
+  return NewPuzzleName(size) + std::to_string(seed);
+}
+
 QStringList SizeFilters(const char* ending) {
   QStringList filters;
   for (const BoardSize& size : kSizes) {

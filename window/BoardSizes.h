@@ -33,6 +33,9 @@ const BoardSize& SizeAt(int index);
 QStringList SizeCaptions();
 // The name a new puzzle of the size takes: "Tembarilox" and the size's letter.
 std::string NewPuzzleName(const BoardSize& size);
+// The name a puzzle made by the generator takes: NewPuzzleName and the number it was
+// made from, "TembariloxG42".
+std::string GeneratedPuzzleName(const BoardSize& size, std::uint64_t seed);
 // The file dialogs' filters: one per size, the file name's start and then ending
 // (open: "*.txt", save: "*"), and one for every file.
 QStringList SizeFilters(const char* ending);

@@ -26,9 +26,8 @@ QStringList OpenFilters() { return SizeFilters("*.txt"); }
 
 QStringList SaveFilters() { return SizeFilters("*"); }
 
-void ShowMessageBox(QWidget* parent, const QString& text) {
-  QMessageBox::information(parent, parent ? parent->windowTitle() : QString(), text,
-                           QMessageBox::Ok);
+void ShowMessageBox(QWidget* parent, const QString& text, const QString& title) {
+  QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
 bool AskYesCancel(QWidget* parent, const QString& text) {

@@ -10,8 +10,8 @@ namespace tmb {
 // The standard dialogs the window asks the user with. Tests replace them through the
 // main window's hooks.
 
-// A message with an OK button.
-void ShowMessageBox(QWidget* parent, const QString& text);
+// A message with an OK button, under a short title of its own.
+void ShowMessageBox(QWidget* parent, const QString& text, const QString& title);
 // A warning with Yes and Cancel; true for Yes.
 bool AskYesCancel(QWidget* parent, const QString& text);
 // The file to open, in the current folder, name preset to "Tembarilox*"; empty when

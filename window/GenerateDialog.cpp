@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@ GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) :
   size_->setMinimumSize(180, 130);
   size_->SetItemIndex(preset.sizeIndex);
   layout->addWidget(size_);
+  // The keyboard starts on the chosen size.
+  if (size_->ItemIndex() >= 0) size_->Item(size_->ItemIndex())->setFocus();
 
   auto* form = new QFormLayout();
   seed_ = new QLineEdit(QString::number(preset.seed), this);

@@ -49,7 +49,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setFont(Face(kProportionalFace, 12, false));
   SetTextColour(this, Qt::yellow);
 
-  showMessage = [this](const QString& text) { ShowMessageBox(this, text); };
+  boxTitle_ = BoxTitle(Command::PlaceMark);
+  showMessage = [this](const QString& text) { ShowMessageBox(this, text, boxTitle_); };
   confirm = [this](const QString& text) { return AskYesCancel(this, text); };
   openDialog = [this] { return AskOpenPath(this); };
   saveDialog = [this](const QString& preset) {
@@ -72,6 +73,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(4, solverTools_);
   authorPanel_ = new AuthorPanel(commands_, *actions_, session_, boardArea_);
   static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(5, authorPanel_);
+  // Below them, in the room left free: the board's colours and the status line.
+  sideNotes_ = new SideNotes(commands_);
+  static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(6, sideNotes_, 1);
+  boardArea_->SetPalette(sideNotes_->palette());
   task_ = new BackgroundTask(this);
   generateDialog = [this](const GenerateRequest& preset) {
     return GenerateDialog::Ask(this, preset);
@@ -115,6 +120,8 @@ void MainWindow::Wire() {
   CommandColumn* c = commands_;
   On(c->modeChooser(), &RadioGroup::Click, this, [this](int index) { PanelChosen(index); });
   On(c->sizeChooser(), &RadioGroup::Click, this, [this](int index) { SizeChosen(index); });
+  On(sideNotes_, &SideNotes::PaletteChosen, this,
+     [this](const Palette& palette) { boardArea_->SetPalette(palette); });
   WireCommands();
   On(c->closeButton(), &QPushButton::clicked, this, [this] { close(); });
   c->rulesButton()->installEventFilter(this);
@@ -194,6 +201,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this && isActiveWindow()) {
       auto* key = static_cast<QKeyEvent*>(event);
+      if (event->type() == QEvent::KeyPress && ExplainRefusedKey(*key)) return true;
       // The window sees every key its actions leave: Alt+X closes, the arrows move the
       // view, and no control receives a key.
       if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_X &&
@@ -239,6 +247,7 @@ void MainWindow::FitBoard() { boardArea_->FitBoard(); }
 void MainWindow::StateChanged() {
   actions_->Refresh(session_);
   authorPanel_->Follow();
+  FollowMoves();
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
   commands_->clockLabel()->setText(CoreText(ClockText(session_.clock().Elapsed())));
   if (!session_.captionName().empty()) {
@@ -283,7 +292,11 @@ void MainWindow::PanelChosen(int index) {
   session_.ChoosePanel(index);
 }
 
-bool MainWindow::MayReplacePuzzle() { return !session_.modified() || confirm(tr(kOpenQuestion)); }
+bool MainWindow::MayReplacePuzzle() { return MayReplacePuzzle(tr(kOpenQuestion)); }
+
+bool MainWindow::MayReplacePuzzle(const QString& question) {
+  return !session_.modified() || confirm(question);
+}
 
 void MainWindow::OpenFile(FileKind kind) {
   if (!MayReplacePuzzle()) return;
@@ -380,7 +393,7 @@ void MainWindow::CluePicked(CellPosition cell, int item) {
   session_.SetClue(cell.row, cell.col, static_cast<std::uint8_t>(item));
   cluePicker_->hide();
   const PixelPoint p = boardArea_->Mapping().NextCellPoint(cell.row, cell.col);
-  QCursor::setPos(boardArea_->surfaceControl()->mapToGlobal(QPoint(p.x, p.y)));
+  QCursor::setPos(boardArea_->surfaceControl()->mapToGlobal(boardArea_->ToWidget(p)));
 }
 
 }  // namespace tmb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "window/GenerateDialog.h"
 #include "window/Recovery.h"
 #include "window/RulesPanel.h"
+#include "window/SideNotes.h"
 #include "window/SolverTools.h"
 #include "window/TrianglePicker.h"
 
@@ -64,6 +66,9 @@ class MainWindow : public QWidget, public Host {
   RulesPanel* rulesPanel() const { return rulesPanel_; }
   SolverTools* solverTools() const { return solverTools_; }
   AuthorPanel* authorPanel() const { return authorPanel_; }
+  SideNotes* sideNotes() const { return sideNotes_; }
+  // The wrong mark a hint flagged, flagged until the next move; none when none is.
+  std::optional<CellPosition> flaggedMark() const { return flaggedMark_; }
   BackgroundTask& task() { return *task_; }
   QTimer& clockTimer() { return clockTimer_; }
   int saveFilterIndex() const { return saveFilterIndex_; }
@@ -135,16 +140,44 @@ class MainWindow : public QWidget, public Host {
   // The board is about to be replaced: true when nothing unsaved is lost, or the user
   // says to go on.
   bool MayReplacePuzzle();
+  bool MayReplacePuzzle(const QString& question);
   // The board and its marks as they stand, to tell whether work done meanwhile still
   // applies to it.
   std::string BoardKey() const;
   // Starts solver work on the board as it stands; its result is dropped if the board
   // changed meanwhile.
-  void StartWork(const QString& label, BackgroundTask::Work work);
-  void ClearHighlights() { boardArea_->SetHighlights({}); }
-  // Whether the command may run; if not, says why where the user asked for it by
-  // name (the solver's commands), and stays quiet while the solver works.
+  // The command's boxes, the busy box and the result's, carry its name as their title.
+  void StartWork(Command command, const QString& label, BackgroundTask::Work work);
+  // The frames of a hint or a check, and the flag of a hint's wrong mark, go.
+  void ClearHighlights();
+  // Whether the command may run; if not, says why on the status line (the solver's
+  // commands), and stays quiet while the solver works.
   bool MayRun(Command command);
+
+  // --- Answers the user can act on (Answers.cpp).
+  // Says on the status line why the command can't run now.
+  void ExplainRefusal(Command command);
+  // A key of a command that can't run now: says why on the status line; true when the
+  // key was one.
+  bool ExplainRefusedKey(const QKeyEvent& key);
+  // Flags the hint's wrong mark red and brings it into view, until the next move.
+  void FlagWrongMark(CellPosition cell);
+  // Drops the hint's flag once a move was made since.
+  void FollowMoves();
+  // The short title of the command's boxes.
+  QString BoxTitle(Command command) const;
+  // While one lives, the window's boxes carry the title.
+  class TitledBoxes {
+   public:
+    TitledBoxes(MainWindow& window, const QString& title);
+    ~TitledBoxes();
+    TitledBoxes(const TitledBoxes&) = delete;
+    TitledBoxes& operator=(const TitledBoxes&) = delete;
+
+   private:
+    MainWindow& window_;
+    QString before_;
+  };
   void ShowRules(bool on);
   // Print and Export: the default dialogs.
   void SetUpPaper();
@@ -153,7 +186,7 @@ class MainWindow : public QWidget, public Host {
   // with the puzzle alone offered instead. then runs on the worker with the sheet and
   // the content that is put on paper.
   using PaperJob = std::function<BackgroundTask::Finish(const print::Sheet&, print::Content)>;
-  void WithSheet(const QString& label, print::Content content, PaperJob then);
+  void WithSheet(Command command, const QString& label, print::Content content, PaperJob then);
   void PrintSheet(const print::Sheet& sheet, print::Content content, bool preview);
   // Puts a recovery copy on the board, on its panel.
   void TakeUp(const RecoveryCopy& copy);
@@ -167,6 +200,12 @@ class MainWindow : public QWidget, public Host {
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
   AuthorPanel* authorPanel_ = nullptr;
+  SideNotes* sideNotes_ = nullptr;
+  // A hint's wrong mark and the move count when it was flagged.
+  std::optional<CellPosition> flaggedMark_;
+  int flaggedAtMove_ = 0;
+  // The title of the window's boxes.
+  QString boxTitle_;
   BackgroundTask* task_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   GenerateRequest lastRequest_;

@@ -79,38 +79,41 @@ void MainWindow::SetUpPaper() {
   };
 }
 
-void MainWindow::WithSheet(const QString& label, print::Content content, PaperJob then) {
+void MainWindow::WithSheet(Command command, const QString& label, print::Content content,
+                           PaperJob then) {
   print::Sheet sheet;
   sheet.puzzle = session_.board().ToPuzzle();
   sheet.name = std::filesystem::path(session_.puzzleName()).stem().string();
   if (content == print::Content::Puzzle) {
-    StartWork(label, [sheet, then = std::move(then)](const std::atomic<bool>&) {
+    StartWork(command, label, [sheet, then = std::move(then)](const std::atomic<bool>&) {
       return then(sheet, print::Content::Puzzle);
     });
     return;
   }
-  StartWork(label, [this, sheet, content, label, then](const std::atomic<bool>& cancel) mutable {
-    solver::SolveOptions options;
-    options.limit = 2;
-    options.deadline = std::chrono::steady_clock::now() + kAnswerTime;
-    options.cancel = &cancel;
-    solver::SolveResult result = solver::Solve(sheet.puzzle, options);
-    const solver::Count count = result.count();
-    if (count == solver::Count::Unique) {
-      sheet.answer = std::move(result.solutions.front());
-      return then(sheet, content);
-    }
-    return BackgroundTask::Finish([this, count, label, then] {
-      const char* why = count == solver::Count::Multiple ? kNoAnswerSeveral
-                        : count == solver::Count::None   ? kNoAnswerNone
-                                                         : kNoAnswerUndecided;
-      if (!confirm(tr(why))) return;
-      // Once this work has ended and the window offers its commands again.
-      QTimer::singleShot(0, this, [this, label, then] {
-        if (session_.Allowed(Command::Print)) WithSheet(label, print::Content::Puzzle, then);
-      });
-    });
-  });
+  StartWork(command, label,
+            [this, command, sheet, content, label, then](const std::atomic<bool>& cancel) mutable {
+              solver::SolveOptions options;
+              options.limit = 2;
+              options.deadline = std::chrono::steady_clock::now() + kAnswerTime;
+              options.cancel = &cancel;
+              solver::SolveResult result = solver::Solve(sheet.puzzle, options);
+              const solver::Count count = result.count();
+              if (count == solver::Count::Unique) {
+                sheet.answer = std::move(result.solutions.front());
+                return then(sheet, content);
+              }
+              return BackgroundTask::Finish([this, command, count, label, then] {
+                const char* why = count == solver::Count::Multiple ? kNoAnswerSeveral
+                                  : count == solver::Count::None   ? kNoAnswerNone
+                                                                   : kNoAnswerUndecided;
+                if (!confirm(tr(why))) return;
+                // Once this work has ended and the window offers its commands again.
+                QTimer::singleShot(0, this, [this, command, label, then] {
+                  if (session_.Allowed(command))
+                    WithSheet(command, label, print::Content::Puzzle, then);
+                });
+              });
+            });
 }
 
 void MainWindow::ExportPuzzle() {
@@ -139,7 +142,7 @@ void MainWindow::ExportPuzzle() {
   }
   print::PageOptions options = request->page;
   options.language = PageLanguage();
-  WithSheet(tr("書き出しています…"), options.content,
+  WithSheet(Command::Export, tr("書き出しています…"), options.content,
             [options, format = *format, path](const print::Sheet& sheet, print::Content content) {
               print::PageOptions page = options;
               page.content = content;
@@ -157,7 +160,7 @@ void MainWindow::PrintPuzzle() {
   if (!request) return;
   lastPrintContent_ = request->content;
   const bool preview = request->preview;
-  WithSheet(tr("解を調べています…"), request->content,
+  WithSheet(Command::Print, tr("解を調べています…"), request->content,
             [this, preview](const print::Sheet& sheet, print::Content content) {
               return BackgroundTask::Finish([this, sheet, content, preview] {
                 // The printer's dialogs once the work has ended.

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <memory>
 
-#include "files/PuzzleText.h"
 #include "platform/Checked.h"
 #include "solver/Author.h"
 #include "solver/Generator.h"
@@ -38,8 +37,9 @@ const char* const kSeveralNoHint =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "この問題は解が複数あるので，ヒントを出せません．");
 const char* const kNoSolution =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "この問題には解がありません．");
-const char* const kWrongHint =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "このマスの印は，正解と合いません．");
+const char* const kWrongHint = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow",
+    "赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．");
 const char* const kNothingToHint =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "ヒントはありません．縁はもう全部そろっています．");
 const char* const kSolutionQuestion = QT_TRANSLATE_NOOP(
@@ -53,6 +53,8 @@ const char* const kOnlyWhilePlaying =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "パズル実行中で，時計が動いているときに使えます．");
 const char* const kOnlyWhileEditing =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "問題編集のときに使えます．");
+const char* const kGenerateQuestion = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow", "保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? ");
 const char* const kMoveHint =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "枠のマス（%1 行 %2 列）には，%3が入ります．%4");
 const char* const kMarkNames[5] = {"", QT_TRANSLATE_NOOP("tmb::MainWindow", "左上の縁"),
@@ -102,7 +104,7 @@ QString TextOf(const solver::Message& message) {
     case MessageId::NoSolutionToPlay:
       return Translated(kNoSolution);
     case MessageId::WrongMark:
-      return Translated(kWrongHint);
+      return Translated(kWrongHint).arg(n.at(0)).arg(n.at(1));
     case MessageId::Move:
       return Translated(kMoveHint)
           .arg(n.at(0))
@@ -140,47 +142,56 @@ solver::SolveOptions Within(SteadyClock::duration time, const std::atomic<bool>&
 // The solver's commands
 
 bool MainWindow::MayRun(Command command) {
-  switch (session_.WhyNot(command)) {
-    case Refusal::None:
-      return true;
-    case Refusal::NotEditing:
-      showMessage(tr(kOnlyWhileEditing));
-      return false;
-    case Refusal::NotPlaying:
-      showMessage(tr(kOnlyWhilePlaying));
-      return false;
-    default:
-      return false;
-  }
+  // Said on the status line: the user goes on without closing a box.
+  if (session_.WhyNot(command) == Refusal::None) return true;
+  ExplainRefusal(command);
+  return false;
 }
 
+// Every cell's kind, clue and mark, one byte each: cheap to make and to compare even
+// on the largest board.
 std::string MainWindow::BoardKey() const {
   const Board& b = session_.board();
-  std::string key = FormatPuzzleText(b.ToPuzzle());
+  std::string key;
+  key.reserve(static_cast<std::size_t>(b.rows()) * static_cast<std::size_t>(b.cols()) * 3 + 4);
+  key += static_cast<char>(b.rows() & 0xFF);
+  key += static_cast<char>(b.rows() >> 8);
+  key += static_cast<char>(b.cols() & 0xFF);
+  key += static_cast<char>(b.cols() >> 8);
   for (int r = 1; r <= b.rows(); ++r) {
-    for (int c = 1; c <= b.cols(); ++c) key += static_cast<char>('0' + MarkCode(b.At(r, c).mark));
+    for (int c = 1; c <= b.cols(); ++c) {
+      const Cell& cell = b.At(r, c);
+      key += static_cast<char>(cell.kind);
+      key += static_cast<char>(cell.clue);
+      key += static_cast<char>(MarkCode(cell.mark));
+    }
   }
   return key;
 }
 
-void MainWindow::StartWork(const QString& label, BackgroundTask::Work work) {
+void MainWindow::StartWork(Command command, const QString& label, BackgroundTask::Work work) {
   const std::string key = BoardKey();
+  const QString title = BoxTitle(command);
   // A hint or the solution arriving after Pause would be given while the clock stands.
   const Phase phase = session_.phase();
-  task_->Start(label, [this, key, phase, work = std::move(work)](const std::atomic<bool>& cancel) {
-    BackgroundTask::Finish finish = work(cancel);
-    return BackgroundTask::Finish([this, key, phase, finish = std::move(finish)] {
-      if (BoardKey() != key) {
-        showMessage(tr(kBoardChanged));
-        return;
-      }
-      if (session_.phase() != phase) {
-        showMessage(tr(kSituationChanged));
-        return;
-      }
-      finish();
-    });
-  });
+  task_->Start(
+      label,
+      [this, key, phase, title, work = std::move(work)](const std::atomic<bool>& cancel) {
+        BackgroundTask::Finish finish = work(cancel);
+        return BackgroundTask::Finish([this, key, phase, title, finish = std::move(finish)] {
+          const TitledBoxes titled(*this, title);
+          if (BoardKey() != key) {
+            showMessage(tr(kBoardChanged));
+            return;
+          }
+          if (session_.phase() != phase) {
+            showMessage(tr(kSituationChanged));
+            return;
+          }
+          finish();
+        });
+      },
+      title);
   session_.SetWorking(task_->Busy());
 }
 
@@ -190,58 +201,57 @@ void MainWindow::CheckPuzzle() {
   const Puzzle puzzle = session_.board().ToPuzzle();
   // The answer goes with the status line's: the same status, the same frames.
   const auto show = [this](const LiveAnswer& answer) {
-    boardArea_->SetHighlights(FramesOf(answer.status));
+    const std::vector<std::pair<int, int>> frames = FramesOf(answer.status);
+    boardArea_->SetHighlights(frames);
+    if (!frames.empty()) boardArea_->BringIntoView(frames.front().first, frames.front().second);
     showMessage(TextOf(solver::MessageOf(VerdictOf(answer.status), solver::Purpose::Check)));
   };
   if (const LiveAnswer* known = authorPanel_->AnswerFor(puzzle)) {
     show(*known);
     return;
   }
-  StartWork(tr("解を調べています…"), [this, puzzle, show](const std::atomic<bool>& cancel) {
-    const solver::AuthorLimits limits = solver::AuthorLimits::Within(kCheckTime, &cancel);
-    LiveAnswer answer;
-    answer.puzzle = puzzle;
-    answer.status = solver::CheckStatus(puzzle, limits);
-    if (answer.status.uniqueness == solver::Uniqueness::Several) {
-      answer.suggestion = solver::Suggest(puzzle, answer.status, limits);
-    }
-    return BackgroundTask::Finish([this, answer, show] {
-      authorPanel_->Adopt(answer);
-      show(answer);
-    });
-  });
+  StartWork(Command::CheckPuzzle, tr("解を調べています…"),
+            [this, puzzle, show](const std::atomic<bool>& cancel) {
+              const solver::AuthorLimits limits = solver::AuthorLimits::Within(kCheckTime, &cancel);
+              LiveAnswer answer;
+              answer.puzzle = puzzle;
+              answer.status = solver::CheckStatus(puzzle, limits);
+              if (answer.status.uniqueness == solver::Uniqueness::Several) {
+                answer.suggestion = solver::Suggest(puzzle, answer.status, limits);
+              }
+              return BackgroundTask::Finish([this, answer, show] {
+                authorPanel_->Adopt(answer);
+                show(answer);
+              });
+            });
 }
 
 void MainWindow::GiveHint() {
   if (!MayRun(Command::Hint)) return;
   ClearHighlights();
   auto board = std::make_shared<const Board>(session_.board());
-  StartWork(tr("ヒントを探しています…"), [this, board](const std::atomic<bool>& cancel) {
-    const solver::SolveOptions options = Within(kHintTime, cancel);
-    const SteadyClock::time_point deadline = options.deadline;
-    const solver::Count count = solver::Solve(board->ToPuzzle(), options).count();
-    const solver::Hint hint = count == solver::Count::Multiple
-                                  ? solver::Hint{}
-                                  : solver::FindHint(*board, deadline, &cancel);
-    const solver::Message message =
-        count == solver::Count::Multiple
-            ? solver::MessageOf(solver::SolveVerdict{count, {}}, solver::Purpose::Play)
-            : solver::MessageOf(hint);
-    return BackgroundTask::Finish([this, message] {
-      if (message.id == solver::MessageId::WrongMark) {
-        session_.MarkHelped();
-        ShowWrongCell(static_cast<std::int16_t>(message.numbers.at(0)),
-                      static_cast<std::int16_t>(message.numbers.at(1)),
-                      TextOf(message).toStdString());
-        return;
-      }
-      if (message.id == solver::MessageId::Move) {
-        session_.MarkHelped();
-        boardArea_->SetHighlights({{message.numbers.at(0), message.numbers.at(1)}});
-      }
-      showMessage(TextOf(message));
-    });
-  });
+  StartWork(
+      Command::Hint, tr("ヒントを探しています…"), [this, board](const std::atomic<bool>& cancel) {
+        // The hint counts the solutions first: no second solve here, and none is given for
+        // a puzzle with several solutions.
+        const solver::Hint hint = solver::FindHint(*board, SteadyClock::now() + kHintTime, &cancel);
+        const solver::Message message =
+            hint.several ? solver::MessageOf(solver::SolveVerdict{solver::Count::Multiple, {}},
+                                             solver::Purpose::Play)
+                         : solver::MessageOf(hint);
+        return BackgroundTask::Finish([this, message] {
+          if (message.id == solver::MessageId::WrongMark) {
+            session_.MarkHelped();
+            FlagWrongMark(CellPosition{static_cast<std::int16_t>(message.numbers.at(0)),
+                                       static_cast<std::int16_t>(message.numbers.at(1))});
+          } else if (message.id == solver::MessageId::Move) {
+            session_.MarkHelped();
+            boardArea_->SetHighlights({{message.numbers.at(0), message.numbers.at(1)}});
+            boardArea_->BringIntoView(message.numbers.at(0), message.numbers.at(1));
+          }
+          showMessage(TextOf(message));
+        });
+      });
 }
 
 void MainWindow::ShowSolution() {
@@ -249,22 +259,23 @@ void MainWindow::ShowSolution() {
   ClearHighlights();
   trianglePicker_->hide();
   const Puzzle puzzle = session_.board().ToPuzzle();
-  StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
-    const solver::SolveResult result = solver::Solve(puzzle, Within(kCheckTime, cancel));
-    return BackgroundTask::Finish([this, result] {
-      if (result.count() == solver::Count::Unique) {
-        session_.ShowSolution(result.solutions[0]);
-        return;
-      }
-      showMessage(TextOf(solver::MessageOf({result.count(), {}}, solver::Purpose::Play)));
-    });
-  });
+  StartWork(Command::ShowSolution, tr("解を調べています…"),
+            [this, puzzle](const std::atomic<bool>& cancel) {
+              const solver::SolveResult result = solver::Solve(puzzle, Within(kCheckTime, cancel));
+              return BackgroundTask::Finish([this, result] {
+                if (result.count() == solver::Count::Unique) {
+                  session_.ShowSolution(result.solutions[0]);
+                  return;
+                }
+                showMessage(TextOf(solver::MessageOf({result.count(), {}}, solver::Purpose::Play)));
+              });
+            });
 }
 
 void MainWindow::GeneratePuzzle() {
   if (!MayRun(Command::Generate)) return;
   // A new puzzle throws the current one away: ask first when it has unsaved changes.
-  if (!MayReplacePuzzle()) return;
+  if (!MayReplacePuzzle(tr(kGenerateQuestion))) return;
   const std::optional<GenerateRequest> request = generateDialog(lastRequest_);
   if (!request) return;
   lastRequest_ = *request;
@@ -275,7 +286,7 @@ void MainWindow::GeneratePuzzle() {
 void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& request) {
   if (!session_.Allowed(Command::Generate)) return;
   ClearHighlights();
-  StartWork(tr("問題を作っています…"),
+  StartWork(Command::Generate, tr("問題を作っています…"),
             [this, rows, cols, request](const std::atomic<bool>& cancel) {
               solver::GenerateOptions options;
               options.rows = rows;
@@ -297,7 +308,9 @@ void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& reque
                 cluePicker_->hide();
                 session_.NewPuzzle(result.puzzle);
                 const int index = std::clamp(request.sizeIndex, 0, 3);
-                session_.SetPuzzleName(NewPuzzleName(kSizes[index]));
+                // Named by its size and number, so that puzzles made one after
+                // another are saved to files of their own.
+                session_.SetPuzzleName(GeneratedPuzzleName(kSizes[index], request.seed));
                 saveFilterIndex_ = index + 1;
               });
             });

@@ -731,10 +731,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>The puzzle has no solution.</translation>
     </message>
     <message>
-        <source>このマスの印は，正解と合いません．</source>
-        <translation>The mark in this cell is not in the solution.</translation>
-    </message>
-    <message>
         <source>ヒントはありません．縁はもう全部そろっています．</source>
         <translation>No hint: every triangle is in place.</translation>
     </message>
@@ -899,6 +895,36 @@ Take the editing up again?</translation>
     <message>
         <source>消せる数字を消しています…</source>
         <translation>Removing spare clues…</translation>
+        <source>戻す手がありません．</source>
+        <translation>There is no move to undo.</translation>
+    </message>
+    <message>
+        <source>やり直す手がありません．</source>
+        <translation>There is no move to redo.</translation>
+    </message>
+    <message>
+        <source>いまの仕事が終わるまで使えません．</source>
+        <translation>Available once the work in progress has ended.</translation>
+    </message>
+    <message>
+        <source>いまは使えません．</source>
+        <translation>Not available now.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．</source>
+        <translation>The mark in the red cell (row %1, column %2) is not in the solution. It stays red until your next move.</translation>
+    </message>
+    <message>
+        <source>保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? </source>
+        <translation>Not saved. Discard this puzzle and create a new one automatically? </translation>
     </message>
 </context>
 <context>
@@ -990,6 +1016,25 @@ Take the editing up again?</translation>
     <message>
         <source>(6) 矢印キーでも移動できる．</source>
         <translation>(6) So do the arrow keys.</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::SideNotes</name>
+    <message>
+        <source>標準の色</source>
+        <translation>Standard colours</translation>
+    </message>
+    <message>
+        <source>色覚に配慮した色</source>
+        <translation>Colour-blind safe</translation>
+    </message>
+    <message>
+        <source>高コントラスト</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>盤の色を選びます．色覚に配慮した色と高コントラストでは，そろった数字に下線も引きます．選んだ色は次の起動でも使います</source>
+        <translation>Chooses the board&apos;s colours. Colour-blind safe and high contrast also underline the numbers that are met. The choice is kept for the next starts</translation>
     </message>
 </context>
 <context>

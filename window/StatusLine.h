@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QTimer>
+
+namespace tmb {
+
+// A line of text that answers the user without a box: why a key did nothing, what a
+// command did. A note shows for a while and then goes; the line takes no focus and
+// never moves another control.
+class StatusLine : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StatusLine(QWidget* parent = nullptr);
+
+  // Shows the text for a while (replacing any note shown), then clears the line.
+  void Note(const QString& text);
+  // How long a note stays, in milliseconds.
+  static constexpr int kNoteMilliseconds = 6000;
+
+ private:
+  QTimer expiry_;
+};
+
+}  // namespace tmb
