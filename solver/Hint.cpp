@@ -175,16 +175,17 @@ class HintSearch {
     for (int r = 1; r <= puzzle_.rows; ++r) {
       for (int c = 1; c <= puzzle_.cols; ++c) {
         const Cell& cell = board_.At(r, c);
-        if (cell.kind != kWhite || cell.mark == Empty || cell.mark > Dot) continue;
-        const std::uint8_t want = cell.mark == Dot ? std::uint8_t{Empty} : cell.mark;
+        const std::uint8_t mark = MarkCode(cell.mark);
+        if (cell.kind != kWhite || mark == Empty || mark > Dot) continue;
+        const std::uint8_t want = mark == Dot ? std::uint8_t{Empty} : mark;
         const std::size_t k = Slot(r, c);
         if (AnyHas(k, want)) continue;
         const Answer found = unique_ ? Answer::No : FindWith(k, static_cast<Domain>(1 << want));
         if (found == Answer::Late) return Made(HintKind::Unknown);
         if (found == Answer::No) {
           return Made(HintKind::Wrong, r, c, 0,
-                      cell.mark == Dot ? "every solution has a triangle here"
-                                       : "no solution has this triangle here");
+                      mark == Dot ? "every solution has a triangle here"
+                                  : "no solution has this triangle here");
         }
       }
     }
@@ -196,7 +197,7 @@ class HintSearch {
     for (int r = 1; r <= puzzle_.rows; ++r) {
       for (int c = 1; c <= puzzle_.cols; ++c) {
         const std::uint8_t p = puzzle_.At(r, c);
-        const std::uint8_t mark = board_.At(r, c).mark;
+        const std::uint8_t mark = MarkCode(board_.At(r, c).mark);
         if (p != kWhiteCell) {
           engine_.SetBlack(r, c, p);
         } else if (IsTriangle(mark)) {
@@ -251,7 +252,7 @@ class HintSearch {
         const std::size_t k = Slot(r, c);
         if (!(d & kTriangleBits) || (d & (d - 1)) || offered_[k]) continue;
         const auto t = static_cast<std::uint8_t>(std::countr_zero(unsigned(d)));
-        if (board_.At(r, c).mark == t) continue;
+        if (MarkCode(board_.At(r, c).mark) == t) continue;
         offered_[k] = 1;
         const Answer every = EveryHas(k, t);
         if (every == Answer::Late) {
@@ -293,7 +294,7 @@ class HintSearch {
       for (int c = 1; c <= puzzle_.cols; ++c) {
         const std::size_t k = Slot(r, c);
         const std::uint8_t t = known_[0][k];
-        if (!IsTriangle(t) || board_.At(r, c).mark == t || offered_[k]) continue;
+        if (!IsTriangle(t) || MarkCode(board_.At(r, c).mark) == t || offered_[k]) continue;
         const Answer every = EveryHas(k, t);
         if (every == Answer::Late) return Made(HintKind::Unknown);
         if (every == Answer::Yes) {

@@ -350,8 +350,7 @@ void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
 
 void MainWindow::TrianglePicked(CellPosition cell, std::uint8_t mark) {
   ClearHighlights();
-  session_.ApplyMove(cell.row, cell.col, ToMark(mark));
-  session_.CheckSolution();
+  session_.PlayerMove(cell.row, cell.col, ToMark(mark));
 }
 
 void MainWindow::TriangleCancelled() {
