@@ -19,6 +19,10 @@ inline constexpr std::array<Colour, 6> ClueColours{clWhite, clLime,   clFuchsia,
 // The frame drawn inside a highlighted cell.
 inline constexpr Colour kHighlightColour = Rgb(255, 0, 255);
 
+// The frame of the keyboard's cell cursor: an orange that no clue, mark, flag or
+// hint frame uses.
+inline constexpr Colour kCursorColour = Rgb(255, 128, 0);
+
 // The light yellow of a cell holding a dot.
 inline constexpr Colour kDotColour = Rgb(255, 255, 128);
 
@@ -76,6 +80,12 @@ class BoardView {
   void SetFlagged(std::optional<CellPosition> cell);
   std::optional<CellPosition> Flagged() const { return flagged_; }
 
+  // The keyboard's cell cursor, drawn as a frame of kCursorColour inside the cell's
+  // outline; none: hidden. MoveCursor draws the cell it leaves and the cell it comes
+  // to, nothing else, and returns the pixels of each (empty when none).
+  std::array<PixelRect, 2> MoveCursor(std::optional<CellPosition> cell);
+  std::optional<CellPosition> Cursor() const { return cursor_; }
+
  private:
   // A cell's square while it is painted: its corners (left, top) and (right, bottom)
   // at the pixels a and b, the pixels between, and whether any of them is on the
@@ -98,6 +108,7 @@ class BoardView {
   void PaintTriangle(Mark mark, const Square& square);
   PixelRect PaintDot(const Square& square, WorldPoint centre);
   void PaintHighlight(const PixelRect& square);
+  void PaintCursor(const PixelRect& square);
 
   DrawingSurface& image_;
   const Board& board_;
@@ -107,6 +118,7 @@ class BoardView {
   // Highlighted cells as (row, col), sorted.
   std::vector<std::pair<int, int>> highlights_;
   std::optional<CellPosition> flagged_;
+  std::optional<CellPosition> cursor_;
 };
 
 }  // namespace tmb

@@ -14,6 +14,7 @@
 #include "window/CluePicker.h"
 #include "window/CommandColumn.h"
 #include "window/GenerateDialog.h"
+#include "window/KeyboardInput.h"
 #include "window/RulesPanel.h"
 #include "window/SolverTools.h"
 #include "window/TrianglePicker.h"
@@ -52,6 +53,7 @@ class MainWindow : public QWidget, public Host {
   CluePicker* cluePicker() const { return cluePicker_; }
   RulesPanel* rulesPanel() const { return rulesPanel_; }
   SolverTools* solverTools() const { return solverTools_; }
+  KeyboardInput* keyboard() const { return keyboard_; }
   BackgroundTask& task() { return *task_; }
   QTimer& clockTimer() { return clockTimer_; }
   int saveFilterIndex() const { return saveFilterIndex_; }
@@ -80,6 +82,8 @@ class MainWindow : public QWidget, public Host {
   // The triangle picker was cancelled: no move, but the board is judged as after one.
   void TriangleCancelled();
   void CluePicked(CellPosition cell, int item);
+  // A clue key on the cursor's cell: the cell changes as by the clue picker.
+  void ClueKeyed(CellPosition cell, int item);
   // One tick of the clock timer.
   void ClockTick();
 
@@ -129,6 +133,7 @@ class MainWindow : public QWidget, public Host {
   CommandActions* actions_ = nullptr;
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
+  KeyboardInput* keyboard_ = nullptr;
   BackgroundTask* task_ = nullptr;
   GenerateRequest lastRequest_;
   QTimer clockTimer_;
