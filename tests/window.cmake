@@ -12,3 +12,9 @@ target_link_libraries(language_test PRIVATE tmb_window Qt6::Test GTest::gtest)
 target_compile_definitions(language_test PRIVATE TEMBARILOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(language_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The window by keyboard alone, and what assistive technology reads from it.
+add_executable(keyboard_test keyboard_test.cpp)
+target_link_libraries(keyboard_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+gtest_discover_tests(keyboard_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -104,6 +104,12 @@ void MakeAccessible(MainWindow& window) {
   Describe(area->horizontalBar(), Tr("横スクロール"), Tr("盤面を左右に動かします"));
   Describe(area->verticalBar(), Tr("縦スクロール"), Tr("盤面を上下に動かします"));
   order << area->zoomBar();
+  // Scroll bars elsewhere (the rules text's) by their direction.
+  for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+    const bool across = bar->orientation() == Qt::Horizontal;
+    Describe(bar, across ? Tr("横スクロール") : Tr("縦スクロール"),
+             across ? Tr("左右に動かします") : Tr("上下に動かします"));
+  }
   QWidget* board = area->surfaceControl();
   board->setFocusPolicy(Qt::TabFocus);
   board->setAccessibleName(Tr("盤面"));

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <algorithm>
 #include <cmath>
 
@@ -77,28 +80,43 @@ int ClueKeyItem(const QKeyEvent& key) {
   return -1;
 }
 
-KeyboardInput::KeyboardInput(MainWindow& window) : QObject(&window), window_(window) {}
+KeyboardInput::KeyboardInput(MainWindow& window) : QObject(&window), window_(window) {
+  qApp->installEventFilter(this);
+}
 
 std::optional<CellPosition> KeyboardInput::Cursor() const { return window_.boardArea()->Cursor(); }
 
-bool KeyboardInput::PassesOn(const QKeyEvent& key) const {
+bool KeyboardInput::PassesOn(const QKeyEvent& key) {
   const int k = key.key();
+  const bool pickerOpen =
+      window_.trianglePicker()->isVisible() || window_.cluePicker()->isVisible();
+  if (pickerOpen) return false;
   if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
-    return !window_.trianglePicker()->isVisible() && !window_.cluePicker()->isVisible();
+    tabbing_ = true;
+    return true;
   }
-  // Space and Enter press a focused button of the command column, as long as the
-  // player is not using the cursor.
-  if (k != Qt::Key_Space && !IsEnter(k)) return false;
-  if (Cursor() || window_.trianglePicker()->isVisible() || window_.cluePicker()->isVisible()) {
-    return false;
+  QWidget* focused = window_.focusWidget();
+  if (!tabbing_ || !focused || focused == window_.boardArea()->surfaceControl()) return false;
+  if (k == Qt::Key_Space) return qobject_cast<QAbstractButton*>(focused) != nullptr;
+  const bool arrow =
+      k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+  return arrow &&
+         (qobject_cast<QRadioButton*>(focused) || focused == window_.boardArea()->zoomBar());
+}
+
+bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
+  // A mouse press ends moving about by Tab: the keys go to the board again.
+  if (event->type() == QEvent::MouseButtonPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == &window_) tabbing_ = false;
   }
-  return qobject_cast<QAbstractButton*>(window_.focusWidget()) != nullptr;
+  return false;
 }
 
 bool KeyboardInput::KeyPress(const QKeyEvent& key) {
   if (PickerKey(key)) return true;
   auto* focused = qobject_cast<QAbstractButton*>(window_.focusWidget());
-  if (focused && !Cursor() && IsEnter(key.key())) {
+  if (focused && tabbing_ && IsEnter(key.key())) {
     // Enter presses a focused button as Space does.
     focused->click();
     return true;
@@ -292,8 +310,9 @@ CellPosition KeyboardInput::CentreCell() const {
 void KeyboardInput::Step(int rows, int cols) {
   const Board& board = window_.session().board();
   const CellPosition at = *Cursor();
-  PlaceCursor(CellPosition{static_cast<std::int16_t>(std::clamp(at.row + rows, 1, int{board.rows()})),
-                           static_cast<std::int16_t>(std::clamp(at.col + cols, 1, int{board.cols()}))});
+  PlaceCursor(
+      CellPosition{static_cast<std::int16_t>(std::clamp(at.row + rows, 1, int{board.rows()})),
+                   static_cast<std::int16_t>(std::clamp(at.col + cols, 1, int{board.cols()}))});
 }
 
 void KeyboardInput::PlaceCursor(std::optional<CellPosition> cell) {
@@ -302,6 +321,7 @@ void KeyboardInput::PlaceCursor(std::optional<CellPosition> cell) {
   area->SetCursor(cell);
   QWidget* surface = area->surfaceControl();
   if (cell && surface && !surface->hasFocus()) surface->setFocus(Qt::OtherFocusReason);
+  if (cell) tabbing_ = false;
   Announce();
 }
 

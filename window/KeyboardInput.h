@@ -33,8 +33,11 @@ class KeyboardInput : public QObject {
   // A key pressed anywhere in the window: true when it was taken here. Tab and keys
   // for a focused button (Space, Enter) are left to the focused control.
   bool KeyPress(const QKeyEvent& key);
-  // Whether the key goes on to the focused control as it is.
-  bool PassesOn(const QKeyEvent& key) const;
+  // Whether the key goes on to the focused control as it is: Tab always, and once
+  // the player moved the focus by Tab off the board (until the next mouse press or
+  // mark key), Space and Enter for a focused button and the arrows for a focused
+  // radio item or the zoom bar.
+  bool PassesOn(const QKeyEvent& key);
 
   std::optional<CellPosition> Cursor() const;
   // Shows the cursor on the cell (none: hides it), brings the cell into view and
@@ -57,8 +60,11 @@ class KeyboardInput : public QObject {
   void Step(int rows, int cols);
   void Announce();
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   MainWindow& window_;
   QString announced_;
+  bool tabbing_ = false;
 };
 
 // The triangle picker's button for a mark key, the clue picker's item for a clue key;

@@ -190,9 +190,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       // The window sees every key its actions leave: Alt+X closes, the arrows move the
       // view, and no control receives a key.
-      if (event->type() == QEvent::KeyPress &&
-          ((key->key() == Qt::Key_X && (key->modifiers() & Qt::AltModifier)) ||
-           keyboard_->PassesOn(*key))) {
+      if ((event->type() == QEvent::KeyPress && key->key() == Qt::Key_X &&
+           (key->modifiers() & Qt::AltModifier)) ||
+          keyboard_->PassesOn(*key)) {
         return QWidget::eventFilter(watched, event);
       }
       Guard([&] {
