@@ -24,6 +24,7 @@
 #include "window/About.h"
 #include "window/Application.h"
 #include "window/KeysPage.h"
+#include "window/Language.h"
 #include "window/MainWindow.h"
 
 namespace tmb {
@@ -416,6 +417,14 @@ TEST_F(Keyboard, AccessibleNamesAndTheCursorCell) {
   EXPECT_EQ(QApplication::focusWidget(), form->boardArea()->surfaceControl());
   Key(Qt::Key_Escape);
   EXPECT_EQ(BoardName(), QStringLiteral("盤面"));
+
+  // The same words in English.
+  ASSERT_TRUE(InstallTranslations(Language::English));
+  EXPECT_EQ(form->keyboard()->CellText({1, 1}), QStringLiteral("row 1, column 1: clue 2, black"));
+  EXPECT_EQ(form->keyboard()->CellText({1, 2}),
+            QStringLiteral("row 1, column 2: left-top triangle"));
+  EXPECT_EQ(form->keyboard()->CellText({2, 2}), QStringLiteral("row 2, column 2: empty"));
+  InstallTranslations(Language::Japanese);
 }
 
 // F1 opens the About box on the keys page, which names every key of the board.

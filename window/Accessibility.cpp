@@ -76,13 +76,17 @@ void MakeAccessible(MainWindow& window) {
     triangles->ButtonAt(i)->setAccessibleDescription(Tr(kPickerKeys[i]));
     triangles->ButtonAt(i)->setToolTip(Tr(kPickerKeys[i]));
   }
-  Describe(triangles, Tr("縁の選択"), Tr("矢印で選び，Enterで決めます．Escで閉じます"));
+  Describe(
+      triangles, Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "縁の選択")),
+      Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "矢印で選び，Enterで決めます．Escで閉じます")));
   CluePicker* clues = window.cluePicker();
   for (int i = 0; i < clues->Count() && i < 10; ++i) {
     clues->Item(i)->setAccessibleName(Tr(kClueNames[i]));
     clues->Item(i)->setAccessibleDescription(Tr(kClueKeys[i]));
   }
-  Describe(clues, Tr("柱の選択"), Tr("矢印で選び，Enterで決めます．Escで閉じます"));
+  Describe(
+      clues, Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "柱の選択")),
+      Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "矢印で選び，Enterで決めます．Escで閉じます")));
 
   CommandColumn* column = window.commands();
   QList<QWidget*> order{window.boardArea()->surfaceControl()};
@@ -96,26 +100,38 @@ void MakeAccessible(MainWindow& window) {
     }
   }
   for (RadioGroup* group : column->findChildren<RadioGroup*>()) {
-    Describe(group, group->title().isEmpty() ? Tr("モード") : group->title(),
-             group->title().isEmpty() ? Tr("問題編集かパズル実行を選びます") : group->title());
+    Describe(group,
+             group->title().isEmpty() ? Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "モード"))
+                                      : group->title(),
+             group->title().isEmpty()
+                 ? Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "問題編集かパズル実行を選びます"))
+                 : group->title());
   }
   BoardArea* area = window.boardArea();
-  Describe(area->zoomBar(), Tr("拡大・縮小"), area->zoomBar()->toolTip());
-  Describe(area->horizontalBar(), Tr("横スクロール"), Tr("盤面を左右に動かします"));
-  Describe(area->verticalBar(), Tr("縦スクロール"), Tr("盤面を上下に動かします"));
+  Describe(area->zoomBar(), Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "拡大・縮小")),
+           area->zoomBar()->toolTip());
+  Describe(area->horizontalBar(), Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "横スクロール")),
+           Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "盤面を左右に動かします")));
+  Describe(area->verticalBar(), Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "縦スクロール")),
+           Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "盤面を上下に動かします")));
   order << area->zoomBar();
   // Scroll bars elsewhere (the rules text's) by their direction.
   for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
     const bool across = bar->orientation() == Qt::Horizontal;
-    Describe(bar, across ? Tr("横スクロール") : Tr("縦スクロール"),
-             across ? Tr("左右に動かします") : Tr("上下に動かします"));
+    Describe(bar,
+             across ? Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "横スクロール"))
+                    : Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "縦スクロール")),
+             across ? Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "左右に動かします"))
+                    : Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "上下に動かします")));
   }
   QWidget* board = area->surfaceControl();
   board->setFocusPolicy(Qt::TabFocus);
-  board->setAccessibleName(Tr("盤面"));
-  board->setAccessibleDescription(
-      Tr("Enterでカーソルを出し，矢印で動かします．Escで消します．F1でキー操作の一覧"));
-  board->setToolTip(Tr("Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧"));
+  board->setAccessibleName(Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "盤面")));
+  board->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
+      "tmb::Accessibility",
+      "Enterでカーソルを出し，矢印で動かします．Escで消します．F1でキー操作の一覧")));
+  board->setToolTip(Tr(QT_TRANSLATE_NOOP(
+      "tmb::Accessibility", "Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧")));
   for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
