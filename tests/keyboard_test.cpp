@@ -301,6 +301,12 @@ TEST_F(Keyboard, PickersByKeys) {
   ASSERT_TRUE(picker->isVisible());
   EXPECT_EQ(picker->Cell(), (CellPosition{2, 2}));
   EXPECT_TRUE(picker->ButtonAt(0)->hasFocus());
+  // The focus is seen: a ring round the focused choice.
+  QWidget* ring = form->findChild<QWidget*>(QStringLiteral("FocusRing"));
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_TRUE(ring->geometry().contains(
+      QRect(picker->ButtonAt(0)->mapTo(form.get(), QPoint(0, 0)), picker->ButtonAt(0)->size())));
   // Escape is the picker's cancel, which runs the check like any choice: with no
   // triangles the white area has corners.
   Key(Qt::Key_Escape);

@@ -1,7 +1,11 @@
 #include "window/Accessibility.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -66,6 +70,60 @@ void Describe(QWidget* widget, const QString& name, const QString& description) 
   if (widget->accessibleName().isEmpty()) widget->setAccessibleName(name);
   if (widget->accessibleDescription().isEmpty()) widget->setAccessibleDescription(description);
 }
+
+// A ring in the cursor's orange round the control that took the focus from the
+// keyboard, drawn over everything in the window and never in the mouse's way. The
+// board shows its focus by its cursor.
+class FocusRing : public QWidget {
+ public:
+  FocusRing(QWidget* window, QWidget* board) : QWidget(window), board_(board) {
+    setObjectName(QStringLiteral("FocusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != parentWidget()) return false;
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::PopupFocusReason;
+      if (byKeys && widget != board_) {
+        target_ = widget;
+        Follow();
+      } else {
+        target_ = nullptr;
+        hide();
+      }
+    } else if (target_ && (watched == target_.data()) &&
+               (event->type() == QEvent::Hide || event->type() == QEvent::FocusOut)) {
+      target_ = nullptr;
+      hide();
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(QColor(255, 128, 0), 3));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
+
+ private:
+  void Follow() {
+    const QRect around(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+    setGeometry(around.adjusted(-3, -3, 3, 3));
+    setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(3, 3, -3, -3))));
+    show();
+    raise();
+  }
+
+  QWidget* board_;
+  QPointer<QWidget> target_;
+};
 
 }  // namespace
 
@@ -133,6 +191,7 @@ void MakeAccessible(MainWindow& window) {
   board->setToolTip(Tr(QT_TRANSLATE_NOOP(
       "tmb::Accessibility", "Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧")));
   for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+  new FocusRing(&window, board);
 }
 
 }  // namespace tmb
