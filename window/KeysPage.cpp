@@ -105,7 +105,7 @@ KeysPage::KeysPage(QWidget* parent) : QWidget(parent) {
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(text);
   scroll->setWidgetResizable(true);
-  scroll->setMinimumSize(560, 420);
+  scroll->setMinimumSize(640, 420);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
