@@ -2,21 +2,34 @@
 # before it builds.
 #   make run    build and start the program
 #   make test   build and run every test, check formatting and clang-tidy, check the
-#               package, then run every test again under AddressSanitizer and
-#               UndefinedBehaviorSanitizer
+#               package, then run the core's and the command-line tool's tests again
+#               under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make test-sanitize SAN_WINDOW=ON   every test, the window's too, under the sanitizers
 #   make bench  build and run the benchmarks
 #   make package  build the Debian package build/tembarilox_VERSION_ARCH.deb
+#   make fuzz   build the fuzz targets of fuzz/ with clang and libFuzzer (build-fuzz/)
+#   make fuzz-short  run each fuzz target for FUZZ_SECONDS from the seed corpus
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
               qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-svg-dev \
               fonts-ipafont-gothic fonts-dejavu-core xvfb xauth poppler-utils librsvg2-bin \
-              dpkg-dev file desktop-file-utils appstream man-db lintian python3 clang-format clang-tidy
+              dpkg-dev file desktop-file-utils appstream man-db lintian python3 clang-format clang-tidy \
+              clang libclang-rt-dev
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Warnings are errors in continuous integration (CI=true there).
 WERROR     ?= $(if $(filter true,$(CI)),ON,OFF)
+# Debug information of the trees made here: line tables only. Backtraces and sanitizer
+# reports keep their files and lines, the compiler does a third less work; a debugger
+# shows no local variables (DEBUG_INFO=-g for those). The package is stripped either way.
+DEBUG_INFO ?= -g1
+# The sanitizer tree holds the core, the command-line tool and their tests; the window
+# and drawing parts (more than half of the compiling) join it with SAN_WINDOW=ON.
+SAN_WINDOW ?= OFF
 # The folders whose sources clang-tidy reads.
 TIDY_DIRS  := platform board files play solver cli drawing view window print
 
@@ -32,7 +45,8 @@ deps:
 	fi
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMBARILOX_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMBARILOX_WERROR=$(WERROR) \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $(DEBUG_INFO) -DNDEBUG"
 
 configure: $(BUILD)/build.ninja
 
@@ -55,6 +69,7 @@ test: build
 	$(MAKE) lint
 	$(MAKE) package-check
 	$(MAKE) test-sanitize
+	if command -v clang++ >/dev/null; then $(MAKE) fuzz-short; fi
 
 package: build
 	cd $(BUILD) && cpack -G DEB
@@ -66,10 +81,21 @@ package-check: package
 
 test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTEMBARILOX_SANITIZE=ON \
-	  -DTEMBARILOX_WERROR=$(WERROR)
+	  -DTEMBARILOX_WERROR=$(WERROR) -DTEMBARILOX_WINDOW=$(SAN_WINDOW) -DCMAKE_CXX_FLAGS_DEBUG="$(DEBUG_INFO)"
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer comes with clang's runtime (libclang-rt-14-dev on Debian 12). Each target
+# runs FUZZ_SECONDS in fuzz-short; run fuzz/run.sh with more for a longer search.
+.PHONY: fuzz fuzz-short
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTEMBARILOX_FUZZ=ON -DTEMBARILOX_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz-short: fuzz
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -78,10 +104,11 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 # Formatting as .clang-format has it, and the small clang-tidy set of .clang-tidy over
-# the program's sources (it reads the compile commands of the build).
+# the program's sources (it reads the compile commands of the build). .ci/tidy reads a
+# folder's sources together, the headers once, and source by source where it finds fault.
 lint: build
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
-	git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)) | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	.ci/tidy $(BUILD) $(JOBS) $$(git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)))
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -1,9 +1,13 @@
 // Speed of the rule engine and of replaying saved games.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 
+#include "platform/FileIO.h"
+#include "play/Recovery.h"
 #include "play/Session.h"
 
 namespace tmb {
@@ -106,6 +110,70 @@ void BM_ApplyMoveRectangles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tri.size()) * 2);
 }
 BENCHMARK(BM_ApplyMoveRectangles)->Arg(1)->Arg(5)->Arg(10)->Arg(20);
+
+// A game of `moves` accepted moves of random play on the 50 x 64 board.
+void PlayRandom(Session& game, int moves) {
+  LoadEmpty(game, 50, 64);
+  game.Start();
+  std::mt19937 rng(7);
+  while (game.history().Count() < moves) {
+    const auto r = static_cast<std::int16_t>(1 + rng() % 50);
+    const auto c = static_cast<std::int16_t>(1 + rng() % 64);
+    game.ApplyMove(r, c, ToMark(static_cast<std::uint8_t>(rng() % 6)));
+  }
+}
+
+// The recovery copy of a game of N moves: built on the window's thread (the saved-game
+// text and its header), at most once a second however fast the moves come.
+void BM_RecoveryCopyBuild(benchmark::State& state) {
+  Session game;
+  PlayRandom(game, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatRecovery(TakeRecoveryCopy(game, "Tembarilox.txt")));
+  }
+  state.counters["bytes"] =
+      static_cast<double>(FormatRecovery(TakeRecoveryCopy(game, "Tembarilox.txt")).size());
+}
+BENCHMARK(BM_RecoveryCopyBuild)->Arg(100)->Arg(1000)->Arg(10000)->Arg(kMaxMoves);
+
+// The copy built and put on disk as the window's writer thread does it: a temporary
+// file, flushed to the disk, renamed over the old copy.
+void BM_RecoveryCopyBuildAndWrite(benchmark::State& state) {
+  Session game;
+  PlayRandom(game, static_cast<int>(state.range(0)));
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "tmb-bench-recovery.txt").string();
+  for (auto _ : state) {
+    WriteFileReplacing(path, FormatRecovery(TakeRecoveryCopy(game, "Tembarilox.txt")));
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_RecoveryCopyBuildAndWrite)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(kMaxMoves)
+    ->Unit(benchmark::kMicrosecond);
+
+// One move in a game of N moves, alone (what the window does per move: the copy is
+// only asked for, its timer gathers the moves of a second), and with a copy built
+// after every move (what an uncoalesced copy would cost the window's thread). The
+// move is a dot on a free cell, taken back after each round so the game keeps N moves.
+void MoveWithCopy(benchmark::State& state, bool copyEachMove) {
+  Session game;
+  PlayRandom(game, static_cast<int>(state.range(0)));
+  const Board& board = game.board();
+  std::int16_t row = 1, col = 1;
+  while (board.At(row, col).mark != Mark::Empty) col = static_cast<std::int16_t>(col % 64 + 1);
+  for (auto _ : state) {
+    game.ApplyMove(row, col, Mark::Dot);
+    if (copyEachMove) benchmark::DoNotOptimize(FormatRecovery(TakeRecoveryCopy(game, {})));
+    game.Undo();
+  }
+}
+void BM_MoveCopyCoalesced(benchmark::State& state) { MoveWithCopy(state, false); }
+void BM_MoveCopyEveryMove(benchmark::State& state) { MoveWithCopy(state, true); }
+BENCHMARK(BM_MoveCopyCoalesced)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_MoveCopyEveryMove)->Arg(1000)->Arg(10000);
 
 }  // namespace
 }  // namespace tmb

@@ -56,8 +56,8 @@ const char* const kUsage =
 // The usage text with the drawing and solver commands after the others.
 std::string Usage() {
   std::string usage = kUsage;
-  usage.insert(usage.find("\nstate block"), std::string(kRenderUsage) + kBookletUsage +
-                                                  kSolverUsage + kAuthorUsage);
+  usage.insert(usage.find("\nstate block"),
+               std::string(kRenderUsage) + kBookletUsage + kSolverUsage + kAuthorUsage);
   return usage;
 }
 
@@ -131,6 +131,19 @@ bool ReadScriptLine(std::istream& script, std::string& line, bool& tooLong) {
   return any;
 }
 
+// Why standard output failed, kept when it happened: errno changes before the end.
+int& OutputError() {
+  static int error = 0;
+  return error;
+}
+
+// Flushes out (standard output, or what a test gives) after a command and keeps the
+// reason of a first failure: errno as the command's writing or the flush left it.
+void FlushKeepingReason(std::ostream& out) {
+  out.flush();
+  if (!out && OutputError() == 0) OutputError() = errno;
+}
+
 // What was printed must have reached standard output: a full disk is a failure, never
 // a success.
 int OutputChecked(int code) {
@@ -138,7 +151,7 @@ int OutputChecked(int code) {
   std::cout.flush();
   const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
   if (!failed) return code;
-  const int error = errno;
+  const int error = OutputError() != 0 ? OutputError() : errno;
   std::cerr << "標準出力に書き込めません"
             << (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string())
             << '\n';
@@ -245,6 +258,7 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
       ran = false;
       return err << where;
     };
+    errno = 0;
     try {
       if (command == "move") {
         long long r = 0, c = 0, m = 0;
@@ -280,7 +294,7 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
     } catch (const AppError& e) {
       fail() << e.what() << '\n';
     }
-    out.flush();
+    FlushKeepingReason(out);
   }
   return ran;
 }

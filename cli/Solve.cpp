@@ -42,7 +42,8 @@ const char* const kSolverUsage =
     "      How hard the puzzle in FILE is: \"grade N DIFFICULTY\", N the level of the\n"
     "      hardest technique needed to solve it from the empty board by the techniques\n"
     "      alone, or \"grade search\" when they are not enough; then one line per\n"
-    "      technique with the number of deductions it made. Exit 0; \"multiple\" or\n"
+    "      technique with the number of deductions it made (\"grade trivial (no white\n"
+    "      cell)\" alone for a board with nothing to solve). Exit 0; \"multiple\" or\n"
     "      \"none\" with exit 1 for a puzzle without exactly one solution.\n"
     "      Techniques, easiest first:\n"
     "        level 1  clue count   a clue with all its triangles, or with just enough\n"
@@ -220,6 +221,14 @@ int Grade(const Arguments& args, SteadyClock::time_point deadline) {
   const std::string& file = args.arguments[0];
   if (!LoadPuzzleOnly(session, file)) return 2;
   const Puzzle puzzle = session.board().ToPuzzle();
+  bool anyWhite = false;
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) anyWhite = anyWhite || puzzle.IsWhite(r, c);
+  }
+  if (!anyWhite) {
+    std::cout << "grade trivial (no white cell)\n";
+    return 0;
+  }
   const solver::GradeResult grade = solver::Grade(puzzle, solver::kTopLevel, deadline);
   // Without a grade: out of time, no solution, or techniques that stop short of a
   // puzzle that needs search or is not unique.

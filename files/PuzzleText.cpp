@@ -35,6 +35,59 @@ std::string_view DropFront(std::string_view text, std::size_t count) {
 
 namespace {
 
+// The length of the valid UTF-8 character at the start of text (not empty), or 0 when
+// it does not start with one.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;  // the range of the byte after the lead
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string EscapedText(std::string_view text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    std::size_t length = Utf8Length(text);
+    if (length > 0) {
+      out += text.substr(0, length);
+    } else {
+      const auto ch = static_cast<unsigned char>(text[0]);
+      out += "\\x";
+      out += kHex[ch >> 4];
+      out += kHex[ch & 0xF];
+      length = 1;
+    }
+    text.remove_prefix(length);
+  }
+  return out;
+}
+
+namespace {
+
 bool IsClueDigit(char ch) { return ch >= '0' && ch <= '5'; }
 
 // The number right-aligned in width columns, as "%*d" writes it.
@@ -63,8 +116,9 @@ bool IsNegative(std::string_view text) {
   return rest.size() >= 2 && rest[0] == '-' && rest[1] >= '0' && rest[1] <= '9';
 }
 
-// A line as written, quoted for a message: control characters shown as '?', and at
-// most 40 bytes (cut before a character that would be split).
+// A line as written, quoted for a message: control characters shown as '?', bytes
+// that are not UTF-8 as \xNN, and at most 40 bytes (cut before a character that
+// would be split).
 std::string Quoted(std::string_view line) {
   constexpr std::size_t kShown = 40;
   std::size_t size = line.size();
@@ -72,43 +126,52 @@ std::string Quoted(std::string_view line) {
     size = kShown;
     while (size > 0 && (static_cast<unsigned char>(line[size]) & 0xC0) == 0x80) --size;
   }
-  std::string out = "'";
+  std::string out;
   for (std::size_t i = 0; i < size; ++i) {
     const auto ch = static_cast<unsigned char>(line[i]);
     out += ch < 0x20 || ch == 0x7F ? '?' : line[i];
   }
-  out += size < line.size() ? "…'" : "'";
-  return out;
+  return "'" + EscapedText(out) + (size < line.size() ? "…'" : "'");
 }
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string::npos; }
 
-// Skipped moves are noted one by one up to this many; the rest are counted in one note,
-// so that a file full of bad lines gives a message that can still be read.
-constexpr std::size_t kMaxMoveNotes = 20;
-
 }  // namespace
 
-ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
+namespace {
+
+// The text without a UTF-8 byte-order mark; raises LoadError for text in UTF-16.
+std::string_view CheckedEncoding(std::string_view text) {
   constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
   if (text.substr(0, 3) == kUtf8Mark) text.remove_prefix(3);
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF" ||
       (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'))) {
     throw LoadError(1, "UTF-16 で書かれたファイルには対応していません");
   }
+  return text;
+}
 
-  ParsedPuzzle parsed;
-  LineReader reader(text);
-  int lineNo = 0;  // the number of the line last read, from 1
-  auto next = [&](std::string_view& line) {
-    ++lineNo;
-    if (reader.Next(line)) return true;
+// The lines of a puzzle text with their numbers; a line past the last reads as empty.
+class NumberedLines {
+ public:
+  explicit NumberedLines(std::string_view text) : reader_(text) {}
+  bool Next(std::string_view& line) {
+    ++number_;
+    if (reader_.Next(line)) return true;
     line = {};
     return false;
-  };
+  }
+  // The number of the line last read, from 1.
+  int Number() const { return number_; }
 
+ private:
+  LineReader reader_;
+  int number_ = 0;
+};
+
+Puzzle ReadHeader(NumberedLines& lines) {
   std::string_view header;
-  next(header);
+  lines.Next(header);
   const std::int64_t rows = ScanNumber(header).value;
   const std::int64_t cols = ScanNumber(DropFront(header, 5)).value;
   if (rows < 1 || rows > kMaxSize || cols < 1 || cols > kMaxSize) {
@@ -119,96 +182,143 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
         numbers ? std::to_string(rows) + " × " + std::to_string(cols) : Quoted(header);
     throw LoadError(1, "盤の大きさが 1〜252 の範囲にありません (" + what + ")");
   }
-  parsed.puzzle = Puzzle(static_cast<int>(rows), static_cast<int>(cols));
-  for (int r = 1; r <= rows; ++r) {
-    std::string_view line;
-    const bool present = next(line);
-    if (line.size() < static_cast<std::size_t>(cols)) {
-      throw LoadError(lineNo, present ? "盤の行が短すぎます (" + std::to_string(cols) +
-                                            " 文字必要なところ " + std::to_string(line.size()) +
-                                            " 文字)"
-                                      : std::string("盤の行がありません"));
-    }
-    for (int c = 1; c <= cols; ++c) {
-      const char ch = line[static_cast<std::size_t>(c - 1)];
-      if (IsClueDigit(ch)) parsed.puzzle.At(r, c) = static_cast<std::uint8_t>(ch - '0');
-    }
-  }
+  return Puzzle(static_cast<int>(rows), static_cast<int>(cols));
+}
 
-  std::string_view head;
-  if (!withMoves || !next(head)) return parsed;
-  parsed.hasMoves = true;
-  const int headLine = lineNo;
-  const ScanResult count = ScanNumber(head);
-  const std::string_view secondsText = DropFront(head, count.stop);
-  if (IsNegative(head)) throw LoadError(headLine, "手の数が負の数です (" + Quoted(head) + ")");
-  if (IsNegative(secondsText)) {
-    throw LoadError(headLine, "時間の秒数が負の数です (" + Quoted(head) + ")");
+void ReadGrid(NumberedLines& lines, Puzzle& puzzle) {
+  const auto cols = static_cast<std::size_t>(puzzle.cols);
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    std::string_view line;
+    const bool present = lines.Next(line);
+    if (line.size() < cols) {
+      throw LoadError(lines.Number(), present ? "盤の行が短すぎます (" + std::to_string(cols) +
+                                                    " 文字必要なところ " +
+                                                    std::to_string(line.size()) + " 文字)"
+                                              : std::string("盤の行がありません"));
+    }
+    for (std::size_t c = 0; c < cols; ++c) {
+      if (IsClueDigit(line[c])) {
+        puzzle.At(r, static_cast<int>(c) + 1) = static_cast<std::uint8_t>(line[c] - '0');
+      }
+    }
   }
-  const std::int64_t seconds = ScanNumber(secondsText).value;
-  if (seconds > kMaxSavedSeconds) {
-    throw LoadError(headLine,
+}
+
+// Reads the moves header (count, seconds, the helped word) into parsed and returns the
+// count.
+std::uint64_t ReadMovesHeader(std::string_view head, int line, ParsedPuzzle& parsed) {
+  const ScanResult count = ScanNumber(head);
+  const std::string_view afterCount = DropFront(head, count.stop);
+  if (IsNegative(head)) throw LoadError(line, "手の数が負の数です (" + Quoted(head) + ")");
+  if (count.value > kMaxSavedMoves) {
+    throw LoadError(line, "手の数が大きすぎます (" + std::to_string(kMaxSavedMoves) + " 手まで)");
+  }
+  if (IsNegative(afterCount)) {
+    throw LoadError(line, "時間の秒数が負の数です (" + Quoted(head) + ")");
+  }
+  const ScanResult seconds = ScanNumber(afterCount);
+  if (seconds.value > kMaxSavedSeconds) {
+    throw LoadError(line,
                     "時間の秒数が大きすぎます (" + std::to_string(kMaxSavedSeconds) + " 秒まで)");
   }
-  parsed.seconds = static_cast<std::int32_t>(seconds);
-  {
-    const std::string_view afterCount = DropFront(head, count.stop);
-    const std::string_view rest = DropFront(afterCount, ScanNumber(afterCount).stop);
-    parsed.helped = rest.substr(0, rest.find_first_of(" \t")) == kHelpedMark;
+  parsed.seconds = static_cast<std::int32_t>(seconds.value);
+  const std::string_view rest = DropFront(afterCount, seconds.stop);
+  parsed.helped = rest.substr(0, rest.find_first_of(" \t")) == kHelpedMark;
+  return static_cast<std::uint64_t>(count.value);
+}
+
+// Notes about skipped moves: one by one up to a limit, the rest counted in one note
+// per kind, so that a file full of bad lines gives a message that can still be read.
+class SkipNotes {
+ public:
+  enum Kind { kNotWhite, kBadMark, kKinds };
+  explicit SkipNotes(std::vector<std::string>& notes) : notes_(notes) {}
+  void Skip(int line, Kind kind) {
+    static const char* const kWhat[kKinds] = {"白いマスを指していない手を飛ばしました",
+                                              "印の番号が 0〜5 にない手を飛ばしました"};
+    if (notes_.size() < kMaxNotes) {
+      notes_.push_back(std::to_string(line) + " 行目: " + kWhat[kind]);
+    } else {
+      ++unnoted_[kind];
+      lastUnnoted_[kind] = line;
+    }
+  }
+  void Finish() {
+    static const char* const kWhat[kKinds] = {"白いマスを指していない手を",
+                                              "印の番号が 0〜5 にない手を"};
+    for (int kind = 0; kind < kKinds; ++kind) {
+      if (unnoted_[kind] == 0) continue;
+      notes_.push_back(std::to_string(lastUnnoted_[kind]) + " 行目まで: ほかにも" + kWhat[kind] +
+                       " " + std::to_string(unnoted_[kind]) + " 手飛ばしました");
+    }
   }
 
-  const auto wanted = static_cast<std::uint64_t>(count.value);
+ private:
+  static constexpr std::size_t kMaxNotes = 20;
+  std::vector<std::string>& notes_;
+  std::uint64_t unnoted_[kKinds] = {};
+  int lastUnnoted_[kKinds] = {};
+};
+
+// Reads up to wanted move lines; returns how many lines there were.
+std::uint64_t ReadMoves(NumberedLines& lines, std::uint64_t wanted, ParsedPuzzle& parsed) {
+  SkipNotes skips(parsed.warnings);
   std::uint64_t read = 0;
-  std::uint64_t unnoted = 0;
-  int lastUnnoted = 0;
-  for (std::string_view line; read < wanted && next(line); ++read) {
+  for (std::string_view line; read < wanted && lines.Next(line); ++read) {
     const ScanResult row = ScanNumber(line);
     line = DropFront(line, row.stop);
     const ScanResult col = ScanNumber(line);
-    line = DropFront(line, col.stop);
-    const ScanResult mark = ScanNumber(line);
-    const bool white =
-        row.value >= 1 && row.value <= rows && col.value >= 1 && col.value <= cols &&
-        parsed.puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value));
-    if (!white) {
-      if (parsed.warnings.size() < kMaxMoveNotes) {
-        parsed.warnings.push_back(std::to_string(lineNo) +
-                                  " 行目: 白いマスを指していない手を飛ばしました");
-      } else {
-        ++unnoted;
-        lastUnnoted = lineNo;
-      }
-      continue;
+    const ScanResult mark = ScanNumber(DropFront(line, col.stop));
+    const Puzzle& puzzle = parsed.puzzle;
+    if (row.value < 1 || row.value > puzzle.rows || col.value < 1 || col.value > puzzle.cols ||
+        !puzzle.IsWhite(static_cast<int>(row.value), static_cast<int>(col.value))) {
+      skips.Skip(lines.Number(), SkipNotes::kNotWhite);
+    } else if (mark.value > kMaxMarkValue) {
+      skips.Skip(lines.Number(), SkipNotes::kBadMark);
+    } else {
+      parsed.moves.push_back(SavedMove{lines.Number(), static_cast<std::int16_t>(row.value),
+                                       static_cast<std::int16_t>(col.value),
+                                       ToMark(static_cast<std::uint8_t>(mark.value))});
     }
-    parsed.moves.push_back(SavedMove{lineNo, static_cast<std::int16_t>(row.value),
-                                     static_cast<std::int16_t>(col.value),
-                                     ToMark(static_cast<std::uint8_t>(mark.value & 0xFF))});
   }
-  if (unnoted > 0) {
-    parsed.warnings.push_back(std::to_string(lastUnnoted) +
-                              " 行目まで: ほかにも白いマスを指していない手を " +
-                              std::to_string(unnoted) + " 手飛ばしました");
-  }
-  if (read < wanted) {
-    const std::uint64_t missing = wanted - read;
-    parsed.warnings.push_back(std::to_string(lineNo) + " 行目以降: 手の数に足りない " +
-                              std::to_string(missing > 999999999 ? 999999999 : missing) +
-                              " 手を飛ばしました");
-    return parsed;
-  }
-  // Lines after the announced moves would be lost at the next save: say so. Empty
-  // lines hold nothing to lose.
+  skips.Finish();
+  return read;
+}
+
+// Lines after the announced moves would be lost at the next save: say so. Empty lines
+// hold nothing to lose.
+void NoteLinesAfterMoves(NumberedLines& lines, std::uint64_t wanted, ParsedPuzzle& parsed) {
   int firstExtra = 0;
   std::uint64_t extra = 0;
-  for (std::string_view line; next(line);) {
+  for (std::string_view line; lines.Next(line);) {
     if (IsBlankLine(line)) continue;
-    if (extra++ == 0) firstExtra = lineNo;
+    if (extra++ == 0) firstExtra = lines.Number();
   }
   if (extra > 0) {
     parsed.warnings.push_back(std::to_string(firstExtra) + " 行目以降: 手の数 " +
                               std::to_string(wanted) + " を超える " + std::to_string(extra) +
                               " 行を読みませんでした");
   }
+}
+
+}  // namespace
+
+ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
+  NumberedLines lines(CheckedEncoding(text));
+  ParsedPuzzle parsed;
+  parsed.puzzle = ReadHeader(lines);
+  ReadGrid(lines, parsed.puzzle);
+  std::string_view head;
+  if (!withMoves || !lines.Next(head)) return parsed;
+  parsed.hasMoves = true;
+  const std::uint64_t wanted = ReadMovesHeader(head, lines.Number(), parsed);
+  const std::uint64_t read = ReadMoves(lines, wanted, parsed);
+  if (read < wanted) {
+    parsed.warnings.push_back(std::to_string(lines.Number()) + " 行目以降: 手の数に足りない " +
+                              std::to_string(wanted - read) + " 手を飛ばしました");
+    return parsed;
+  }
+  NoteLinesAfterMoves(lines, wanted, parsed);
   return parsed;
 }
 

@@ -22,6 +22,9 @@ struct ScanResult {
 };
 ScanResult ScanNumber(std::string_view text);
 
+// The text for a message: bytes that are not part of valid UTF-8 shown as \xNN.
+std::string EscapedText(std::string_view text);
+
 // The text with its first `count` characters removed (all of it when count is larger).
 std::string_view DropFront(std::string_view text, std::size_t count);
 
@@ -36,6 +39,10 @@ struct SavedMove {
 // The largest clock time a saved game may hold. The rest of the clock's 32-bit range
 // is left for a loaded game to go on counting (about four and a half years).
 constexpr std::int32_t kMaxSavedSeconds = 2000000000;
+// The largest move count a saved game may announce (more than a file can hold).
+constexpr std::int64_t kMaxSavedMoves = 999999999;
+// The largest mark value of a saved move; larger ones are skipped, never wrapped.
+constexpr std::int64_t kMaxMarkValue = 5;
 
 // A puzzle text checked and taken apart, ready to be put on the board.
 struct ParsedPuzzle {
@@ -52,10 +59,11 @@ struct ParsedPuzzle {
 // Reads the grid and, with withMoves, the moves section, line by line without a copy
 // per line. A UTF-8 byte-order mark at the start is skipped. Raises LoadError, naming
 // the line, for text in UTF-16, a size outside 1..252 (with the header as written
-// when it holds no size), a row line that is too short, and a negative move count or
-// clock time or one above kMaxSavedSeconds. Moves that name no white cell of the
-// grid, missing move lines and lines after the announced moves are left out and
-// described in warnings.
+// when it holds no size), a row line that is too short, a negative move count or
+// clock time, a move count above kMaxSavedMoves and a clock time above
+// kMaxSavedSeconds. Moves that name no white cell of the grid or a mark above
+// kMaxMarkValue, missing move lines and lines after the announced moves are left out
+// and described in warnings.
 ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves);
 
 // The one writer of puzzle text: the grid of the puzzle, and with withMoves the moves

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "platform/LineReader.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 const char* const kRecordsOff = "最高記録を使えません: ";
 const char* const kCannotStore = "最高記録を保存できません: ";
+const char* const kRepeated = "最高記録の行が重なっています: ";
 
 // The name field of a records line padded to 20 bytes (a longer name stands whole).
 std::string PaddedName(const std::string& name) {
@@ -49,19 +51,24 @@ bool ReadTimeField(std::string_view field, std::int32_t& seconds) {
   return true;
 }
 
-// Whether a line whose first `width` characters are a name's field belongs to a longer
-// name that begins the same way: the name goes on in column width + 1 (a character
-// that is not a blank), and a time field written after it ends the line or is followed
-// by the blanks of a date field.
+// Whether the line is a well-formed line of a name longer than width characters: the
+// name, its time field, and nothing or a date field of 20 columns after it. A name
+// that ends in a blank is not taken for a longer one: the blanks are the shorter
+// name's padding and its time field.
 bool IsLongerNamesLine(std::string_view line, std::size_t width) {
-  if (line.size() <= width || line[width] == ' ') return false;
-  for (std::size_t at = width + 1; at + kTimeWidth <= line.size(); ++at) {
-    if (line[at] == ' ' && IsTimeField(line.substr(at, kTimeWidth)) &&
-        (at + kTimeWidth == line.size() || line[at + kTimeWidth] == ' ')) {
-      return true;
-    }
+  for (const std::size_t after : {kTimeWidth, kTimeWidth + kNameWidth}) {
+    if (line.size() < after + width + 1) continue;
+    const std::size_t nameEnd = line.size() - after;
+    if (line[nameEnd - 1] == ' ') continue;
+    if (IsTimeField(line.substr(nameEnd, kTimeWidth))) return true;
   }
   return false;
+}
+
+// The text without the UTF-8 byte-order mark it may begin with.
+std::string_view WithoutMark(std::string_view text) {
+  if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
+  return text;
 }
 
 }  // namespace
@@ -88,63 +95,81 @@ std::string Records::ShortName(const std::string& path) {
   };
   std::string s = path;
   for (std::size_t p; (p = position(s, "/\\")) != std::string::npos;) s.erase(0, p + 1);
-  if (const std::size_t p = position(s, "_"); p != std::string::npos) s.erase(p, 99);
-  if (const std::size_t p = position(s, "."); p != std::string::npos) s.erase(p, 99);
+  if (const std::size_t p = position(s, "_"); p != std::string::npos) s.erase(p);
+  if (const std::size_t p = position(s, "."); p != std::string::npos) s.erase(p);
   return s;
 }
 
 Records::Place Records::Find(std::string_view text) const {
-  // The lines stay in byte order of their first 20 characters: the scan stops at the
-  // first line that does not sort below the name, which is where a new line goes. A
-  // name of up to 20 characters owns the line of its field there, or one right after
-  // it with the same field; lines of longer names that begin the same way are passed
-  // over. A longer name owns the line that begins with it, wherever it is.
+  // Every line is compared by the name it holds, so that a line out of order (a file
+  // edited by hand) hides no other line. A new line goes where the program would have
+  // put it: before the first line whose first 20 characters do not sort below the
+  // name.
   const std::string padded = PaddedName(name_);
-  const bool longName = name_.size() > kNameWidth;
   Place place;
   bool placed = false;
   LineReader reader(text);
   std::size_t index = 0;
   for (std::string_view line; reader.Next(line); ++index) {
-    const std::string_view field = line.substr(0, kNameWidth);
-    if (!placed && !(field < std::string_view(name_))) {
+    if (!placed && !(line.substr(0, kNameWidth) < std::string_view(name_))) {
       place.index = index;
       placed = true;
     }
-    if (!placed && !longName) continue;
-    if (line.substr(0, padded.size()) == padded && !IsLongerNamesLine(line, padded.size())) {
-      place.index = index;
-      place.found = true;
-      const std::string_view time = line.substr(padded.size(), kTimeWidth);
-      if (!ReadTimeField(time, place.seconds)) {
-        place.seconds = kNoTime;
-        place.broken = ConvertError(std::string(time)).what();
-      }
-      return place;
+    std::int32_t seconds = kNoTime;
+    std::string broken;
+    if (line.size() < padded.size()) {
+      // Blanks at the end lost: the line names the puzzle but has no time.
+      if (line.size() < name_.size() || padded.substr(0, line.size()) != line) continue;
+      broken = ConvertError("").what();
+    } else if (line.substr(0, padded.size()) != padded) {
+      continue;
+    } else if (const std::string_view time = line.substr(padded.size(), kTimeWidth);
+               !ReadTimeField(time, seconds)) {
+      if (IsLongerNamesLine(line, padded.size())) continue;
+      broken = ConvertError(EscapedText(time)).what();
     }
-    if (!longName && field != std::string_view(padded)) break;
+    place.lines.push_back(index);
+    if (!broken.empty()) {
+      if (place.broken.empty()) {
+        place.broken = std::move(broken);
+        place.brokenIndex = index;
+      }
+    } else if (!place.found || seconds < place.seconds) {
+      place.found = true;
+      place.index = index;
+      place.seconds = seconds;
+    }
   }
-  if (!placed) place.index = index;
+  if (!placed && !place.found) place.index = index;
   return place;
 }
 
 std::string Records::LineProblem(const Place& place) const {
-  return fileName_ + " " + std::to_string(place.index + 1) + " 行目: " + place.broken;
+  return fileName_ + " " + std::to_string(place.brokenIndex + 1) + " 行目: " + place.broken;
+}
+
+std::string Records::RepeatedNote(const Place& place) const {
+  std::string lines;
+  for (const std::size_t index : place.lines) {
+    lines += (lines.empty() ? "" : ", ") + std::to_string(index + 1);
+  }
+  return std::string(kRepeated) + fileName_ + " " + lines + " 行目 (速いほうの時間を使います)";
 }
 
 void Records::Lookup() {
   bestTime_ = kNoTime;
   problem_.clear();
+  usable_ = false;
   if (!nameProblem_.empty()) {
     problem_ = nameProblem_;
   } else if (!fileProblem_.empty()) {
     problem_ = fileProblem_;
   } else {
-    std::string_view text = text_;
-    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
-    const Place place = Find(text);
+    const Place place = Find(WithoutMark(text_));
     if (place.broken.empty()) {
       bestTime_ = place.seconds;
+      usable_ = true;
+      if (place.lines.size() > 1) problem_ = RepeatedNote(place);
     } else {
       problem_ = kRecordsOff + LineProblem(place);
     }
@@ -160,7 +185,8 @@ void Records::Select(const std::string& name) {
   if (name.find_first_of("\r\n") != std::string::npos) {
     nameProblem_ = std::string(kRecordsOff) + "問題の名前に改行が入っています";
   } else if (!name.empty() && name.back() == ' ' && name.size() < kNameWidth) {
-    nameProblem_ = std::string(kRecordsOff) + "問題の名前が空白で終わっています (" + name + ")";
+    nameProblem_ =
+        std::string(kRecordsOff) + "問題の名前が空白で終わっています (" + EscapedText(name) + ")";
   }
   if (loaded_) {
     Lookup();
@@ -171,6 +197,7 @@ void Records::Select(const std::string& name) {
 
 void Records::Deselect(std::string why) {
   selected_ = false;
+  usable_ = false;
   bestTime_ = kNoTime;
   problem_ = std::move(why);
 }
@@ -198,9 +225,7 @@ bool Records::Store(std::int32_t seconds, const std::string& date, const std::st
   } catch (const AppError& e) {
     throw FileError(kCannotStore + std::string(e.what()));
   }
-  std::string_view lines = text;
-  const bool marked = lines.substr(0, kUtf8Mark.size()) == kUtf8Mark;
-  if (marked) lines.remove_prefix(kUtf8Mark.size());
+  const std::string_view lines = WithoutMark(text);
   const Place place = Find(lines);
   if (!place.broken.empty()) throw AppError(kCannotStore + LineProblem(place));
   if (seconds >= place.seconds) {
@@ -210,6 +235,10 @@ bool Records::Store(std::int32_t seconds, const std::string& date, const std::st
 
   std::string updated;
   updated.reserve(text.size() + 64);
+  // A name that begins with the bytes of the mark, on the first line, gets a mark in
+  // front of it: readers take one mark away, and the name reads back whole.
+  const bool marked = lines.size() != text.size() ||
+                      (place.index == 0 && name_.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0);
   if (marked) updated += kUtf8Mark;
   LineReader reader(lines);
   std::size_t index = 0;
@@ -236,7 +265,8 @@ bool Records::Store(std::int32_t seconds, const std::string& date, const std::st
   text_ = std::move(updated);
   loaded_ = true;
   fileProblem_.clear();
-  problem_.clear();
+  problem_ = place.lines.size() > 1 ? RepeatedNote(place) : std::string();
+  usable_ = true;
   bestTime_ = seconds;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tmb {
 
@@ -17,10 +18,17 @@ extern const char* const kRecordsFileName;  // "RecTembarilox.txt"
 // stands whole, with its time right after it. This is the only code that writes the
 // records file and the answer files.
 //
+// Every line is found by the name it holds, wherever it stands: a file edited by hand
+// (lines out of order, two lines of one puzzle) keeps every record readable. A new
+// line goes where the byte order puts it; a store changes only the puzzle's own line.
+// A name that begins with the bytes of a UTF-8 byte-order mark is kept like any other:
+// when its line comes first, the file gets a mark in front, which reading takes away.
+//
 // A records problem never stops a puzzle from being played: reading never raises, and
 // Problem() says what is wrong. A records file that can't be read turns records off
 // until it reads again; a line whose time can't be read is kept as it is, and only the
-// puzzle it names has no records.
+// puzzle it names has no records. Two lines of one puzzle are reported (naming the
+// file and both lines) and the better time counts; a new best time goes on its line.
 class Records {
  public:
   explicit Records(std::string fileName = kRecordsFileName) : fileName_(std::move(fileName)) {}
@@ -53,22 +61,26 @@ class Records {
   const std::string& Name() const { return name_; }
   std::int32_t BestTime() const { return bestTime_; }
   // Whether the selected puzzle's record can be read and a new best time stored.
-  bool Usable() const { return selected_ && problem_.empty(); }
-  // What keeps the selected puzzle's records from being used; empty when nothing does.
+  bool Usable() const { return selected_ && usable_; }
+  // What is wrong with the selected puzzle's records, empty when nothing is: what keeps
+  // them from being used, or (when they are Usable) the note about repeated lines.
   const std::string& Problem() const { return problem_; }
   const std::string& FileName() const { return fileName_; }
 
  private:
   struct Place {
-    std::size_t index = 0;  // the line, or where it would be inserted, from 0
-    bool found = false;
+    std::size_t index = 0;  // the line with the best time, or where one would go, from 0
+    bool found = false;     // a line with a readable time was found
     std::int32_t seconds = kNoTime;
-    std::string broken;  // what is wrong with the line found, if anything
+    std::vector<std::size_t> lines;  // every line that names the puzzle
+    std::string broken;              // what is wrong with the first unreadable one
+    std::size_t brokenIndex = 0;
   };
   // Where the name's line is in the records text, or where it would be inserted.
   Place Find(std::string_view text) const;
   void Lookup();
   std::string LineProblem(const Place& place) const;
+  std::string RepeatedNote(const Place& place) const;
   std::string RecordLine(std::int32_t seconds, const std::string& date) const;
 
   std::string fileName_;
@@ -79,6 +91,7 @@ class Records {
   bool selected_ = false;
   std::string nameProblem_;  // why the name can't be kept in the records file
   std::int32_t bestTime_ = kNoTime;
+  bool usable_ = false;
   std::string problem_;
 };
 

@@ -57,7 +57,8 @@ void Session::Redo() {
 }
 
 Refusal Session::WhyNot(Command command) const {
-  return tmb::WhyNot(situation_, {clock_.Running(), history_.CanRedo(), working_}, command);
+  return tmb::WhyNot(situation_,
+                     {clock_.Running(), history_.CanRedo(), working_, board_.rows() > 0}, command);
 }
 
 void Session::SetWorking(bool working) {
@@ -270,6 +271,11 @@ void Session::LoadSamplePuzzle() { LoadText(kSamplePuzzle, true); }
 std::string Session::PuzzleText(bool withMoves) const {
   return FormatPuzzleText(board_.ToPuzzle(), withMoves, history_.Entries(), clock_.Elapsed(),
                           helped_);
+}
+
+void Session::MarkUnsaved() {
+  modified_ = true;
+  Changed();
 }
 
 void Session::Save(const std::string& fileName, bool withMoves) {

@@ -127,6 +127,9 @@ class Session {
   std::vector<std::string> LoadFile(const std::string& path, bool withMoves);
   void LoadSamplePuzzle();
   std::string PuzzleText(bool withMoves) const;
+  // The board holds work that is in no file (a game taken up from a recovery copy):
+  // closing and opening ask about it as after a change.
+  void MarkUnsaved();
   void Save(const std::string& fileName, bool withMoves);
 
   // Asks for a whole redraw.

@@ -95,11 +95,18 @@ Refusal WhyNot(const Situation& now, const Circumstances& around, Command comman
       return around.canRedo ? Refusal::None : Refusal::NothingToRedo;
     case CheckPuzzle:
     case Generate:
+    case TakeSuggestion:
+    case RemoveSpareClues:
       if (now.phase != Phase::Editing) return Refusal::NotEditing;
       return around.working ? Refusal::Busy : Refusal::None;
     case Hint:
     case ShowSolution:
       if (!playing || !around.clockRunning) return Refusal::NotPlaying;
+      return around.working ? Refusal::Busy : Refusal::None;
+    case Print:
+    case Export:
+      // The board as it stands, in any phase; a game in progress too.
+      if (!around.boardLoaded) return Refusal::NotInThisPhase;
       return around.working ? Refusal::Busy : Refusal::None;
     case PlaceMark:
       return playing ? Refusal::None : Refusal::NotPlaying;

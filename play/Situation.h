@@ -66,10 +66,16 @@ enum class Command : std::uint8_t {
   Redo,          // やり直す
   Hint,          // ヒント
   ShowSolution,  // 解答表示
+  Print,         // 印刷: the puzzle (or its answer) on paper
+  Export,        // 書き出し: the puzzle (or its answer) as a PDF, SVG or PNG file
   PlaceMark,     // a mark on a white cell (the playing panel's clicks and keys)
   SetClue,       // a clue on a cell (the editing panel's clicks and keys)
+  // この手がかりを置く: the clue the author's assistant proposes.
+  TakeSuggestion,
+  // 余分な数字を消す: the clues a unique puzzle can do without.
+  RemoveSpareClues,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::SetClue) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::RemoveSpareClues) + 1;
 
 // Why a command may not run now; None when it may.
 enum class Refusal : std::uint8_t {
@@ -87,6 +93,7 @@ struct Circumstances {
   bool clockRunning = false;
   bool canRedo = false;
   bool working = false;
+  bool boardLoaded = false;  // the board has cells
 };
 
 // The one rule of which command may run: None, or why not.

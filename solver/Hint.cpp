@@ -175,17 +175,17 @@ class HintSearch {
     for (int r = 1; r <= puzzle_.rows; ++r) {
       for (int c = 1; c <= puzzle_.cols; ++c) {
         const Cell& cell = board_.At(r, c);
-        const std::uint8_t mark = MarkCode(cell.mark);
-        if (cell.kind != kWhite || mark == Empty || mark > Dot) continue;
-        const std::uint8_t want = mark == Dot ? std::uint8_t{Empty} : mark;
+        if (cell.kind != kWhite || cell.mark == Mark::Empty || !IsPlayerMark(cell.mark)) continue;
+        const std::uint8_t want =
+            cell.mark == Mark::Dot ? std::uint8_t{Empty} : MarkCode(cell.mark);
         const std::size_t k = Slot(r, c);
         if (AnyHas(k, want)) continue;
         const Answer found = unique_ ? Answer::No : FindWith(k, static_cast<Domain>(1 << want));
         if (found == Answer::Late) return Made(HintKind::Unknown);
         if (found == Answer::No) {
           return Made(HintKind::Wrong, r, c, 0,
-                      mark == Dot ? "every solution has a triangle here"
-                                  : "no solution has this triangle here");
+                      cell.mark == Mark::Dot ? "every solution has a triangle here"
+                                             : "no solution has this triangle here");
         }
       }
     }

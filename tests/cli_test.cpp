@@ -1,6 +1,8 @@
 // The command-line tool, driven as a user or a script would.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -121,6 +123,7 @@ TEST_F(Cli, StartClearsAndBadFileExitsTwo) {
 // standard error.
 TEST_F(Cli, FailuresNeverExitZero) {
   const std::string puzzle = Put("p.txt", kDiamond);
+  const std::string kFull = std::string("標準出力に書き込めません (") + std::strerror(ENOSPC) + ")";
   std::filesystem::create_directories(folder_ / "folder");
   const struct {
     const char* name;
@@ -139,10 +142,14 @@ TEST_F(Cli, FailuresNeverExitZero) {
        "line 1: "},
       {"SpecialFile", "check /dev/zero", 2,
        "/dev/zero: ファイルを開けません: /dev/zero (通常のファイルではありません)"},
-      {"FullDeviceCheck", "check " + puzzle + " > /dev/full", 2, "標準出力に書き込めません"},
-      {"FullDeviceGenerate", "generate --size 3x3 > /dev/full", 2, "標準出力に書き込めません"},
+      // Every failed write names its reason.
+      {"FullDeviceCheck", "check " + puzzle + " > /dev/full", 2, kFull.c_str()},
+      {"FullDeviceGenerate", "generate --size 3x3 > /dev/full", 2, kFull.c_str()},
       {"FullDeviceRun", "run " + puzzle + " " + Put("d.txt", "dump\n") + " > /dev/full", 2,
-       "標準出力に書き込めません"},
+       kFull.c_str()},
+      {"FullDeviceRunTwice",
+       "run " + puzzle + " " + Put("d2.txt", "dump\ncheck\ndump\n") + " > /dev/full", 2,
+       kFull.c_str()},
   };
   for (const auto& c : cases) {
     std::string out, err;

@@ -379,6 +379,29 @@ TEST_F(RecordsFile, LongNamesKeepTheirOwnLine) {
   EXPECT_EQ(game.records().BestTime(), 50);
 }
 
+// Start's question cancelled after a hint: the game goes on as it was, helped, and
+// stores no best time when it is solved.
+TEST_F(RecordsFile, CancelledRestartKeepsTheHelpedMark) {
+  game.SetPuzzleName("Helped.txt");
+  LoadRows(game, {"..", ".."});
+  game.Start();
+  game.ApplyMove(1, 1, Dot);
+  game.MarkHelped();
+  host.answer = false;
+  game.Start();
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_TRUE(game.helped());
+  EXPECT_EQ(game.history().Count(), 1);
+  host.Advance(5);
+  game.Tick();
+  game.CheckSolution();
+  EXPECT_EQ(host.messages.back(), std::string(kSolvedMessage) + "\n" + kHelpedNote);
+  EXPECT_FALSE(FileExists("Helped_Kotae.txt"));
+  EXPECT_FALSE(FileExists("RecTembarilox.txt") &&
+               RecordsText().find("Helped") != std::string::npos);
+  EXPECT_NE(game.PuzzleText(true).find(" helped\r\n"), std::string::npos);
+}
+
 // A 20-character name beside a longer name that begins with it: each keeps its own
 // line, and the longer name's line is never read as the shorter one's.
 TEST_F(RecordsFile, TwentyCharacterNameBesideALongerOne) {

@@ -91,6 +91,35 @@ TEST(Redo, UndoneMovesComeBackOneByOneUntilANewMove) {
   EXPECT_EQ(game.PuzzleText(true).substr(game.PuzzleText(false).size(), 4), "   2");
 }
 
+// A move that changes nothing or that the rules refuse is no new move: what was undone
+// can still be redone.
+TEST(Redo, RefusedMovesKeepWhatCanBeRedone) {
+  Session game;
+  LoadRows(game, {"0...", "....", "....", "...."});
+  game.Start();
+  game.ApplyMove(3, 3, Dot);
+  game.Undo();
+  ASSERT_TRUE(game.canRedo());
+  EXPECT_FALSE(game.ApplyMove(3, 3, Empty));      // the same mark
+  EXPECT_FALSE(game.ApplyMove(1, 1, Dot));        // a black cell
+  EXPECT_FALSE(game.ApplyMove(3, 3, ToMark(9)));  // no mark
+  int refused = 0;
+  for (const Mark mark : {FuchiLT, FuchiRT, FuchiLB, FuchiRB}) {
+    if (game.ApplyMove(1, 2, mark)) {
+      game.Undo();
+      game.Undo();  // back to the state before, with the dot to redo
+      game.ApplyMove(3, 3, Dot);
+      game.Undo();
+    } else {
+      ++refused;
+    }
+    ASSERT_TRUE(game.canRedo()) << int(mark);
+  }
+  EXPECT_GT(refused, 0);  // a triangle facing the 0 is refused by the rules
+  game.Redo();
+  EXPECT_EQ(game.board().At(3, 3).mark, Dot);
+}
+
 // The editor can take a marked cell away from play; undoing that cell's move then
 // drops the entry, which no longer matches the board, and changes nothing else.
 TEST(ApplyMove, UndoDropsAnEntryTheEditorMadeStale) {

@@ -29,6 +29,7 @@
 #include "platform/FileIO.h"
 #include "platform/Version.h"
 #include "play/Clock.h"
+#include "play/Records.h"
 #include "window/About.h"
 #include "window/Application.h"
 #include "window/CoreTexts.h"
@@ -116,6 +117,17 @@ std::vector<std::string> CoreTextsOfLoading() {
   texts.push_back(ConvertError("12a").what());
   texts.push_back(ClockText(754));
   texts.push_back("12 行目以降: 手順が一杯なので残りの手を飛ばしました");
+  // Marks above 5, a count too large, a puzzle on two lines of the records file.
+  load("   1   1\r\n.\r\n   1 5\r\n   1   1   6\r\n", true);
+  std::string manyMarks = "   1   1\r\n.\r\n  30 5\r\n";
+  for (int i = 0; i < 30; ++i) manyMarks += "   1   1   9\r\n";
+  texts.push_back(ParsePuzzleText(manyMarks, true).warnings.back());
+  load("   1   1\r\n.\r\n99999999999999999999 5\r\n", true);
+  WriteFileReplacing(kRecordsFileName,
+                     "Zulu                         9\r\nZulu                        10\r\n");
+  Records records;
+  records.Select("Zulu");
+  texts.push_back(records.Problem());
   return texts;
 }
 
@@ -300,7 +312,7 @@ TEST_F(LanguageWindow, EnglishTextsFitTheirControls) {
 TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
   test::ScratchFolder folder("tmb-coretexts", true);
   const std::vector<std::string> texts = CoreTextsOfLoading();
-  ASSERT_EQ(texts.size(), 17u);
+  ASSERT_EQ(texts.size(), 21u);
   ASSERT_TRUE(InstallTranslations(Language::Japanese));
   for (const std::string& text : texts) EXPECT_EQ(CoreText(text).toStdString(), text);
   ASSERT_TRUE(InstallTranslations(Language::English));
@@ -325,7 +337,12 @@ TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
       QStringLiteral("'12a' is not a valid integer"),
       QStringLiteral("  12m 34s"),
       QStringLiteral("line 12 and after: the list of moves is full, the remaining moves were "
-                     "skipped")};
+                     "skipped"),
+      QStringLiteral("line 4: skipped a move whose mark is not 0 to 5"),
+      QStringLiteral("up to line 33: skipped 10 more moves whose mark is not 0 to 5"),
+      QStringLiteral("line 3: the number of moves is too large (at most 999999999)"),
+      QStringLiteral("Best times: one puzzle on several lines: RecTembarilox.txt lines 1, 2 (the "
+                     "better time counts)")};
   for (const QString& text : expected) EXPECT_TRUE(english.contains(text)) << text.toStdString();
   EXPECT_TRUE(
       english.filter(QStringLiteral("Cannot create the file: no-such-folder/x.txt (")).size() == 1)
@@ -590,6 +607,8 @@ TEST_F(LanguageWindow, AboutBoxSwitchesLanguage) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The windows' recovery copies stay out of the user's state folder.
+  setenv("XDG_STATE_HOME", (std::filesystem::temp_directory_path() / "tmb-test-state").c_str(), 1);
   tmb::Application app(argc, argv);
   tmb::standardErrorBox = app.showError;
   ::testing::InitGoogleTest(&argc, argv);

@@ -160,10 +160,22 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
       {"ShortRow", "   2   3\r\n...\r\n..\r\n", 3, 0,
        "盤の行が短すぎます (3 文字必要なところ 2 文字)"},
       {"MissingRow", "   3   3\r\n...\r\n...\r\n", 4, 0, "盤の行がありません"},
-      {"Binary", std::string("\x01\xff\xfe\x00garbage", 11), 1, 0, "('?\xff\xfe?garbage')"},
+      {"Binary", std::string("\x01\xff\xfe\x00garbage", 11), 1, 0, "('?\\xFF\\xFE?garbage')"},
       {"Utf16WithMark", std::string("\xff\xfe \0 \0 \0 1\0", 12), 1, 0, "UTF-16"},
       {"Utf16BigEndian", std::string("\0 \0 \0 \0 1\0 \0 \0 \0 1", 16), 1, 0, "UTF-16"},
       {"Utf8Mark", "\xEF\xBB\xBF   1   2\r\n.1\r\n   1 5\r\n   1   1   5\r\n", 0, 0, "", 1},
+      // Junk bytes are shown escaped, valid UTF-8 as it is.
+      {"JunkBytesEscaped", "\xC3\xA9\xE6\x97\xA5\xC0\xAF\xED\xA0\x80 x\r\n", 1, 0,
+       "('\xC3\xA9\xE6\x97\xA5\\xC0\\xAF\\xED\\xA0\\x80 x')"},
+      {"HugeCount", "   1   1\r\n.\r\n99999999999999999999999 5\r\n", 3, 0,
+       "手の数が大きすぎます (999999999 手まで)"},
+      {"LargestCount", "   1   1\r\n.\r\n1000000000 5\r\n", 3, 0, "手の数が大きすぎます"},
+      {"LargestAcceptedCount", "   1   1\r\n.\r\n999999999 5\r\n", 0, 1,
+       "4 行目以降: 手の数に足りない 999999999 手を飛ばしました"},
+      // Marks above 5 are skipped, never wrapped: 261 is not a dot.
+      {"MarksAboveFive",
+       "   1   2\r\n..\r\n   3 5\r\n   1   1   6\r\n   1   1 261\r\n   1   2   5\r\n", 0, 2,
+       "5 行目: 印の番号が 0〜5 にない手を飛ばしました", 1},
       {"HugeSeconds", "   1   1\r\n.\r\n   0 99999999999\r\n", 3, 0, "時間の秒数が大きすぎます"},
       // The clock must be able to count on from a loaded time.
       {"LargestSeconds", "   1   1\r\n.\r\n   0 2147483647\r\n", 3, 0,
@@ -185,6 +197,8 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
       {"CountSmallerThanLines",
        "   1   2\r\n..\r\n   1 5\r\n   1   1   5\r\n\r\n   1   2   5\r\n   1   2   0\r\n\r\n", 0, 1,
        "6 行目以降: 手の数 1 を超える 2 行を読みませんでした", 1},
+      {"OneLineMoreThanTheCount", "   1   2\r\n..\r\n   1 5\r\n   1   1   5\r\n   1   2   5\r\n", 0,
+       1, "5 行目以降: 手の数 1 を超える 1 行を読みませんでした", 1},
       {"EmptyLinesAfterTheMoves", WithLines("   1   1\r\n.\r\n   0 5\r\n", 1000000, "\n"), 0, 0, "",
        0},
       // A file full of bad moves gives a message that can still be read.
@@ -230,11 +244,30 @@ TEST(SavedGame, OnlyWhiteCellMovesReachTheRules) {
       "   2   2\r\n.1\r\n..\r\n   4 10\r\n   0   1   1\r\n   1   2   5\r\n   3   1   5\r\n"
       "   1   1 261\r\n",
       true);
-  ASSERT_EQ(notes.size(), 3u);
+  ASSERT_EQ(notes.size(), 4u);
   EXPECT_EQ(notes[0].rfind("5 行目", 0), 0u) << notes[0];
-  EXPECT_EQ(game.history().Count(), 1);
-  EXPECT_EQ(game.board().At(1, 1).mark, Dot);  // 261 keeps its low 8 bits: 5
+  EXPECT_EQ(notes[3], "8 行目: 印の番号が 0〜5 にない手を飛ばしました");
+  EXPECT_EQ(game.history().Count(), 0);
+  EXPECT_EQ(game.board().At(1, 1).mark, Empty);  // 261 is skipped, not read as 5
   EXPECT_EQ(game.clock().Elapsed(), 10);
+}
+
+// The word after the seconds: "helped" first makes the game helped, whatever follows.
+TEST(SavedGame, HelpedWordOnTheMovesLine) {
+  const std::pair<const char*, bool> cases[] = {
+      {"   0 5 helped", true},
+      {"   0 5 helped later words", true},
+      {"   0 5 helped\tnote", true},
+      {"   0 5 helpedx", false},
+      {"   0 5", false},
+      {"   0 5 later helped", false},
+  };
+  for (const auto& [head, helped] : cases) {
+    const ParsedPuzzle parsed =
+        ParsePuzzleText(std::string("   1   1\r\n.\r\n") + head + "\r\n", true);
+    EXPECT_EQ(parsed.helped, helped) << head;
+    EXPECT_EQ(parsed.seconds, 5) << head;
+  }
 }
 
 TEST(SavedGame, WritingFailureKeepsModifiedAndTheOldFile) {

@@ -82,6 +82,9 @@ TEST(Situation, SolverAndBoardCommands) {
   const Situation paused{Phase::Paused, kIdle, false};
   const Circumstances clock{true, false, false}, clockAndRedo{true, true, false};
   const Circumstances stopped{}, busy{true, true, true};
+  // A board on the window, as after the start; busy with the solver too.
+  const Circumstances loaded{false, false, false, true}, runningLoaded{true, false, false, true};
+  const Circumstances loadedBusy{false, false, true, true};
   const struct {
     Situation now;
     Circumstances around;
@@ -107,6 +110,19 @@ TEST(Situation, SolverAndBoardCommands) {
       {editing, stopped, SetClue, Refusal::None},
       {running, clock, SetClue, Refusal::NotEditing},
       {running, clock, Start, Refusal::NotInThisPhase},
+      // Print and Export take the board in any phase, a game in progress too.
+      {editing, loaded, Print, Refusal::None},
+      {running, runningLoaded, Export, Refusal::None},
+      {paused, loaded, Print, Refusal::None},
+      {Situation{}, loaded, Export, Refusal::None},
+      {editing, loadedBusy, Export, Refusal::Busy},
+      {running, Circumstances{true, false, true, true}, Print, Refusal::Busy},
+      {Situation{}, stopped, Print, Refusal::NotInThisPhase},  // no board yet
+      // The author's commands: editing only, not while the solver works.
+      {editing, stopped, TakeSuggestion, Refusal::None},
+      {editing, busy, RemoveSpareClues, Refusal::Busy},
+      {paused, stopped, TakeSuggestion, Refusal::NotEditing},
+      {running, clock, RemoveSpareClues, Refusal::NotEditing},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WhyNot(c.now, c.around, c.command), c.why)

@@ -837,7 +837,11 @@ TEST(Techniques, AGradedPuzzleIsUnique) {
 }
 
 TEST(Generator, APuzzleOfEachDifficultyNeedsExactlyItsLevels) {
+  // The levels each difficulty asks for, as the tool's help tells them.
+  const std::pair<int, int> levels[] = {{1, 1}, {2, 3}, {4, 4}};
+  std::set<int> mediumLevels;
   for (const solver::DifficultyInfo& d : solver::kDifficulties) {
+    EXPECT_EQ(std::pair(d.lowest, d.highest), levels[static_cast<int>(d.difficulty)]) << d.name;
     for (const auto& [rows, cols, seed] : {std::tuple{10, 10, 1}, {17, 17, 2}, {17, 17, 3}}) {
       solver::GenerateOptions options;
       options.rows = rows;
@@ -858,8 +862,11 @@ TEST(Generator, APuzzleOfEachDifficultyNeedsExactlyItsLevels) {
         EXPECT_FALSE(solver::Grade(p, d.lowest - 1).solved) << d.name;
       }
       EXPECT_EQ(solver::Generate(options).puzzle, p) << "the seed decides the puzzle";
+      if (d.difficulty == solver::Difficulty::Medium) mediumLevels.insert(grade.level);
     }
   }
+  // Medium puzzles that need no more than pairs come up too, not only small areas.
+  EXPECT_TRUE(mediumLevels.count(2)) << "medium puzzles of level 2";
   // No board of one cell needs anything beyond the first level.
   solver::GenerateOptions tiny;
   tiny.rows = tiny.cols = 1;
@@ -928,6 +935,19 @@ TEST_F(Hints, WrongMarksFirstThenTrianglesEverySolutionHas) {
   // The room's other three triangles follow from the one placed, but the solution
   // with an empty room lacks them: nothing is left that every solution has.
   EXPECT_EQ(HintText(), "none");
+}
+
+// Of two wrong marks the first row by row is shown, with the reason of its own mark.
+TEST_F(Hints, FirstWrongMarkRowByRowWithItsOwnReason) {
+  Move(1, 3, FuchiRT);  // no solution has it
+  Move(3, 2, Dot);      // every solution has a triangle there; first column by column
+  solver::Hint hint = solver::FindHint(game_.board());
+  EXPECT_EQ(HintText(), "wrong 1 3");
+  EXPECT_EQ(hint.reason, "no solution has this triangle here");
+  Move(1, 3, Empty);
+  hint = solver::FindHint(game_.board());
+  EXPECT_EQ(HintText(), "wrong 3 2");
+  EXPECT_EQ(hint.reason, "every solution has a triangle here");
 }
 
 TEST_F(Hints, FollowingTheHintsSolvesThePuzzle) {
@@ -1176,6 +1196,9 @@ TEST_F(SolverCli, GradePrintsTheLevelAndTheDeductionsPerTechnique) {
   EXPECT_EQ(out, "multiple\n");
   EXPECT_EQ(Tool("grade " + Put("none.txt", test::PuzzleOf({"1..", "...", "..."}))), 1);
   EXPECT_EQ(out, "none\n");
+  // Nothing to solve: no level, said as it is.
+  EXPECT_EQ(Tool("grade " + Put("black.txt", test::PuzzleOf({"55", "05"}))), 0);
+  EXPECT_EQ(out, "grade trivial (no white cell)\n");
 }
 
 TEST_F(SolverCli, GenerateByDifficultyInBatches) {
@@ -1243,6 +1266,9 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
   EXPECT_EQ(Tool("grade " + big + " --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
   EXPECT_EQ(Tool("generate --size 50x64 --timeout 0.000001"), 3);
+  EXPECT_EQ(out, "unknown\n");
+  // A batch cut short says so once and makes no more.
+  EXPECT_EQ(Tool("generate --size 50x64 --count 4 --jobs 2 --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
 }
 

@@ -13,6 +13,31 @@ target_compile_definitions(language_test PRIVATE TEMBARILOX_SOURCE_DIR="${PROJEC
 gtest_discover_tests(language_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
+# Print and Export from the window: files read back with poppler's tools and QtSvg, a
+# PDF printer in place of a real one.
+add_executable(printwin_test printwin_test.cpp)
+target_link_libraries(printwin_test PRIVATE tmb_window Qt6::Svg Qt6::Test GTest::gtest)
+gtest_discover_tests(printwin_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The recovery copy: kept, removed, and taken up after the window's process was killed.
+add_executable(recovery_window_test recovery_window_test.cpp)
+target_link_libraries(recovery_window_test PRIVATE tmb_window Qt6::Test GTest::gtest)
+gtest_discover_tests(recovery_window_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Slips of the window: the pointer after a clue, solver results that come too late.
+add_executable(window_slips_test window_slips_test.cpp)
+target_link_libraries(window_slips_test PRIVATE tmb_window Qt6::Test GTest::gtest)
+gtest_discover_tests(window_slips_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The author's assistant in the window: the live status, proposals, spare clues.
+add_executable(authorwin_test authorwin_test.cpp)
+target_link_libraries(authorwin_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+gtest_discover_tests(authorwin_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 # The window by keyboard alone, and what assistive technology reads from it.
 add_executable(keyboard_test keyboard_test.cpp)
 target_link_libraries(keyboard_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)

@@ -24,6 +24,7 @@ struct ActionFace {
 
 const char* const kColumn = "tmb::CommandColumn";
 const char* const kTools = "tmb::SolverTools";
+const char* const kAuthor = "tmb::AuthorPanel";
 
 const ActionFace kFaces[] = {
     {Command::OpenPuzzle, kColumn, QT_TRANSLATE_NOOP("tmb::CommandColumn", "開く"), nullptr,
@@ -51,6 +52,19 @@ const ActionFace kFaces[] = {
      "Ctrl+H"},
     {Command::ShowSolution, kTools, QT_TRANSLATE_NOOP("tmb::SolverTools", "解答表示"),
      QT_TRANSLATE_NOOP("tmb::SolverTools", "解答を盤に並べます．記録は残りません"), nullptr},
+    {Command::Print, kTools, QT_TRANSLATE_NOOP("tmb::SolverTools", "印刷"),
+     QT_TRANSLATE_NOOP("tmb::SolverTools", "問題や解答を印刷します (Ctrl+P)"), "Ctrl+P"},
+    {Command::Export, kTools, QT_TRANSLATE_NOOP("tmb::SolverTools", "書き出し"),
+     QT_TRANSLATE_NOOP("tmb::SolverTools", "問題や解答を PDF・SVG・PNG に書き出します (Ctrl+E)"),
+     "Ctrl+E"},
+    {Command::TakeSuggestion, kAuthor, QT_TRANSLATE_NOOP("tmb::AuthorPanel", "この手がかりを置く"),
+     QT_TRANSLATE_NOOP("tmb::AuthorPanel",
+                       "枠の提案どおりに数字を置きます．手がかりの選択で元に戻せます (Ctrl+J)"),
+     "Ctrl+J"},
+    {Command::RemoveSpareClues, kAuthor, QT_TRANSLATE_NOOP("tmb::AuthorPanel", "余分な数字を消す"),
+     QT_TRANSLATE_NOOP("tmb::AuthorPanel",
+                       "解がひとつで難しさも変わらないまま，消せる数字をできるだけ消します"),
+     nullptr},
 };
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "solver/Techniques.h"
 #include "window/BoardSizes.h"
@@ -42,7 +44,18 @@ GenerateDialog::GenerateDialog(QWidget* parent, const GenerateRequest& preset) :
       tr("やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です"));
   difficulty_->setCurrentIndex(preset.difficulty);
   form->addRow(tr("難しさ"), difficulty_);
+  symmetry_ = new QComboBox(this);
+  symmetry_->setObjectName(QStringLiteral("Symmetry"));
+  symmetry_->addItem(tr("なし"));
+  symmetry_->addItem(tr("点対称（半回転）"));
+  symmetry_->addItem(tr("90度回転"));
+  symmetry_->addItem(tr("左右対称"));
+  symmetry_->setToolTip(tr("黒マスの並びの対称です．90度回転は正方形の盤だけで選べます"));
+  symmetry_->setCurrentIndex(static_cast<int>(preset.symmetry));
+  form->addRow(tr("対称"), symmetry_);
   layout->addLayout(form);
+  FollowSize();
+  connect(size_, &RadioGroup::Click, this, [this] { FollowSize(); });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(tr("作成"));
@@ -59,7 +72,17 @@ GenerateRequest GenerateDialog::Request() const {
   const qulonglong seed = seed_->text().toULongLong(&ok);
   request.seed = ok ? seed : 1;
   request.difficulty = difficulty_->currentIndex();
+  request.symmetry = static_cast<solver::Symmetry>(std::clamp(symmetry_->currentIndex(), 0, 3));
   return request;
+}
+
+void GenerateDialog::FollowSize() {
+  const BoardSize& size = SizeAt(size_->ItemIndex() < 0 ? 1 : size_->ItemIndex());
+  const bool square = size.rows == size.cols;
+  const int rot4 = static_cast<int>(solver::Symmetry::Rot4);
+  auto* items = qobject_cast<QStandardItemModel*>(symmetry_->model());
+  if (items) items->item(rot4)->setEnabled(square);
+  if (!square && symmetry_->currentIndex() == rot4) symmetry_->setCurrentIndex(0);
 }
 
 std::optional<GenerateRequest> GenerateDialog::Ask(QWidget* parent, const GenerateRequest& preset) {

@@ -58,6 +58,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   };
   now = [] { return LocalDays(); };
 
+  recovery_ = new RecoveryKeeper(session_, this);
+  recovery_->report = [this](const QString& text) { showMessage(text); };
   session_.SetHost(this);
   boardArea_ = new BoardArea(session_.board(), this);
   rulesPanel_ = new RulesPanel(boardArea_);
@@ -69,11 +71,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   // Below the playing panel, above the space that keeps the close button at the
   // bottom: no specified control moves.
   static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(4, solverTools_);
+  authorPanel_ = new AuthorPanel(commands_, *actions_, session_, boardArea_);
+  static_cast<QVBoxLayout*>(commands_->layout())->insertWidget(5, authorPanel_);
   task_ = new BackgroundTask(this);
   generateDialog = [this](const GenerateRequest& preset) {
     return GenerateDialog::Ask(this, preset);
   };
   lastRequest_.seed = QRandomGenerator::global()->bounded(1, 1000000);
+  SetUpPaper();
   clockTimer_.setInterval(1000);
   keyboard_ = new KeyboardInput(*this);
   Wire();
@@ -152,6 +157,10 @@ void MainWindow::WireCommands() {
   on(Command::Redo, [this] { Redo(); });
   on(Command::Hint, [this] { GiveHint(); });
   on(Command::ShowSolution, [this] { ShowSolution(); });
+  on(Command::Print, [this] { PrintPuzzle(); });
+  on(Command::Export, [this] { ExportPuzzle(); });
+  on(Command::TakeSuggestion, [this] { TakeSuggestion(); });
+  on(Command::RemoveSpareClues, [this] { RemoveSpareClues(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -216,6 +225,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   clockTimer_.stop();
   task_->Cancel();
+  recovery_->Closing();
   event->accept();
 }
 
@@ -232,6 +242,7 @@ void MainWindow::FitBoard() { boardArea_->FitBoard(); }
 
 void MainWindow::StateChanged() {
   actions_->Refresh(session_);
+  authorPanel_->Follow();
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
   commands_->clockLabel()->setText(CoreText(ClockText(session_.clock().Elapsed())));
   if (!session_.captionName().empty()) {
@@ -245,6 +256,7 @@ void MainWindow::StateChanged() {
   // A triangle pick only ever lands while the game is being played.
   if (!session_.Allowed(Command::PlaceMark)) trianglePicker_->hide();
   if (keyboard_) keyboard_->BoardChanged();
+  recovery_->Changed();
 }
 
 void MainWindow::ShowMessage(const std::string& text) { showMessage(CoreText(text)); }
@@ -296,6 +308,7 @@ void MainWindow::OpenFile(FileKind kind) {
     }
     showMessage(message);
   }
+  recovery_->SetFile(file);
   session_.SetPuzzleName(file);
 }
 
@@ -306,6 +319,7 @@ void MainWindow::SaveFile(FileKind kind) {
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   session_.Save(file, game);
+  recovery_->SetFile(file);
   if (!game) session_.SetPuzzleName(file);
 }
 

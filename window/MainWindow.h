@@ -9,15 +9,20 @@
 
 #include "play/Session.h"
 #include "window/Actions.h"
+#include "window/AuthorPanel.h"
 #include "window/BackgroundTask.h"
 #include "window/BoardArea.h"
 #include "window/CluePicker.h"
 #include "window/CommandColumn.h"
+#include "window/ExportDialog.h"
 #include "window/GenerateDialog.h"
 #include "window/KeyboardInput.h"
+#include "window/Recovery.h"
 #include "window/RulesPanel.h"
 #include "window/SolverTools.h"
 #include "window/TrianglePicker.h"
+
+class QPrinter;
 
 namespace tmb {
 
@@ -44,6 +49,12 @@ class MainWindow : public QWidget, public Host {
   std::function<double()> now;
   // The dialog of 自動作成; none when cancelled.
   std::function<std::optional<GenerateRequest>(const GenerateRequest& preset)> generateDialog;
+  // The dialogs of 書き出し and 印刷 (none when cancelled); the printer's own dialog
+  // (false when cancelled) and the print preview, which calls paint for every redraw.
+  std::function<std::optional<ExportRequest>(const ExportRequest& preset)> exportDialog;
+  std::function<std::optional<PrintRequest>(print::Content preset)> printDialog;
+  std::function<bool(QPrinter&)> printerDialog;
+  std::function<void(QPrinter&, const std::function<void(QPrinter&)>& paint)> previewDialog;
 
   const Session& session() const { return session_; }
   BoardArea* boardArea() const { return boardArea_; }
@@ -54,6 +65,7 @@ class MainWindow : public QWidget, public Host {
   RulesPanel* rulesPanel() const { return rulesPanel_; }
   SolverTools* solverTools() const { return solverTools_; }
   KeyboardInput* keyboard() const { return keyboard_; }
+  AuthorPanel* authorPanel() const { return authorPanel_; }
   BackgroundTask& task() { return *task_; }
   QTimer& clockTimer() { return clockTimer_; }
   int saveFilterIndex() const { return saveFilterIndex_; }
@@ -100,6 +112,20 @@ class MainWindow : public QWidget, public Host {
   void GeneratePuzzle();
   void GeneratePuzzle(int rows, int cols, const GenerateRequest& request);
   void Redo();
+  // --- The author's assistant (AuthorCommands.cpp). Editing: the clue the status
+  // proposes put on the board; the spare clues taken away, off the window's thread.
+  void TakeSuggestion();
+  void RemoveSpareClues();
+
+  // --- Paper (window/PrintCommands.cpp): the puzzle on the board, or its answer when
+  // the puzzle has exactly one, printed or written to a PDF, SVG or PNG file.
+  void PrintPuzzle();
+  void ExportPuzzle();
+  // --- The recovery copy (window/Recovery.cpp).
+  RecoveryKeeper& recovery() { return *recovery_; }
+  // At start-up: offers each copy left by a window whose process ended, until one is
+  // taken up.
+  void OfferRecovery();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -124,6 +150,17 @@ class MainWindow : public QWidget, public Host {
   // name (the solver's commands), and stays quiet while the solver works.
   bool MayRun(Command command);
   void ShowRules(bool on);
+  // Print and Export: the default dialogs.
+  void SetUpPaper();
+  // The board's puzzle for paper, with the answer when content asks for it: solved off
+  // the window's thread, and when the puzzle has none or several answers, said so
+  // with the puzzle alone offered instead. then runs on the worker with the sheet and
+  // the content that is put on paper.
+  using PaperJob = std::function<BackgroundTask::Finish(const print::Sheet&, print::Content)>;
+  void WithSheet(const QString& label, print::Content content, PaperJob then);
+  void PrintSheet(const print::Sheet& sheet, print::Content content, bool preview);
+  // Puts a recovery copy on the board, on its panel.
+  void TakeUp(const RecoveryCopy& copy);
 
   Session session_;
   BoardArea* boardArea_ = nullptr;
@@ -134,11 +171,15 @@ class MainWindow : public QWidget, public Host {
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
   KeyboardInput* keyboard_ = nullptr;
+  AuthorPanel* authorPanel_ = nullptr;
   BackgroundTask* task_ = nullptr;
+  RecoveryKeeper* recovery_ = nullptr;
   GenerateRequest lastRequest_;
   QTimer clockTimer_;
   // The save dialog's preselected filter entry, 1..5.
   int saveFilterIndex_ = 1;
+  ExportRequest lastExport_;
+  print::Content lastPrintContent_ = print::Content::Puzzle;
 };
 
 }  // namespace tmb

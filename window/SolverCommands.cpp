@@ -14,6 +14,7 @@
 #include "solver/Messages.h"
 #include "solver/Solver.h"
 #include "solver/Techniques.h"
+#include "window/AuthorStatus.h"
 #include "window/BoardSizes.h"
 #include "window/CoreTexts.h"
 #include "window/MainWindow.h"
@@ -45,6 +46,9 @@ const char* const kSolutionQuestion = QT_TRANSLATE_NOOP(
     "tmb::MainWindow", "解答を表示すると，このゲームの記録は残りません．表示しますか ? ");
 const char* const kBoardChanged = QT_TRANSLATE_NOOP(
     "tmb::MainWindow", "調べている間に盤が変わったので，結果を使いませんでした．");
+const char* const kSituationChanged = QT_TRANSLATE_NOOP(
+    "tmb::MainWindow",
+    "調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．");
 const char* const kOnlyWhilePlaying =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "パズル実行中で，時計が動いているときに使えます．");
 const char* const kOnlyWhileEditing =
@@ -117,8 +121,6 @@ QString TextOf(const solver::Message& message) {
 constexpr auto kCheckTime = std::chrono::seconds(60);
 constexpr auto kHintTime = std::chrono::seconds(30);
 constexpr auto kGenerateTime = std::chrono::seconds(600);
-// Looking for a smallest set of clues without a solution is given up after this.
-constexpr auto kCoreTime = std::chrono::seconds(3);
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -163,11 +165,17 @@ std::string MainWindow::BoardKey() const {
 
 void MainWindow::StartWork(const QString& label, BackgroundTask::Work work) {
   const std::string key = BoardKey();
-  task_->Start(label, [this, key, work = std::move(work)](const std::atomic<bool>& cancel) {
+  // A hint or the solution arriving after Pause would be given while the clock stands.
+  const Phase phase = session_.phase();
+  task_->Start(label, [this, key, phase, work = std::move(work)](const std::atomic<bool>& cancel) {
     BackgroundTask::Finish finish = work(cancel);
-    return BackgroundTask::Finish([this, key, finish = std::move(finish)] {
+    return BackgroundTask::Finish([this, key, phase, finish = std::move(finish)] {
       if (BoardKey() != key) {
         showMessage(tr(kBoardChanged));
+        return;
+      }
+      if (session_.phase() != phase) {
+        showMessage(tr(kSituationChanged));
         return;
       }
       finish();
@@ -180,24 +188,26 @@ void MainWindow::CheckPuzzle() {
   if (!MayRun(Command::CheckPuzzle)) return;
   ClearHighlights();
   const Puzzle puzzle = session_.board().ToPuzzle();
-  StartWork(tr("解を調べています…"), [this, puzzle](const std::atomic<bool>& cancel) {
-    const solver::SolveResult result = solver::Solve(puzzle, Within(kCheckTime, cancel));
-    solver::SolveVerdict verdict{result.count(), {}};
-    std::vector<std::pair<int, int>> cells;
-    if (verdict.count == solver::Count::Multiple) {
-      cells = solver::DifferingCells(puzzle, result.solutions[0], result.solutions[1]);
-    } else if (verdict.count == solver::Count::None) {
-      const std::optional<solver::CellList> kept =
-          solver::SmallClueSet(puzzle, solver::AuthorLimits::Within(kCoreTime, &cancel));
-      if (kept) {
-        cells = *kept;
-        verdict.clueSet = static_cast<int>(kept->size());
-      }
+  // The answer goes with the status line's: the same status, the same frames.
+  const auto show = [this](const LiveAnswer& answer) {
+    boardArea_->SetHighlights(FramesOf(answer.status));
+    showMessage(TextOf(solver::MessageOf(VerdictOf(answer.status), solver::Purpose::Check)));
+  };
+  if (const LiveAnswer* known = authorPanel_->AnswerFor(puzzle)) {
+    show(*known);
+    return;
+  }
+  StartWork(tr("解を調べています…"), [this, puzzle, show](const std::atomic<bool>& cancel) {
+    const solver::AuthorLimits limits = solver::AuthorLimits::Within(kCheckTime, &cancel);
+    LiveAnswer answer;
+    answer.puzzle = puzzle;
+    answer.status = solver::CheckStatus(puzzle, limits);
+    if (answer.status.uniqueness == solver::Uniqueness::Several) {
+      answer.suggestion = solver::Suggest(puzzle, answer.status, limits);
     }
-    const solver::Message message = solver::MessageOf(verdict, solver::Purpose::Check);
-    return BackgroundTask::Finish([this, cells, message] {
-      boardArea_->SetHighlights(cells);
-      showMessage(TextOf(message));
+    return BackgroundTask::Finish([this, answer, show] {
+      authorPanel_->Adopt(answer);
+      show(answer);
     });
   });
 }
@@ -271,6 +281,7 @@ void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& reque
               options.rows = rows;
               options.cols = cols;
               options.seed = request.seed;
+              options.symmetry = request.symmetry;
               if (request.difficulty >= 1 && request.difficulty <= 3) {
                 options.difficulty = static_cast<solver::Difficulty>(request.difficulty - 1);
               }

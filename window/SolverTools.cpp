@@ -34,14 +34,23 @@ SolverTools::SolverTools(QWidget* parent, const CommandActions& actions) : QWidg
   button(playTools_, Command::Hint, 68, 5, 62);
   button(playTools_, Command::ShowSolution, 4, 37, 126);
 
+  // Print and Export under either panel's tools: the puzzle being edited or played.
+  paperTools_ = Panel(this, kInactiveCaption);
+  paperTools_->setObjectName(QStringLiteral("PaperTools"));
+  paperTools_->setFixedHeight(38);
+  button(paperTools_, Command::Print, 4, 5, 62);
+  button(paperTools_, Command::Export, 68, 5, 62);
+
   column->addWidget(editTools_);
   column->addWidget(playTools_);
+  column->addWidget(paperTools_);
   ShowFor(-1);
 }
 
 void SolverTools::ShowFor(int item) {
   editTools_->setVisible(item == 0);
   playTools_->setVisible(item == 1);
+  paperTools_->setVisible(item == 0 || item == 1);
 }
 
 }  // namespace tmb

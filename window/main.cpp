@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
 
   // A language chosen in the About box is kept and the window opens again in it, once
   // it has closed as it always does (asking about unsaved work).
+  bool offerRecovery = true;
   for (;;) {
     tmb::InstallTranslations(language);
     std::optional<tmb::Language> next;
@@ -80,6 +81,11 @@ int main(int argc, char** argv) {
     if (!folderError.isEmpty()) {
       QTimer::singleShot(0, &window, [folderError] { tmb::ReportError(folderError); });
       folderError.clear();
+    }
+    // A game or an edit left unsaved by a window whose process ended is offered once.
+    if (offerRecovery) {
+      QTimer::singleShot(0, &window, [&window] { window.OfferRecovery(); });
+      offerRecovery = false;
     }
     const int status = app.exec();
     if (!next) return status;

@@ -159,6 +159,10 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>skipped a move that does not name a white cell</translation>
     </message>
     <message>
+        <source>印の番号が 0〜5 にない手を飛ばしました</source>
+        <translation>skipped a move whose mark is not 0 to 5</translation>
+    </message>
+    <message>
         <source>手順が一杯なので残りの手を飛ばしました</source>
         <translation>the list of moves is full, the remaining moves were skipped</translation>
     </message>
@@ -281,12 +285,20 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>the number of moves is negative (%1)</translation>
     </message>
     <message>
+        <source>手の数が大きすぎます (%1 手まで)</source>
+        <translation>the number of moves is too large (at most %1)</translation>
+    </message>
+    <message>
         <source>手の数 %1 を超える %2 行を読みませんでした</source>
         <translation>%2 lines beyond the %1 moves announced were not read</translation>
     </message>
     <message>
         <source>%1 行目まで: ほかにも白いマスを指していない手を %2 手飛ばしました</source>
         <translation>up to line %1: skipped %2 more moves that do not name a white cell</translation>
+    </message>
+    <message>
+        <source>%1 行目まで: ほかにも印の番号が 0〜5 にない手を %2 手飛ばしました</source>
+        <translation>up to line %1: skipped %2 more moves whose mark is not 0 to 5</translation>
     </message>
     <message>
         <source>問題の名前が空白で終わっています (%1)</source>
@@ -301,12 +313,111 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>The best time cannot be stored: %1</translation>
     </message>
     <message>
+        <source>最高記録の行が重なっています: %1 %2 行目 (速いほうの時間を使います)</source>
+        <translation>Best times: one puzzle on several lines: %1 lines %2 (the better time counts)</translation>
+    </message>
+    <message>
         <source>フォルダにファイルを作成できません: %1 (%2)</source>
         <translation>Cannot create a file in the folder: %1 (%2)</translation>
     </message>
     <message>
         <source>ファイルが大きすぎます: %1 (%2 バイト、読めるのは %3 バイトまで)</source>
         <translation>The file is too large: %1 (%2 bytes, at most %3 can be read)</translation>
+    </message>
+    <message>
+        <source>復元用のコピーが途中で切れています</source>
+        <translation>The recovery copy is cut short</translation>
+    </message>
+    <message>
+        <source>復元用のコピーではありません</source>
+        <translation>This is not a recovery copy</translation>
+    </message>
+    <message>
+        <source>復元用のコピーに mode の行がありません</source>
+        <translation>The recovery copy has no mode line</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::AuthorPanel</name>
+    <message>
+        <source>この手がかりを置く</source>
+        <translation>Take this clue</translation>
+    </message>
+    <message>
+        <source>枠の提案どおりに数字を置きます．手がかりの選択で元に戻せます (Ctrl+J)</source>
+        <translation>Puts the proposed clue on the board; the clue picker changes it back (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>余分な数字を消す</source>
+        <translation>Remove spare clues</translation>
+    </message>
+    <message>
+        <source>解がひとつで難しさも変わらないまま，消せる数字をできるだけ消します</source>
+        <translation>Removes as many clues as can go while the puzzle keeps one solution and its difficulty</translation>
+    </message>
+    <message>
+        <source>検査中…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．推理の技だけでは解けず，試しに置いてみる探索が要ります．</source>
+        <translation>One solution. The techniques alone don't solve it: it needs search, trying marks out.</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．難しさ：%1（レベル %2）．</source>
+        <translation>One solution. Difficulty: %1 (level %2).</translation>
+    </message>
+    <message>
+        <source>いちばん難しい技は%1で，枠のマス（%2 行 %3 列）ではじめて要ります．</source>
+        <translation> The hardest technique is %1, first needed at the framed cell (row %2, column %3).</translation>
+    </message>
+    <message>
+        <source>解が複数あります．枠で囲んだ %1 マスで，二つの解が分かれます．</source>
+        <translation>Several solutions. Two of them differ in the %1 framed cells.</translation>
+    </message>
+    <message>
+        <source>解がありません．解をなくしている数字は，時間内に絞りこめませんでした．</source>
+        <translation>No solution. The clues that rule it out were not narrowed down in time.</translation>
+    </message>
+    <message>
+        <source>解がありません．数字がなくても，黒マスの並びだけで解がなくなります．</source>
+        <translation>The puzzle has no solution. The black cells alone allow none, whatever their numbers.</translation>
+    </message>
+    <message>
+        <source>解がありません．枠で囲んだ %1 個の数字だけで，もう解がなくなります．</source>
+        <translation>No solution. The %1 framed clues alone already allow none.</translation>
+    </message>
+    <message>
+        <source>%1 秒では決まりませんでした．問題検査でもっと長く調べられます．</source>
+        <translation>Not decided within %1 seconds. Check looks longer.</translation>
+    </message>
+    <message>
+        <source>提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
+        <translation>Proposal (orange frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
+    </message>
+    <message>
+        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
+        <translation>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
+    </message>
+    <message>
+        <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
+        <translation>No clue that makes the solution unique was found in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字を探しています…</source>
+        <translation>Looking for spare clues…</translation>
+    </message>
+    <message>
+        <source>消せる数字は，時間内に調べ終わりませんでした．</source>
+        <translation>The spare clues were not all checked in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字はありません．</source>
+        <translation>No clue can be removed.</translation>
+    </message>
+    <message>
+        <source>緑の枠の %1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
+        <translation>Any one of the %1 clues framed in green can be removed without changing the solution or the difficulty.</translation>
     </message>
 </context>
 <context>
@@ -605,6 +716,85 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
 </context>
 <context>
+    <name>tmb::ExportDialog</name>
+    <message>
+        <source>問題</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>問題と解答</source>
+        <translation>Puzzle and answer</translation>
+    </message>
+    <message>
+        <source>解答は，解がひとつだけの問題のときに付きます</source>
+        <translation>The answer comes with a puzzle that has exactly one solution</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG ファイル (*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>名前の終わりで形式が決まります: .pdf, .svg, .png</source>
+        <translation>The ending of the name decides the format: .pdf, .svg, .png</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>レター</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>向き</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>tmb::GenerateDialog</name>
     <message>
         <source>自動作成</source>
@@ -641,6 +831,30 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>点対称（半回転）</source>
+        <translation>Half turn</translation>
+    </message>
+    <message>
+        <source>90度回転</source>
+        <translation>Quarter turn</translation>
+    </message>
+    <message>
+        <source>左右対称</source>
+        <translation>Mirror (left and right)</translation>
+    </message>
+    <message>
+        <source>黒マスの並びの対称です．90度回転は正方形の盤だけで選べます</source>
+        <translation>The symmetry of the black cells. A quarter turn is only for square boards</translation>
+    </message>
+    <message>
+        <source>対称</source>
+        <translation>Symmetry</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1291,112 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>問題を作っています…</source>
         <translation>Making a puzzle…</translation>
     </message>
+    <message>
+        <source>この問題は解が複数あるので，解答は出せません．問題だけにしますか ? </source>
+        <translation>This puzzle has several solutions, so there is no answer to give. Use the puzzle alone?</translation>
+    </message>
+    <message>
+        <source>この問題には解がないので，解答は出せません．問題だけにしますか ? </source>
+        <translation>This puzzle has no solution, so there is no answer to give. Use the puzzle alone?</translation>
+    </message>
+    <message>
+        <source>時間内に解がひとつだけか決まらなかったので，解答は出せません．問題だけにしますか ? </source>
+        <translation>It was not decided in time whether the puzzle has exactly one solution, so there is no answer to give. Use the puzzle alone?</translation>
+    </message>
+    <message>
+        <source>%1 には書き出せません．名前の終わりを .pdf, .svg, .png のどれかにしてください．</source>
+        <translation>Cannot export to %1. End the name with .pdf, .svg or .png.</translation>
+    </message>
+    <message>
+        <source>書き出すファイルの名前を入れてください．</source>
+        <translation>Enter the name of the file to export to.</translation>
+    </message>
+    <message>
+        <source>印刷を始められませんでした．</source>
+        <translation>Printing could not start.</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>書き出しています…</source>
+        <translation>Exporting…</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::PrintDialog</name>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー…</source>
+        <translation>Print preview…</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+        <source>調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．</source>
+        <translation>The clock stopped or the panel changed while the work ran, so its result was not used.</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::RecoveryKeeper</name>
+    <message>
+        <source>前回，保存しないまま終わったゲームがあります．
+
+%1&#x3000;%2手&#x3000;%3
+
+続きから始めますか ? </source>
+        <translation>A game was left unsaved when the program last ended.
+
+%1  %2 moves  %3
+
+Take it up again?</translation>
+    </message>
+    <message>
+        <source>前回，保存しないまま終わった問題の編集があります．
+
+%1
+
+続きから編集しますか ? </source>
+        <translation>A puzzle being edited was left unsaved when the program last ended.
+
+%1
+
+Take the editing up again?</translation>
+    </message>
+    <message>
+        <source>復元用のコピーを書けません: %1</source>
+        <translation>The recovery copy cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>復元用のコピーを読めません（%1）: %2</source>
+        <translation>The recovery copy cannot be read (%1): %2</translation>
+    </message>
+    <message>
+        <source>続ける</source>
+        <translation>Take up</translation>
+    </message>
+    <message>
+        <source>捨てる</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>あとで</source>
+        <translation>Later</translation>
+        <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
+        <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字を消しています…</source>
+        <translation>Removing spare clues…</translation>
+    </message>
 </context>
 <context>
     <name>tmb::RulesPanel</name>
@@ -1210,6 +1530,22 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>解答を盤に並べます．記録は残りません</source>
         <translation>Puts the solution on the board; no record is kept</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>問題や解答を印刷します (Ctrl+P)</source>
+        <translation>Prints the puzzle or its answer (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>問題や解答を PDF・SVG・PNG に書き出します (Ctrl+E)</source>
+        <translation>Exports the puzzle or its answer as PDF, SVG or PNG (Ctrl+E)</translation>
     </message>
 </context>
 <context>
