@@ -4,7 +4,8 @@
 // zoom, the grid alone (the picture shown while the view is dragged) and one cell.
 // Each redraw has a floor beside it: the same number of plain filled rectangles,
 // one per cell square, on the same picture at the same places, so that the ratio
-// can be read from one run.
+// can be read from one run. A step of the keyboard's cursor has two cells drawn
+// without a cursor beside it.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -157,6 +158,47 @@ BENCHMARK_DEFINE_F(ViewBench, DrawCellMixZoom40)(benchmark::State& state) {
   }
 }
 BENCHMARK_REGISTER_F(ViewBench, DrawCellMixZoom40)->Args({50, 64})->Unit(benchmark::kMicrosecond);
+
+// The keyboard's cursor stepping along the rows of the picture's middle: each step
+// draws the cell it leaves and the cell it comes to, frame included. Beside it the
+// floor, the same two cells drawn without a cursor; the difference is the cursor's own
+// cost. The counter tells how many cells a step drew, at most two.
+BENCHMARK_DEFINE_F(ViewBench, CursorStepZoom40)(benchmark::State& state) {
+  view->ApplyZoom(40, 0, 0);
+  view->RedrawBoard();
+  std::int16_t r = 20, c = 24;
+  std::int64_t steps = 0, drawn = 0;
+  for (auto _ : state) {
+    if (++c > 40) {
+      c = 24;
+      if (++r > 30) r = 20;
+    }
+    for (const PixelRect& changed : view->MoveCursor(CellPosition{r, c})) {
+      drawn += changed.Empty() ? 0 : 1;
+    }
+    ++steps;
+  }
+  state.counters["cellsPerStep"] = static_cast<double>(drawn) / static_cast<double>(steps);
+}
+BENCHMARK_REGISTER_F(ViewBench, CursorStepZoom40)->Args({50, 64})->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(ViewBench, CursorStepFloorZoom40)(benchmark::State& state) {
+  view->ApplyZoom(40, 0, 0);
+  view->RedrawBoard();
+  std::int16_t r = 20, c = 24;
+  for (auto _ : state) {
+    const std::int16_t fromRow = r, fromCol = c;
+    if (++c > 40) {
+      c = 24;
+      if (++r > 30) r = 20;
+    }
+    view->DrawCell(fromRow, fromCol);
+    view->DrawCell(r, c);
+  }
+}
+BENCHMARK_REGISTER_F(ViewBench, CursorStepFloorZoom40)
+    ->Args({50, 64})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tmb

@@ -39,10 +39,19 @@ bool Session::ApplyMove(std::int16_t row, std::int16_t col, Mark newMark) {
   return true;
 }
 
+bool Session::PlayerMove(std::int16_t row, std::int16_t col, Mark newMark) {
+  const bool made = ApplyMove(row, col, newMark);
+  CheckSolution();
+  return made;
+}
+
 void Session::Redo() {
   if (Allowed(Command::Redo) && history_.Redo(board_)) {
     modified_ = true;
     Apply(Event::Move);
+    Changed();
+    CheckSolution();
+    return;
   }
   Changed();
 }

@@ -65,9 +65,14 @@ class Session {
   // anything else, a mark above 5, a refused mark or a full history changes nothing.
   // Returns true when the move was made.
   bool ApplyMove(std::int16_t row, std::int16_t col, Mark newMark);
-  // Takes the latest change back.
+  // A move the player chose (the triangle picker, a mark key): the change through
+  // ApplyMove, then the final check, which runs whether or not the change was made,
+  // as after every choice in the picker. Returns true when the move was made.
+  bool PlayerMove(std::int16_t row, std::int16_t col, Mark newMark);
+  // Takes the latest change back. No final check follows.
   void Undo();
-  // Makes the latest undone move again (playing mode).
+  // Makes the latest undone move again (playing mode); a move made again is judged
+  // like any move the player chose.
   void Redo();
   bool canRedo() const { return history_.CanRedo(); }
   // Judges a finished board: shows the wrong cell, or runs the solved outcome (clock

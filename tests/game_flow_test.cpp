@@ -645,5 +645,58 @@ TEST_F(RecordsFile, OtherLinesStayByteForByte) {
                                RecordLineOf("Zulu", 7, "2026/01/02"));
 }
 
+// The session judges every move the player chose: a picked or keyed mark and Redo.
+// A dot put by the right button, Undo and a replayed saved game are not judged.
+TEST(PlayerMoves, TheCoreDecidesTheWin) {
+  const test::ScratchFolder folder{"tmb-player-moves", true};
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> last;  // the step after three triangles of four
+    bool judged;
+  };
+  const Case cases[] = {
+      {"the last triangle chosen", [](Session& g) { g.PlayerMove(3, 3, FuchiRB); }, true},
+      {"the last triangle redone",
+       [](Session& g) {
+         g.ApplyMove(3, 3, FuchiRB);
+         g.Undo();
+         g.Redo();
+       },
+       true},
+      {"the last triangle only applied", [](Session& g) { g.ApplyMove(3, 3, FuchiRB); }, false},
+      {"undo back to a finished board",
+       [](Session& g) {
+         g.ApplyMove(3, 3, FuchiRB);
+         g.ApplyMove(2, 1, Dot);
+         g.Undo();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Watched w;
+    LoadRows(w.session, {"5..5", "....", "....", "5..5"});
+    w.session.Start();
+    EXPECT_TRUE(w.session.PlayerMove(2, 2, FuchiLT));
+    EXPECT_TRUE(w.session.PlayerMove(2, 3, FuchiRT));
+    EXPECT_FALSE(w.session.PlayerMove(2, 3, FuchiRT));  // the same mark again: no move
+    w.session.PlayerMove(3, 2, FuchiLB);
+    ASSERT_TRUE(w.host.messages.empty());
+    c.last(w.session);
+    EXPECT_EQ(w.session.phase() == Phase::Solved, c.judged);
+    EXPECT_EQ(w.host.messages,
+              c.judged ? std::vector<std::string>{kSolvedMessage} : std::vector<std::string>{});
+  }
+
+  // A saved game whose moves finish the board is loaded unjudged.
+  test::Watched w;
+  w.session.LoadText(
+      "   4   4\r\n5..5\r\n....\r\n....\r\n5..5\r\n   4 9\r\n   2   2   1\r\n   2   3   4\r\n"
+      "   3   2   3\r\n   3   3   2\r\n",
+      true);
+  EXPECT_TRUE(w.host.messages.empty());
+  EXPECT_EQ(w.session.phase(), Phase::GameLoaded);
+}
+
 }  // namespace
 }  // namespace tmb

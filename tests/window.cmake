@@ -37,3 +37,9 @@ add_executable(authorwin_test authorwin_test.cpp)
 target_link_libraries(authorwin_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
 gtest_discover_tests(authorwin_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The window by keyboard alone, and what assistive technology reads from it.
+add_executable(keyboard_test keyboard_test.cpp)
+target_link_libraries(keyboard_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+gtest_discover_tests(keyboard_test DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -77,6 +77,9 @@ PixelRect BoardView::PaintCell(const Cell& cell, int row, int col, PixelPoint a,
     }
   }
   if (square.seen && Highlighted(row, col)) PaintHighlight(square.rect);
+  if (square.seen && cursor_ && cursor_->row == row && cursor_->col == col) {
+    PaintCursor(square.rect);
+  }
   return text ? Union(touched, *text) : touched;
 }
 
@@ -164,6 +167,34 @@ void BoardView::PaintMetBar(const Square& square) {
   canvas.SetBrushColor(palette_->clue[0]);
   canvas.FillRect({r.left + inset, std::max(r.top + 1, bottom - height), r.right - inset, bottom});
   canvas.SetBrushColor(brush);
+}
+
+// A frame a quarter of the cell wide, at least two pixels, inside the outline over
+// whatever the cell shows; the brush stays as it was.
+void BoardView::PaintCursor(const PixelRect& square) {
+  Canvas& canvas = image_.GetCanvas();
+  const int width = std::max(2, (square.right - square.left) / 4);
+  const PixelRect in{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
+  const Colour brush = canvas.BrushColor();
+  canvas.SetBrushColor(palette_->cursor);
+  canvas.FillRect({in.left, in.top, in.right, std::min(in.bottom, in.top + width)});
+  canvas.FillRect({in.left, std::max(in.top, in.bottom - width), in.right, in.bottom});
+  canvas.FillRect({in.left, in.top, std::min(in.right, in.left + width), in.bottom});
+  canvas.FillRect({std::max(in.left, in.right - width), in.top, in.right, in.bottom});
+  canvas.SetBrushColor(brush);
+}
+
+std::array<PixelRect, 2> BoardView::MoveCursor(std::optional<CellPosition> cell) {
+  const std::optional<CellPosition> before = cursor_;
+  cursor_ = cell;
+  std::array<PixelRect, 2> changed{};
+  if (before == cell) return changed;
+  // A cursor left on a larger board that was replaced has nothing to draw again.
+  if (before && before->row <= board_.rows() && before->col <= board_.cols()) {
+    changed[0] = DrawCell(before->row, before->col);
+  }
+  if (cell) changed[1] = DrawCell(cell->row, cell->col);
+  return changed;
 }
 
 void BoardView::SetFlagged(std::optional<CellPosition> cell) { flagged_ = cell; }

@@ -22,6 +22,9 @@ inline constexpr Colour kHighlightColour = kDefaultPalette.highlight;
 
 // The light yellow of a cell holding a dot, in the default palette.
 inline constexpr Colour kDotColour = kDefaultPalette.dot;
+// The frame of the keyboard's cell cursor in the default palette: an azure that no
+// clue, mark, flag or frame uses.
+inline constexpr Colour kCursorColour = kDefaultPalette.cursor;
 
 // Zoom limits, in pixels per world unit.
 inline constexpr int kMinZoom = 3;
@@ -85,6 +88,12 @@ class BoardView {
   void SetFlagged(std::optional<CellPosition> cell);
   std::optional<CellPosition> Flagged() const { return flagged_; }
 
+  // The keyboard's cell cursor, drawn as a frame of kCursorColour inside the cell's
+  // outline; none: hidden. MoveCursor draws the cell it leaves and the cell it comes
+  // to, nothing else, and returns the pixels of each (empty when none).
+  std::array<PixelRect, 2> MoveCursor(std::optional<CellPosition> cell);
+  std::optional<CellPosition> Cursor() const { return cursor_; }
+
  private:
   // A cell's square while it is painted: its corners (left, top) and (right, bottom)
   // at the pixels a and b, the pixels between, and whether any of them is on the
@@ -108,6 +117,7 @@ class BoardView {
   PixelRect PaintDot(const Square& square, WorldPoint centre, bool flagged);
   void PaintMetBar(const Square& square);
   void PaintHighlight(const PixelRect& square);
+  void PaintCursor(const PixelRect& square);
 
   DrawingSurface& image_;
   const Board& board_;
@@ -118,6 +128,7 @@ class BoardView {
   std::vector<std::pair<int, int>> highlights_;
   std::optional<CellPosition> flagged_;
   const Palette* palette_ = &kDefaultPalette;
+  std::optional<CellPosition> cursor_;
 };
 
 }  // namespace tmb

@@ -7,10 +7,12 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/Version.h"
+#include "window/KeysPage.h"
 
 namespace tmb {
 
@@ -53,9 +55,14 @@ AboutBox::AboutBox(QWidget* parent, Language current)
   icon->setAlignment(Qt::AlignTop);
   auto* text = new QLabel(AboutText(), this);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* top = new QHBoxLayout;
+  auto* about = new QWidget(this);
+  auto* top = new QHBoxLayout(about);
   top->addWidget(icon);
   top->addWidget(text, 1);
+  // F1 opens the box on the keys page; the program's own page is beside it.
+  tabs_ = new QTabWidget(this);
+  tabs_->addTab(new KeysPage(tabs_), QCoreApplication::translate("About", "キー操作"));
+  tabs_->addTab(about, QCoreApplication::translate("About", "バージョン"));
 
   // Each language by its own name, in the same order as the Language values.
   languageChooser_->addItem(QString::fromUtf8("日本語"));
@@ -71,7 +78,7 @@ AboutBox::AboutBox(QWidget* parent, Language current)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
+  layout->addWidget(tabs_);
   layout->addLayout(languageRow);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -8,6 +8,7 @@
 #include "window/Language.h"
 
 class QComboBox;
+class QTabWidget;
 class QWidget;
 
 namespace tmb {
@@ -24,7 +25,7 @@ void SetProgramIdentity();
 QString AboutTitle();
 QString AboutText();
 
-// The About box: its text, the choice of the window's language and OK. The chooser
+// The About box: the keys page, its text, the choice of the window's language and OK. The chooser
 // names each language in itself, so that a user who reads only one of them finds it.
 class AboutBox : public QDialog {
   Q_OBJECT
@@ -32,17 +33,20 @@ class AboutBox : public QDialog {
  public:
   AboutBox(QWidget* parent, Language current);
   QComboBox* languageChooser() const { return languageChooser_; }
+  // The keys page first, then the program's name, version and licence.
+  QTabWidget* tabs() const { return tabs_; }
   // The language chosen when the box was closed with OK and it is not the current one.
   std::optional<Language> ChosenLanguage() const;
 
  private:
   Language current_;
   QComboBox* languageChooser_;
+  QTabWidget* tabs_ = nullptr;
 };
 
-// F1 anywhere in the window opens the About box. switchLanguage is called, once the
-// box is closed, with a language chosen in it. show, when given, presents the title
-// and text instead of the box (tests give their own).
+// F1 anywhere in the window opens the About box on its keys page. switchLanguage is called, once
+// the box is closed, with a language chosen in it. show, when given, presents the title and text
+// instead of the box (tests give their own).
 void AddAboutBox(QWidget* window, std::function<void(Language)> switchLanguage = {},
                  std::function<void(const QString& title, const QString& text)> show = {});
 

@@ -301,6 +301,40 @@ void BoardArea::FlagCell(std::optional<CellPosition> cell) {
   if (cell && cell != before) DrawCell(cell->row, cell->col);
 }
 
+void BoardArea::SetCursor(std::optional<CellPosition> cell) {
+  if (!view_) return;
+  for (const PixelRect& changed : view_->MoveCursor(cell)) {
+    if (changed.right > changed.left && changed.bottom > changed.top) {
+      control_->update(ToQRect(changed));
+    }
+  }
+}
+
+std::optional<CellPosition> BoardArea::Cursor() const {
+  return view_ ? view_->Cursor() : std::nullopt;
+}
+
+void BoardArea::BringIntoView(CellPosition cell) {
+  if (!image_) return;
+  const CellMapping mapping = Mapping();
+  const WorldPoint a = mapping.WorldTopLeft(cell.row, cell.col);
+  const WorldPoint b = mapping.WorldBottomRight(cell.row, cell.col);
+  // Half the view's width and height in world units, less a quarter cell of room.
+  const double halfX = image_->Width() / 2.0 / image_->scale - 0.5;
+  const double halfY = image_->Height() / 2.0 / image_->scale - 0.5;
+  const auto follow = [](double centre, double half, double low, double high) {
+    if (high - low > 2 * half) return (low + high) / 2;  // too narrow: centred
+    if (low < centre - half) return low + half;
+    if (high > centre + half) return high - half;
+    return centre;
+  };
+  const double x = follow(viewCenterX_, halfX, a.x, b.x);
+  const double y = follow(viewCenterY_, halfY, a.y, b.y);
+  if (x == viewCenterX_ && y == viewCenterY_) return;
+  ScrollViewTo(x, y);
+  Redraw();
+}
+
 void BoardArea::SetHighlights(const std::vector<std::pair<int, int>>& cells) {
   if (!view_ || (cells.empty() && !view_->HasHighlights())) return;
   // A few cells are drawn again alone; many, with the whole board.

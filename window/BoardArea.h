@@ -61,6 +61,14 @@ class BoardArea : public QWidget {
   // The widget point of a surface pixel (the surface holds device pixels).
   QPoint ToWidget(PixelPoint pixel) const;
 
+  // The keyboard's cell cursor (none: hidden), drawn like any cell change: only the
+  // cell it leaves and the cell it comes to.
+  void SetCursor(std::optional<CellPosition> cell);
+  std::optional<CellPosition> Cursor() const;
+  // Scrolls the view, never zooming, just so far that the whole cell is seen; a cell
+  // already seen leaves the view where it is.
+  void BringIntoView(CellPosition cell);
+
   // Arrow keys move the view by a cell (Shift: ten); returns true when it moved.
   bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
   // A key was released: one full redraw after keys moved the view.

@@ -15,6 +15,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
+#include "window/Accessibility.h"
 #include "window/Application.h"
 #include "window/BoardSizes.h"
 #include "window/CoreTexts.h"
@@ -84,7 +85,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   lastRequest_.seed = QRandomGenerator::global()->bounded(1, 1000000);
   SetUpPaper();
   clockTimer_.setInterval(1000);
+  keyboard_ = new KeyboardInput(*this);
   Wire();
+  On(boardArea_, &BoardArea::SurfaceReady, this, [this] { MakeAccessible(*this); });
 
   setWindowState(Qt::WindowMaximized);
   qApp->installEventFilter(this);
@@ -204,13 +207,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       if (event->type() == QEvent::KeyPress && ExplainRefusedKey(*key)) return true;
       // The window sees every key its actions leave: Alt+X closes, the arrows move the
       // view, and no control receives a key.
-      if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_X &&
-          (key->modifiers() & Qt::AltModifier)) {
+      if ((event->type() == QEvent::KeyPress && key->key() == Qt::Key_X &&
+           (key->modifiers() & Qt::AltModifier)) ||
+          keyboard_->PassesOn(*key)) {
         return QWidget::eventFilter(watched, event);
       }
       Guard([&] {
         if (event->type() == QEvent::KeyPress) {
-          boardArea_->KeyDown(key->key(), key->modifiers());
+          if (!keyboard_->KeyPress(*key)) boardArea_->KeyDown(key->key(), key->modifiers());
         } else if (!key->isAutoRepeat()) {
           boardArea_->KeyUp();
         }
@@ -260,6 +264,7 @@ void MainWindow::StateChanged() {
   }
   // A triangle pick only ever lands while the game is being played.
   if (!session_.Allowed(Command::PlaceMark)) trianglePicker_->hide();
+  if (keyboard_) keyboard_->BoardChanged();
   recovery_->Changed();
 }
 
@@ -354,6 +359,7 @@ void MainWindow::SizeChosen(int index) {
 }
 
 void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
+  keyboard_->CellClicked(cell);
   const CellMapping mapping = boardArea_->Mapping();
   if (session_.Allowed(Command::PlaceMark)) {
     if (session_.board().At(cell.row, cell.col).kind != kWhite) return;
@@ -377,13 +383,17 @@ void MainWindow::CellClicked(CellPosition cell, Qt::MouseButton button) {
 
 void MainWindow::TrianglePicked(CellPosition cell, std::uint8_t mark) {
   ClearHighlights();
-  session_.ApplyMove(cell.row, cell.col, ToMark(mark));
-  session_.CheckSolution();
+  session_.PlayerMove(cell.row, cell.col, ToMark(mark));
 }
 
 void MainWindow::TriangleCancelled() {
   ClearHighlights();
   session_.CheckSolution();
+}
+
+void MainWindow::ClueKeyed(CellPosition cell, int item) {
+  ClearHighlights();
+  session_.SetClue(cell.row, cell.col, static_cast<std::uint8_t>(item));
 }
 
 void MainWindow::ClockTick() { session_.Tick(); }

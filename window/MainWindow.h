@@ -17,6 +17,7 @@
 #include "window/CommandColumn.h"
 #include "window/ExportDialog.h"
 #include "window/GenerateDialog.h"
+#include "window/KeyboardInput.h"
 #include "window/Recovery.h"
 #include "window/RulesPanel.h"
 #include "window/SideNotes.h"
@@ -65,6 +66,7 @@ class MainWindow : public QWidget, public Host {
   CluePicker* cluePicker() const { return cluePicker_; }
   RulesPanel* rulesPanel() const { return rulesPanel_; }
   SolverTools* solverTools() const { return solverTools_; }
+  KeyboardInput* keyboard() const { return keyboard_; }
   AuthorPanel* authorPanel() const { return authorPanel_; }
   SideNotes* sideNotes() const { return sideNotes_; }
   // The wrong mark a hint flagged, flagged until the next move; none when none is.
@@ -97,6 +99,8 @@ class MainWindow : public QWidget, public Host {
   // The triangle picker was cancelled: no move, but the board is judged as after one.
   void TriangleCancelled();
   void CluePicked(CellPosition cell, int item);
+  // A clue key on the cursor's cell: the cell changes as by the clue picker.
+  void ClueKeyed(CellPosition cell, int item);
   // One tick of the clock timer.
   void ClockTick();
 
@@ -199,6 +203,7 @@ class MainWindow : public QWidget, public Host {
   CommandActions* actions_ = nullptr;
   CommandColumn* commands_ = nullptr;
   SolverTools* solverTools_ = nullptr;
+  KeyboardInput* keyboard_ = nullptr;
   AuthorPanel* authorPanel_ = nullptr;
   SideNotes* sideNotes_ = nullptr;
   // A hint's wrong mark and the move count when it was flagged.

@@ -98,6 +98,8 @@ void TrianglePicker::OpenAt(QPoint place, CellPosition cell) {
   cell_ = cell;
   show();
   raise();
+  // The keys go to the open picker, starting at its first triangle.
+  buttons_[0]->setFocus(Qt::PopupFocusReason);
 }
 
 }  // namespace tmb

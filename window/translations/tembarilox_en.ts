@@ -23,6 +23,14 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>MIT ライセンスの下で，誰でも自由に使用・複製・改変・再配布できます．</source>
         <translation>Free software under the MIT License: anyone may use, copy, modify and redistribute it.</translation>
     </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -413,6 +421,189 @@ Hold the Rules button to read the rules and the controls.</translation>
     </message>
 </context>
 <context>
+    <name>tmb::Accessibility</name>
+    <message>
+        <source>左上の縁</source>
+        <translation>Left-top triangle</translation>
+    </message>
+    <message>
+        <source>右上の縁</source>
+        <translation>Right-top triangle</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>左下の縁</source>
+        <translation>Left-bottom triangle</translation>
+    </message>
+    <message>
+        <source>右下の縁</source>
+        <translation>Right-bottom triangle</translation>
+    </message>
+    <message>
+        <source>印なし</source>
+        <translation>No mark</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>マスに左上の縁を置きます (Q, テンキー7)</source>
+        <translation>Puts a left-top triangle in the cell (Q, keypad 7)</translation>
+    </message>
+    <message>
+        <source>マスに右上の縁を置きます (E, テンキー9)</source>
+        <translation>Puts a right-top triangle in the cell (E, keypad 9)</translation>
+    </message>
+    <message>
+        <source>マスに点を置きます (Space, ピリオド, テンキー5)</source>
+        <translation>Puts a dot in the cell (Space, period, keypad 5)</translation>
+    </message>
+    <message>
+        <source>マスに左下の縁を置きます (Z, テンキー1)</source>
+        <translation>Puts a left-bottom triangle in the cell (Z, keypad 1)</translation>
+    </message>
+    <message>
+        <source>マスに右下の縁を置きます (C, テンキー3)</source>
+        <translation>Puts a right-bottom triangle in the cell (C, keypad 3)</translation>
+    </message>
+    <message>
+        <source>マスの印を消します (Backspace, Delete)</source>
+        <translation>Takes the mark out of the cell (Backspace, Delete)</translation>
+    </message>
+    <message>
+        <source>何も置かずに閉じます (Esc)</source>
+        <translation>Closes without a mark (Esc)</translation>
+    </message>
+    <message>
+        <source>柱 数字0</source>
+        <translation>Black, clue 0</translation>
+    </message>
+    <message>
+        <source>柱 数字1</source>
+        <translation>Black, clue 1</translation>
+    </message>
+    <message>
+        <source>柱 数字2</source>
+        <translation>Black, clue 2</translation>
+    </message>
+    <message>
+        <source>柱 数字3</source>
+        <translation>Black, clue 3</translation>
+    </message>
+    <message>
+        <source>柱 数字4</source>
+        <translation>Black, clue 4</translation>
+    </message>
+    <message>
+        <source>柱 数字なし</source>
+        <translation>Black, no number</translation>
+    </message>
+    <message>
+        <source>白マスに戻す</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>空欄 (変更なし)</source>
+        <translation>Blank (no change)</translation>
+    </message>
+    <message>
+        <source>キー 0</source>
+        <translation>Key 0</translation>
+    </message>
+    <message>
+        <source>キー 1</source>
+        <translation>Key 1</translation>
+    </message>
+    <message>
+        <source>キー 2</source>
+        <translation>Key 2</translation>
+    </message>
+    <message>
+        <source>キー 3</source>
+        <translation>Key 3</translation>
+    </message>
+    <message>
+        <source>キー 4</source>
+        <translation>Key 4</translation>
+    </message>
+    <message>
+        <source>キー B, 5</source>
+        <translation>Keys B, 5</translation>
+    </message>
+    <message>
+        <source>キー W, Backspace, Delete</source>
+        <translation>Keys W, Backspace, Delete</translation>
+    </message>
+    <message>
+        <source>マスを変えずに閉じます</source>
+        <translation>Closes without changing the cell</translation>
+    </message>
+    <message>
+        <source>縁の選択</source>
+        <translation>Choose a mark</translation>
+    </message>
+    <message>
+        <source>矢印で選び，Enterで決めます．Escで閉じます</source>
+        <translation>Arrows to move, Enter to choose, Esc to close</translation>
+    </message>
+    <message>
+        <source>柱の選択</source>
+        <translation>Choose a clue</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>問題編集かパズル実行を選びます</source>
+        <translation>Chooses between editing and playing</translation>
+    </message>
+    <message>
+        <source>拡大・縮小</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
+    </message>
+    <message>
+        <source>盤面を左右に動かします</source>
+        <translation>Moves the board left and right</translation>
+    </message>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>盤面を上下に動かします</source>
+        <translation>Moves the board up and down</translation>
+    </message>
+    <message>
+        <source>左右に動かします</source>
+        <translation>Scrolls left and right</translation>
+    </message>
+    <message>
+        <source>上下に動かします</source>
+        <translation>Scrolls up and down</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Enterでカーソルを出し，矢印で動かします．Escで消します．F1でキー操作の一覧</source>
+        <translation>Enter shows the cursor, the arrows move it, Esc hides it. F1 lists the keys</translation>
+    </message>
+    <message>
+        <source>Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧</source>
+        <translation>Enter: cursor, arrows: move, Q E Z C: triangles, Space: dot, F1: all keys</translation>
+    </message>
+</context>
+<context>
     <name>tmb::BackgroundTask</name>
     <message>
         <source>キャンセル</source>
@@ -664,6 +855,312 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>対称</source>
         <translation>Symmetry</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::KeyboardInput</name>
+    <message>
+        <source>黒マス，数字なし</source>
+        <translation>black, no number</translation>
+    </message>
+    <message>
+        <source>黒マス，数字 %1</source>
+        <translation>clue %1, black</translation>
+    </message>
+    <message>
+        <source>左上の縁</source>
+        <translation>left-top triangle</translation>
+    </message>
+    <message>
+        <source>右上の縁</source>
+        <translation>right-top triangle</translation>
+    </message>
+    <message>
+        <source>左下の縁</source>
+        <translation>left-bottom triangle</translation>
+    </message>
+    <message>
+        <source>右下の縁</source>
+        <translation>right-bottom triangle</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>dot</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1行 %2列: %3</source>
+        <translation>row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::KeysPage</name>
+    <message>
+        <source>盤面 (パズル実行)</source>
+        <translation>Board (playing)</translation>
+    </message>
+    <message>
+        <source>左クリック</source>
+        <translation>Left click</translation>
+    </message>
+    <message>
+        <source>縁の選択を開きます</source>
+        <translation>Opens the triangle picker</translation>
+    </message>
+    <message>
+        <source>右クリック</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>点を置きます (判定はしません)</source>
+        <translation>Puts a dot (the board is not judged)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>カーソルを出します．カーソルのマスでは選択を開きます</source>
+        <translation>Shows the cursor; on the cursor, opens the picker</translation>
+    </message>
+    <message>
+        <source>矢印</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>盤面を動かします．カーソルが出ている間はカーソルを動かします</source>
+        <translation>Move the board; while the cursor shows, move the cursor</translation>
+    </message>
+    <message>
+        <source>Shift+矢印</source>
+        <translation>Shift+Arrows</translation>
+    </message>
+    <message>
+        <source>10マス動かします</source>
+        <translation>Ten cells at a time</translation>
+    </message>
+    <message>
+        <source>Ctrl+矢印</source>
+        <translation>Ctrl+Arrows</translation>
+    </message>
+    <message>
+        <source>カーソルが出ている間も盤面を動かします</source>
+        <translation>Move the board while the cursor shows</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>カーソルを消します</source>
+        <translation>Hides the cursor</translation>
+    </message>
+    <message>
+        <source>Q&#x3000;E&#x3000;Z&#x3000;C / テンキー 7&#x3000;9&#x3000;1&#x3000;3</source>
+        <translation>Q E Z C / keypad 7 9 1 3</translation>
+    </message>
+    <message>
+        <source>左上・右上・左下・右下の縁を置きます</source>
+        <translation>Put the left-top, right-top, left-bottom, right-bottom triangle</translation>
+    </message>
+    <message>
+        <source>Space / ピリオド / テンキー 5</source>
+        <translation>Space / period / keypad 5</translation>
+    </message>
+    <message>
+        <source>点を置きます</source>
+        <translation>Puts a dot</translation>
+    </message>
+    <message>
+        <source>Backspace / Delete</source>
+        <translation>Backspace / Delete</translation>
+    </message>
+    <message>
+        <source>印を消します</source>
+        <translation>Takes the mark away</translation>
+    </message>
+    <message>
+        <source>盤面 (問題編集)</source>
+        <translation>Board (editing)</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>柱の選択を開きます</source>
+        <translation>Opens the clue picker</translation>
+    </message>
+    <message>
+        <source>0&#x3000;1&#x3000;2&#x3000;3&#x3000;4</source>
+        <translation>0 1 2 3 4</translation>
+    </message>
+    <message>
+        <source>数字のある柱にします</source>
+        <translation>Black with that clue</translation>
+    </message>
+    <message>
+        <source>B / 5</source>
+        <translation>B / 5</translation>
+    </message>
+    <message>
+        <source>数字のない柱にします</source>
+        <translation>Black without a number</translation>
+    </message>
+    <message>
+        <source>W / Backspace / Delete</source>
+        <translation>W / Backspace / Delete</translation>
+    </message>
+    <message>
+        <source>白マスに戻します</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>選択 (縁・柱)</source>
+        <translation>Pickers (triangles, clues)</translation>
+    </message>
+    <message>
+        <source>矢印 / Tab</source>
+        <translation>Arrows / Tab</translation>
+    </message>
+    <message>
+        <source>選択肢を移ります</source>
+        <translation>Move between the choices</translation>
+    </message>
+    <message>
+        <source>Enter / Space</source>
+        <translation>Enter / Space</translation>
+    </message>
+    <message>
+        <source>選んだものに決めます</source>
+        <translation>Chooses</translation>
+    </message>
+    <message>
+        <source>何もせずに閉じます</source>
+        <translation>Closes without a change</translation>
+    </message>
+    <message>
+        <source>コマンド</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>一手戻る</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y / Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y / Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>問題検査</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>自動作成</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>このページ (バージョン，言語)</source>
+        <translation>This page (version, language)</translation>
+    </message>
+    <message>
+        <source>Tab / Shift+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>次・前のボタンへ移ります</source>
+        <translation>Next or previous control</translation>
+    </message>
+    <message>
+        <source>Space / Enter</source>
+        <translation>Space / Enter</translation>
+    </message>
+    <message>
+        <source>ボタンを押します</source>
+        <translation>Presses the button</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>上下に動かします (Shift: 左右)</source>
+        <translation>Scrolls up and down (Shift: sideways)</translation>
+    </message>
+    <message>
+        <source>Ctrl+ホイール</source>
+        <translation>Ctrl+Wheel</translation>
+    </message>
+    <message>
+        <source>マウスの位置を中心に拡大・縮小します</source>
+        <translation>Zooms about the pointer</translation>
+    </message>
+    <message>
+        <source>Ctrl+ドラッグ</source>
+        <translation>Ctrl+Drag</translation>
+    </message>
+    <message>
+        <source>盤面を動かします</source>
+        <translation>Moves the board</translation>
+    </message>
+    <message>
+        <source>説明表示を押している間</source>
+        <translation>Holding Rules</translation>
+    </message>
+    <message>
+        <source>ルールを表示します</source>
+        <translation>Shows the rules</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>
