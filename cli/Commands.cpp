@@ -56,8 +56,8 @@ const char* const kUsage =
 // The usage text with the drawing and solver commands after the others.
 std::string Usage() {
   std::string usage = kUsage;
-  usage.insert(usage.find("\nstate block"), std::string(kRenderUsage) + kBookletUsage +
-                                                  kSolverUsage + kAuthorUsage);
+  usage.insert(usage.find("\nstate block"),
+               std::string(kRenderUsage) + kBookletUsage + kSolverUsage + kAuthorUsage);
   return usage;
 }
 
@@ -230,8 +230,8 @@ void DumpState(const Session& session, std::ostream& out) {
 
 bool LoadForPlay(Session& session, const std::string& path, std::ostream& err) {
   try {
-    for (const std::string& note : session.LoadFile(path, true))
-      err << path << ": " << note << '\n';
+    for (const Message& note : session.LoadFile(path, true))
+      err << path << ": " << JapaneseText(note) << '\n';
     return true;
   } catch (const AppError& e) {
     err << path << ": " << e.what() << '\n';

@@ -145,7 +145,7 @@ int RenderScreen(const RenderArgs& args) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.Picture().save(&buffer, "PNG")) throw AppError("画像を作れません");
+  if (!image.Picture().save(&buffer, "PNG")) throw AppError(MessageId::CannotMakeImage);
   WriteFileReplacing(args.out,
                      std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return 0;

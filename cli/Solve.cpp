@@ -123,7 +123,8 @@ std::string SolvedGameText(Session& session, const Puzzle& puzzle,
   }
   if (session.history().Count() != triangles.size() ||
       session.board().Judge().verdict != Verdict::Solved) {
-    throw AppError("internal error: the solution found is not accepted by the board");
+    throw AppError(Message(MessageId::InternalError,
+                           {"internal error: the solution found is not accepted by the board"}));
   }
   return session.PuzzleText(true);
 }

@@ -62,10 +62,11 @@ class MainWindow : public QWidget, public Host {
   void DrawGrid() override;
   void FitBoard() override;
   void StateChanged() override;
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(const Message& message) override;
   // The message with the cell flagged red while it is up.
-  void ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) override;
-  bool Confirm(const std::string& text) override;
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const Message& message) override;
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const QString& text);
+  bool Confirm(const Message& question) override;
   double Now() override;
   std::string ShortDate() override;
 

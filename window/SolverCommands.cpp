@@ -221,8 +221,7 @@ void MainWindow::GiveHint() {
       if (message.id == solver::MessageId::WrongMark) {
         session_.MarkHelped();
         ShowWrongCell(static_cast<std::int16_t>(message.numbers.at(0)),
-                      static_cast<std::int16_t>(message.numbers.at(1)),
-                      TextOf(message).toStdString());
+                      static_cast<std::int16_t>(message.numbers.at(1)), TextOf(message));
         return;
       }
       if (message.id == solver::MessageId::Move) {
