@@ -266,6 +266,33 @@ TEST_F(LanguageWindow, EnglishBoxesForABadFileAndBadRecords) {
                                         "'   garbage' is not a valid integer")}));
 }
 
+// tembarilox FILE: the file named on the command line opens as Open opens it; one that
+// can't be opened leaves the start-up board and says why in a box.
+TEST_F(LanguageWindow, FileFromTheCommandLine) {
+  const QString p = QStringLiteral("tembarilox");
+  EXPECT_EQ(FileArgument({p}), QString());
+  EXPECT_EQ(
+      FileArgument({p, QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("a.txt")}),
+      QStringLiteral("a.txt"));
+  EXPECT_EQ(FileArgument({p, QStringLiteral("--from-menu"), QStringLiteral("/x/b.txt")}),
+            QStringLiteral("/x/b.txt"));
+  EXPECT_EQ(FileArgument({p, QStringLiteral("--"), QStringLiteral("-c.txt")}),
+            QStringLiteral("-c.txt"));
+  Open(Language::English);
+  const int rows = form->session().board().rows();
+  const int cols = form->session().board().cols();
+  Guard([this] { form->OpenPath(QStringLiteral("missing.txt"), FileKind::Game); });
+  EXPECT_EQ(
+      shown,
+      QStringList(QStringLiteral("Cannot open the file: missing.txt (No such file or directory)")));
+  EXPECT_EQ(form->session().board().rows(), rows);
+  EXPECT_EQ(form->session().board().cols(), cols);
+  WriteFileReplacing("Game.txt", kDiamond + "   1 20\r\n   1   2   5\r\n");
+  form->OpenPath(QStringLiteral("Game.txt"), FileKind::Game);
+  EXPECT_EQ(form->session().board().rows(), 4);
+  EXPECT_EQ(form->session().history().Count(), 1);
+}
+
 // The Japanese window shows exactly the texts it showed before it could speak
 // English, and its messages are the core's own texts.
 TEST_F(LanguageWindow, JapaneseWindowShowsItsOwnTexts) {

@@ -281,6 +281,10 @@ void MainWindow::OpenFile(FileKind kind) {
   if (!MayReplacePuzzle()) return;
   const QString path = openDialog();
   if (path.isEmpty()) return;
+  OpenPath(path, kind);
+}
+
+void MainWindow::OpenPath(const QString& path, FileKind kind) {
   const std::string file = path.toStdString();
   const std::string text = ReadWholeFile(file);
   session_.LoadRecords();

@@ -72,6 +72,9 @@ class MainWindow : public QWidget, public Host {
 
   // --- Commands. Each runs only when the session allows it, through its action.
   void OpenFile(FileKind kind);
+  // Loads the file as OpenFile does once it is chosen (tembarilox FILE); raises the
+  // same errors, and leaves the board as it was when the file can't be loaded.
+  void OpenPath(const QString& path, FileKind kind);
   void SaveFile(FileKind kind);
   void NewClicked();
   void SizeChosen(int index);
