@@ -78,12 +78,13 @@ struct Message;
 // One argument: a text shown as it is (a number, a file name, a text quoted from a
 // file) or a message of its own (a reason).
 struct Argument {
-  Argument(std::string words) : text(std::move(words)) {}  // NOLINT(google-explicit-constructor)
-  Argument(const char* words) : text(words) {}             // NOLINT(google-explicit-constructor)
-  Argument(std::int64_t number) : text(std::to_string(number)) {}   // NOLINT
-  Argument(int number) : text(std::to_string(number)) {}            // NOLINT
-  Argument(std::uint64_t number) : text(std::to_string(number)) {}  // NOLINT
-  Argument(Message message);                                        // NOLINT
+  // Implicit, so that arguments are listed as they are: {path, 12, Message(...)}.
+  Argument(std::string words);     // NOLINT(google-explicit-constructor)
+  Argument(const char* words);     // NOLINT(google-explicit-constructor)
+  Argument(std::int64_t number);   // NOLINT(google-explicit-constructor)
+  Argument(int number);            // NOLINT(google-explicit-constructor)
+  Argument(std::uint64_t number);  // NOLINT(google-explicit-constructor)
+  Argument(Message message);       // NOLINT(google-explicit-constructor)
 
   std::string text;
   std::vector<Message> message;  // one message, or none for a text
@@ -103,6 +104,12 @@ inline bool operator==(const Argument& a, const Argument& b) {
   return a.text == b.text && a.message == b.message;
 }
 
+// Defined here, where Message is complete.
+inline Argument::Argument(std::string words) : text(std::move(words)) {}
+inline Argument::Argument(const char* words) : text(words) {}
+inline Argument::Argument(std::int64_t number) : text(std::to_string(number)) {}
+inline Argument::Argument(int number) : text(std::to_string(number)) {}
+inline Argument::Argument(std::uint64_t number) : text(std::to_string(number)) {}
 inline Argument::Argument(Message m) { message.push_back(std::move(m)); }
 
 }  // namespace tmb
