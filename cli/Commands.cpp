@@ -195,7 +195,7 @@ int Dispatch(const std::vector<std::string>& args) {
   } catch (const UsageError& e) {
     return UsageFailure(args[0], e.message);
   }
-  if (args[0].rfind("-", 0) == 0) {
+  if (!args[0].empty() && args[0][0] == '-') {
     return UsageFailure("", Say("unknown option '", "不明なオプション '") + args[0] + "'");
   }
   return UsageFailure("", Say("unknown command '", "不明なコマンド '") + args[0] + "'");
