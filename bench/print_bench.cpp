@@ -20,7 +20,8 @@ namespace {
 
 print::Sheet LargeSheet() {
   print::Sheet sheet = cli::SheetOfFile(std::string(TEMBARILOX_SAMPLES) + "/TembariloxS301.txt");
-  if (sheet.puzzle.rows != 50 || sheet.puzzle.cols != 64) throw AppError("not the 50 x 64 sample");
+  if (sheet.puzzle.rows != 50 || sheet.puzzle.cols != 64)
+    throw AppError(Message(MessageId::InternalError, {"not the 50 x 64 sample"}));
   return sheet;
 }
 
@@ -53,7 +54,7 @@ std::vector<print::Sheet> Generated(int jobs) {
   std::vector<print::Sheet> sheets;
   std::string error;
   if (!cli::GenerateSheets(Seventeen(), 100, jobs, print::Language::Japanese, sheets, error)) {
-    throw AppError(error);
+    throw AppError(Message(MessageId::InternalError, {error}));
   }
   return sheets;
 }

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "cli/Say.h"
 #include "cli/Solve.h"
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
@@ -43,8 +44,7 @@ int NotUnique(solver::Uniqueness uniqueness) {
     case solver::Uniqueness::Undecided:
       break;
   }
-  std::cout << "unknown\n";
-  return 3;
+  return TimedOut();
 }
 
 int Suggest(const CommandLine& args, SteadyClock::time_point deadline) {
@@ -66,8 +66,7 @@ int Suggest(const CommandLine& args, SteadyClock::time_point deadline) {
     case solver::Suggestion::Kind::Undecided:
       break;
   }
-  std::cout << "unknown\n";
-  return 3;
+  return TimedOut();
 }
 
 int Minimize(const CommandLine& args, SteadyClock::time_point deadline) {
@@ -86,7 +85,7 @@ int Minimize(const CommandLine& args, SteadyClock::time_point deadline) {
     try {
       WriteFileReplacing(*out, text);
     } catch (const AppError& e) {
-      std::cerr << *out << ": " << e.what() << '\n';
+      std::cerr << FileProblem(*out, e) << '\n';
       return 2;
     }
   } else {
@@ -150,8 +149,7 @@ int RunAuthorCommand(const std::vector<std::string>& args) {
   SteadyClock::time_point deadline;
   if (error.empty()) ParseDeadline(parsed, deadline, error);
   if (!error.empty()) {
-    std::cerr << error << "\nusage:\n" << kAuthorUsage;
-    return 2;
+    return UsageFailure(args[0], error);
   }
   return parsed.command == "suggest" ? Suggest(parsed, deadline) : Minimize(parsed, deadline);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/Render.h"
+#include "cli/Say.h"
 #include "cli/Solve.h"
 #include "platform/Errors.h"
 #include "platform/Version.h"
@@ -22,8 +23,12 @@ namespace {
 
 const char* const kUsage =
     "usage:\n"
-    "  tembarilox-cli --help | --version\n"
-    "      Print this text, or the program's name and version.\n"
+    "  tembarilox-cli [--lang en|ja] COMMAND ... | --help | --version\n"
+    "      Print this text, or the program's name and version. COMMAND --help prints\n"
+    "      the command's own usage. Messages on standard error follow the locale\n"
+    "      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG: Japanese for Japanese, C or no locale,\n"
+    "      else English) or --lang; standard output is the same in both. Options are\n"
+    "      written --name VALUE or --name=VALUE. Exit 2 for a bad command line.\n"
     "  tembarilox-cli check FILE\n"
     "      Load FILE (a puzzle or a saved game; its moves are replayed) and judge the\n"
     "      board. Prints \"solved\", \"wrong R C\" or \"incomplete\".\n"
@@ -40,7 +45,12 @@ const char* const kUsage =
     "        dump         print the state block\n"
     "        save PATH    write the game (grid and moves)\n"
     "        # ...        comment; blank lines are ignored\n"
-    "      Exit 0, or 2 when FILE can't be loaded.\n"
+    "      A move the rules refuse is said on standard error with its line and the\n"
+    "      reason, and the script goes on.\n"
+    "      Exit 0 when every line ran, 1 when a script line failed (an unknown command,\n"
+    "      a bad move line, a save that could not be written: each named on standard\n"
+    "      error with its line), 2 when FILE or SCRIPT can't be read or FILE is not a\n"
+    "      puzzle.\n"
     "\n"
     "state block (numbers decimal, one space apart):\n"
     "  board ROWS COLS\n"
@@ -66,7 +76,7 @@ bool ParseInt(const std::string& text, long long& value) {
                     std::numeric_limits<long long>::max(), value);
 }
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
@@ -93,7 +103,7 @@ int Run(const std::string& path, const std::string& scriptPath) {
   if (::stat(scriptPath.c_str(), &st) != 0) {
     why = std::strerror(errno);
   } else if (S_ISDIR(st.st_mode)) {
-    why = "フォルダです";
+    why = Words(Message(MessageId::IsFolder));
   }
   std::ifstream script;
   if (why.empty()) {
@@ -101,7 +111,8 @@ int Run(const std::string& path, const std::string& scriptPath) {
     if (!script) why = std::strerror(errno);
   }
   if (!why.empty()) {
-    std::cerr << "スクリプトを開けません: " << scriptPath << " (" << why << ")\n";
+    std::cerr << Say("Cannot open the script: ", "スクリプトを開けません: ") << scriptPath << " ("
+              << why << ")\n";
     return 2;
   }
   return RunScript(session, script, std::cout, std::cerr) ? 0 : 1;
@@ -152,7 +163,7 @@ int OutputChecked(int code) {
   const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
   if (!failed) return code;
   const int error = OutputError() != 0 ? OutputError() : errno;
-  std::cerr << "標準出力に書き込めません"
+  std::cerr << Say("Cannot write to standard output", "標準出力に書き込めません")
             << (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string())
             << '\n';
   return 2;
@@ -163,7 +174,10 @@ int Dispatch(const std::vector<std::string>& args) {
     (args.empty() ? std::cerr : std::cout) << Usage();
     return args.empty() ? 2 : 0;
   }
-  if (args[0] == "--version" && args.size() == 1) {
+  if (args[0] == "--version" && args.size() > 1) {
+    return UsageFailure("", Say("unexpected argument '", "余分な引数 '") + args[1] + "'");
+  }
+  if (args[0] == "--version") {
     std::cout << "tembarilox-cli " << kVersion << '\n' << kCopyright << '\n' << kLicence << '\n';
     return 0;
   }
@@ -179,11 +193,12 @@ int Dispatch(const std::vector<std::string>& args) {
     if (IsSolverCommand(args)) return RunSolverCommand(args);
     if (IsAuthorCommand(args)) return RunAuthorCommand(args);
   } catch (const UsageError& e) {
-    std::cerr << e.message << '\n' << Usage();
-    return 2;
+    return UsageFailure(args[0], e.message);
   }
-  std::cerr << Usage();
-  return 2;
+  if (!args[0].empty() && args[0][0] == '-') {
+    return UsageFailure("", Say("unknown option '", "不明なオプション '") + args[0] + "'");
+  }
+  return UsageFailure("", Say("unknown command '", "不明なコマンド '") + args[0] + "'");
 }
 
 }  // namespace
@@ -230,11 +245,11 @@ void DumpState(const Session& session, std::ostream& out) {
 
 bool LoadForPlay(Session& session, const std::string& path, std::ostream& err) {
   try {
-    for (const std::string& note : session.LoadFile(path, true))
-      err << path << ": " << note << '\n';
+    for (const Message& note : session.LoadFile(path, true))
+      err << path << ": " << Words(note) << '\n';
     return true;
   } catch (const AppError& e) {
-    err << path << ": " << e.what() << '\n';
+    err << FileProblem(path, e) << '\n';
     return false;
   }
 }
@@ -251,7 +266,7 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
       return false;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> words = Words(line);
+    const std::vector<std::string> words = SplitWords(line);
     if (words.empty() || words[0][0] == '#') continue;
     const std::string& command = words[0];
     auto fail = [&]() -> std::ostream& {
@@ -269,9 +284,17 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
           fail() << "(" << words[1] << ", " << words[2] << ") is not a white cell of the board\n";
         } else if (m < 0 || m > 255) {
           fail() << "mark " << words[3] << " is outside 0..255\n";
-        } else {
-          session.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
-                            ToMark(static_cast<std::uint8_t>(m)));
+        } else if (!session.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
+                                      ToMark(static_cast<std::uint8_t>(m))) &&
+                   m >= 1 && m <= 5 && MarkCode(session.board().At(r, c).mark) != m) {
+          // Marks above 5 and a mark the cell already holds change nothing, as
+          // documented; any other move the rules or a full history refused is said,
+          // and the script goes on.
+          err << where << "move " << words[1] << ' ' << words[2] << ' ' << words[3] << ": "
+              << (session.history().Full() ? Words(Message(MessageId::MovesFull))
+                                           : Say("the rules refuse this triangle here",
+                                                 "この三角はここに置けません (ルール違反)"))
+              << '\n';
         }
       } else if (command == "undo" && words.size() == 1) {
         session.Undo();
@@ -292,15 +315,52 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
         fail() << "unknown command\n";
       }
     } catch (const AppError& e) {
-      fail() << e.what() << '\n';
+      fail() << Words(e.message()) << '\n';
     }
     FlushKeepingReason(out);
   }
   return ran;
 }
 
-int Main(int argc, char** argv) {
-  return OutputChecked(Dispatch(std::vector<std::string>(argv + 1, argv + argc)));
+bool IsCommand(const std::string& name) {
+  for (const char* known : {"check", "run", "render", "booklet", "solve", "hint", "grade",
+                            "generate", "suggest", "minimize"}) {
+    if (name == known) return true;
+  }
+  return false;
 }
+
+std::string CommandUsage(const std::string& command) {
+  // The command's paragraphs of the whole usage: each begins "  tembarilox-cli NAME"
+  // and runs to the next that begins so, or to a line indented less.
+  const std::string usage = Usage();
+  const std::string head = "  tembarilox-cli " + command;
+  std::string out = "usage:\n";
+  bool inside = false;
+  std::size_t at = 0;
+  while (at < usage.size()) {
+    const std::size_t end = usage.find('\n', at);
+    const std::string line = usage.substr(at, end == std::string::npos ? end : end + 1 - at);
+    at = end == std::string::npos ? usage.size() : end + 1;
+    if (line.rfind("  tembarilox-cli ", 0) == 0) {
+      inside = line.rfind(head + " ", 0) == 0 || line.rfind(head + "\n", 0) == 0;
+    } else if (line.rfind("     ", 0) != 0) {
+      inside = false;
+    }
+    if (inside) out += line;
+  }
+  // The note that closes the solver's commands belongs to each of them.
+  if (IsSolverCommand({command})) {
+    const std::size_t from = usage.find("  These four");
+    const std::size_t to = usage.find("bad arguments.\n", from);
+    if (from != std::string::npos && to != std::string::npos) {
+      out += usage.substr(from, to + 15 - from);
+    }
+  }
+  if (command == "run") out += usage.substr(usage.find("\nstate block"));
+  return out;
+}
+
+int Main(const std::vector<std::string>& args) { return OutputChecked(Dispatch(args)); }
 
 }  // namespace tmb::cli

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "cli/Options.h"
 #include "play/Session.h"
@@ -23,6 +24,14 @@ bool LoadForPlay(Session& session, const std::string& path, std::ostream& err);
 // Returns false when a command failed; each failure is named on err with its line.
 bool RunScript(Session& session, std::istream& script, std::ostream& out, std::ostream& err);
 
-int Main(int argc, char** argv);
+// The tool's commands: check, run, render, booklet, solve, hint, grade, generate,
+// suggest, minimize.
+bool IsCommand(const std::string& name);
+
+// The usage of one command alone, for COMMAND --help.
+std::string CommandUsage(const std::string& command);
+
+// Runs the command line (without the program's name and --lang); returns the exit code.
+int Main(const std::vector<std::string>& args);
 
 }  // namespace tmb::cli

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/Say.h"
+
 namespace tmb::cli {
 
 std::optional<std::string> CommandLine::Option(const std::string& name) const {
@@ -16,29 +18,46 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const Command
   CommandLine out;
   out.command = args.empty() ? std::string() : args[0];
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.size() > 2 && a.rfind("--", 0) == 0) {
+    const std::string& word = args[i];
+    if (word.size() > 2 && word.rfind("--", 0) == 0) {
+      // "--name=value" is "--name value".
+      const std::size_t equals = word.find('=');
+      const std::string a = word.substr(0, equals);
+      const bool joined = equals != std::string::npos;
+      const auto twice = [&] {
+        return UsageError{Say("option '", "オプション '") + a +
+                          Say("' given twice", "' が二度指定されています")};
+      };
       if (std::find(shape.flags.begin(), shape.flags.end(), a) != shape.flags.end()) {
-        if (!out.options.emplace(a, std::string()).second) throw UsageError{a + " given twice"};
+        if (joined) {
+          throw UsageError{Say("option '", "オプション '") + a +
+                           Say("' takes no value", "' は値を取りません")};
+        }
+        if (!out.options.emplace(a, std::string()).second) throw twice();
         continue;
       }
       if (std::find(shape.options.begin(), shape.options.end(), a) == shape.options.end()) {
-        throw UsageError{"unknown option " + a + " for " + out.command};
+        throw UsageError{Say("unknown option '", "不明なオプション '") + a + "'"};
       }
-      if (i + 1 == args.size()) throw UsageError{a + " needs a value"};
-      if (out.options.count(a)) throw UsageError{a + " given twice"};
-      out.options[a] = args[++i];
+      if (!joined && i + 1 == args.size()) {
+        throw UsageError{Say("option '", "オプション '") + a +
+                         Say("' needs a value", "' には値が必要です")};
+      }
+      if (out.options.count(a)) throw twice();
+      out.options[a] = joined ? word.substr(equals + 1) : args[++i];
     } else if (out.arguments.size() < shape.maxArguments) {
-      out.arguments.push_back(a);
+      out.arguments.push_back(word);
     } else {
-      throw UsageError{"unexpected argument " + a};
+      throw UsageError{Say("unexpected argument '", "余分な引数 '") + word + "'"};
     }
   }
   if (out.arguments.size() < shape.minArguments) {
-    throw UsageError{out.command + " needs a FILE"};
+    throw UsageError{Say("FILE is missing", "FILE がありません")};
   }
   for (const std::string& name : shape.required) {
-    if (!out.Has(name)) throw UsageError{out.command + " needs " + name};
+    if (!out.Has(name)) {
+      throw UsageError{Say("option '", "オプション '") + name + Say("' is needed", "' が必要です")};
+    }
   }
   return out;
 }

@@ -16,6 +16,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/Paper.h"
+#include "cli/Say.h"
 #include "drawing/DrawingSurface.h"
 #include "platform/FileIO.h"
 #include "play/Session.h"
@@ -145,7 +146,7 @@ int RenderScreen(const RenderArgs& args) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.Picture().save(&buffer, "PNG")) throw AppError("画像を作れません");
+  if (!image.Picture().save(&buffer, "PNG")) throw AppError(MessageId::CannotMakeImage);
   WriteFileReplacing(args.out,
                      std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return 0;
@@ -179,14 +180,13 @@ int RunRender(int argc, char** argv) {
   try {
     ParseArgs(argc, argv, args);
   } catch (const UsageError& e) {
-    std::cerr << e.message << "\nusage:\n" << kRenderUsage;
-    return 2;
+    return UsageFailure("render", e.message);
   }
   return WithFonts(argv[0], [&] {
     try {
       return args.print ? RenderPrint(args) : RenderScreen(args);
     } catch (const AppError& e) {
-      std::cerr << args.file << ": " << e.what() << '\n';
+      std::cerr << FileProblem(args.file, e) << '\n';
       return 2;
     }
   });
@@ -250,8 +250,7 @@ int RunBooklet(int argc, char** argv) {
       }
     }
   } catch (const UsageError& e) {
-    std::cerr << e.message << "\nusage:\n" << kBookletUsage << kRenderUsage;
-    return 2;
+    return UsageFailure("booklet", e.message);
   }
 
   return WithFonts(argv[0], [&] {
@@ -278,7 +277,7 @@ int RunBooklet(int argc, char** argv) {
       file = *line.Option("--out");
       WriteFile(print::Document::Booklet(std::move(sheets), options), FileFormat::Pdf, file);
     } catch (const AppError& e) {
-      std::cerr << file << ": " << e.what() << '\n';
+      std::cerr << FileProblem(file, e) << '\n';
       return 2;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/Say.h"
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
@@ -105,6 +106,7 @@ bool ParseDeadline(const Arguments& args, SteadyClock::time_point& deadline, std
       return false;
     }
   }
+  TimeoutSeconds() = seconds;
   deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                       std::chrono::duration<double>(seconds));
   return true;
@@ -123,7 +125,8 @@ std::string SolvedGameText(Session& session, const Puzzle& puzzle,
   }
   if (session.history().Count() != triangles.size() ||
       session.board().Judge().verdict != Verdict::Solved) {
-    throw AppError("internal error: the solution found is not accepted by the board");
+    throw AppError(Message(MessageId::InternalError,
+                           {"internal error: the solution found is not accepted by the board"}));
   }
   return session.PuzzleText(true);
 }
@@ -135,7 +138,7 @@ bool LoadPuzzleOnly(Session& session, const std::string& file) {
     session.LoadFile(file, false);
     return true;
   } catch (const AppError& e) {
-    std::cerr << file << ": " << e.what() << '\n';
+    std::cerr << FileProblem(file, e) << '\n';
     return false;
   }
 }
@@ -174,8 +177,7 @@ int Say(const solver::Message& message, const std::string& file) {
     case MessageId::Undecided:
       break;
   }
-  std::cout << "unknown\n";
-  return 3;
+  return TimedOut();
 }
 
 solver::Count CountSolutions(const Puzzle& puzzle, SteadyClock::time_point deadline,
@@ -202,7 +204,7 @@ int Solve(const Arguments& args, SteadyClock::time_point deadline) {
     try {
       WriteFileReplacing(out->second, SolvedGameText(session, puzzle, result.solutions[0]));
     } catch (const AppError& e) {
-      std::cerr << out->second << ": " << e.what() << '\n';
+      std::cerr << FileProblem(out->second, e) << '\n';
       return 2;
     }
   }
@@ -299,8 +301,7 @@ int DeliverPuzzle(const solver::GenerateOptions& options, const std::optional<st
     return 1;
   }
   if (!result.finished) {
-    std::cout << "unknown\n";
-    return 3;
+    return TimedOut();
   }
   const std::string text = FormatPuzzleText(result.puzzle);
   if (!out) {
@@ -314,7 +315,7 @@ int DeliverPuzzle(const solver::GenerateOptions& options, const std::optional<st
   try {
     WriteFileReplacing(path, text);
   } catch (const AppError& e) {
-    std::cerr << path << ": " << e.what() << '\n';
+    std::cerr << FileProblem(path, e) << '\n';
     return 2;
   }
   return 0;
@@ -367,8 +368,7 @@ int RunSolverCommand(const std::vector<std::string>& args) {
   SteadyClock::time_point deadline;
   if (error.empty()) ParseDeadline(parsed, deadline, error);
   if (!error.empty()) {
-    std::cerr << error << "\nusage:\n" << kSolverUsage;
-    return 2;
+    return UsageFailure(args[0], error);
   }
   if (parsed.command == "solve") return Solve(parsed, deadline);
   if (parsed.command == "hint") return Hint(parsed, deadline);

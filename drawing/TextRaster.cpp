@@ -36,7 +36,7 @@ QString LoadFace() {
 
 QString TextRaster::FaceFamily() {
   if (QGuiApplication::instance() == nullptr) {
-    throw AppError("文字を描く前にアプリケーションを初期化してください");
+    throw AppError(MessageId::NoApplication);
   }
   static const QString face = LoadFace();
   return face;

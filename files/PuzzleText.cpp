@@ -146,7 +146,7 @@ std::string_view CheckedEncoding(std::string_view text) {
   if (text.substr(0, 3) == kUtf8Mark) text.remove_prefix(3);
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF" ||
       (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'))) {
-    throw LoadError(1, "UTF-16 で書かれたファイルには対応していません");
+    throw LoadError(1, MessageId::Utf16);
   }
   return text;
 }
@@ -180,7 +180,7 @@ Puzzle ReadHeader(NumberedLines& lines) {
         HasDigits(header) && HasDigits(DropFront(header, 5)) && rows <= 99999 && cols <= 99999;
     const std::string what =
         numbers ? std::to_string(rows) + " × " + std::to_string(cols) : Quoted(header);
-    throw LoadError(1, "盤の大きさが 1〜252 の範囲にありません (" + what + ")");
+    throw LoadError(1, Message(MessageId::BoardSize, {what}));
   }
   return Puzzle(static_cast<int>(rows), static_cast<int>(cols));
 }
@@ -191,10 +191,9 @@ void ReadGrid(NumberedLines& lines, Puzzle& puzzle) {
     std::string_view line;
     const bool present = lines.Next(line);
     if (line.size() < cols) {
-      throw LoadError(lines.Number(), present ? "盤の行が短すぎます (" + std::to_string(cols) +
-                                                    " 文字必要なところ " +
-                                                    std::to_string(line.size()) + " 文字)"
-                                              : std::string("盤の行がありません"));
+      throw LoadError(lines.Number(), present
+                                          ? Message(MessageId::BoardRowShort, {cols, line.size()})
+                                          : Message(MessageId::BoardRowMissing));
     }
     for (std::size_t c = 0; c < cols; ++c) {
       if (IsClueDigit(line[c])) {
@@ -209,17 +208,16 @@ void ReadGrid(NumberedLines& lines, Puzzle& puzzle) {
 std::uint64_t ReadMovesHeader(std::string_view head, int line, ParsedPuzzle& parsed) {
   const ScanResult count = ScanNumber(head);
   const std::string_view afterCount = DropFront(head, count.stop);
-  if (IsNegative(head)) throw LoadError(line, "手の数が負の数です (" + Quoted(head) + ")");
+  if (IsNegative(head)) throw LoadError(line, Message(MessageId::MovesNegative, {Quoted(head)}));
   if (count.value > kMaxSavedMoves) {
-    throw LoadError(line, "手の数が大きすぎます (" + std::to_string(kMaxSavedMoves) + " 手まで)");
+    throw LoadError(line, Message(MessageId::MovesTooMany, {std::to_string(kMaxSavedMoves)}));
   }
   if (IsNegative(afterCount)) {
-    throw LoadError(line, "時間の秒数が負の数です (" + Quoted(head) + ")");
+    throw LoadError(line, Message(MessageId::SecondsNegative, {Quoted(head)}));
   }
   const ScanResult seconds = ScanNumber(afterCount);
   if (seconds.value > kMaxSavedSeconds) {
-    throw LoadError(line,
-                    "時間の秒数が大きすぎます (" + std::to_string(kMaxSavedSeconds) + " 秒まで)");
+    throw LoadError(line, Message(MessageId::SecondsTooMany, {std::to_string(kMaxSavedSeconds)}));
   }
   parsed.seconds = static_cast<std::int32_t>(seconds.value);
   const std::string_view rest = DropFront(afterCount, seconds.stop);
@@ -232,30 +230,27 @@ std::uint64_t ReadMovesHeader(std::string_view head, int line, ParsedPuzzle& par
 class SkipNotes {
  public:
   enum Kind { kNotWhite, kBadMark, kKinds };
-  explicit SkipNotes(std::vector<std::string>& notes) : notes_(notes) {}
+  explicit SkipNotes(std::vector<Message>& notes) : notes_(notes) {}
   void Skip(int line, Kind kind) {
-    static const char* const kWhat[kKinds] = {"白いマスを指していない手を飛ばしました",
-                                              "印の番号が 0〜5 にない手を飛ばしました"};
+    static const MessageId kWhat[kKinds] = {MessageId::SkippedNotWhite, MessageId::SkippedBadMark};
     if (notes_.size() < kMaxNotes) {
-      notes_.push_back(std::to_string(line) + " 行目: " + kWhat[kind]);
+      notes_.push_back(Message(MessageId::AtLine, {line, Message(kWhat[kind])}));
     } else {
       ++unnoted_[kind];
       lastUnnoted_[kind] = line;
     }
   }
   void Finish() {
-    static const char* const kWhat[kKinds] = {"白いマスを指していない手を",
-                                              "印の番号が 0〜5 にない手を"};
+    static const MessageId kWhat[kKinds] = {MessageId::MoreNotWhite, MessageId::MoreBadMark};
     for (int kind = 0; kind < kKinds; ++kind) {
       if (unnoted_[kind] == 0) continue;
-      notes_.push_back(std::to_string(lastUnnoted_[kind]) + " 行目まで: ほかにも" + kWhat[kind] +
-                       " " + std::to_string(unnoted_[kind]) + " 手飛ばしました");
+      notes_.push_back(Message(kWhat[kind], {lastUnnoted_[kind], unnoted_[kind]}));
     }
   }
 
  private:
   static constexpr std::size_t kMaxNotes = 20;
-  std::vector<std::string>& notes_;
+  std::vector<Message>& notes_;
   std::uint64_t unnoted_[kKinds] = {};
   int lastUnnoted_[kKinds] = {};
 };
@@ -295,9 +290,8 @@ void NoteLinesAfterMoves(NumberedLines& lines, std::uint64_t wanted, ParsedPuzzl
     if (extra++ == 0) firstExtra = lines.Number();
   }
   if (extra > 0) {
-    parsed.warnings.push_back(std::to_string(firstExtra) + " 行目以降: 手の数 " +
-                              std::to_string(wanted) + " を超える " + std::to_string(extra) +
-                              " 行を読みませんでした");
+    parsed.warnings.push_back(Message(
+        MessageId::FromLine, {firstExtra, Message(MessageId::LinesNotRead, {wanted, extra})}));
   }
 }
 
@@ -314,8 +308,8 @@ ParsedPuzzle ParsePuzzleText(std::string_view text, bool withMoves) {
   const std::uint64_t wanted = ReadMovesHeader(head, lines.Number(), parsed);
   const std::uint64_t read = ReadMoves(lines, wanted, parsed);
   if (read < wanted) {
-    parsed.warnings.push_back(std::to_string(lines.Number()) + " 行目以降: 手の数に足りない " +
-                              std::to_string(wanted - read) + " 手を飛ばしました");
+    parsed.warnings.push_back(Message(
+        MessageId::FromLine, {lines.Number(), Message(MessageId::MovesMissing, {wanted - read})}));
     return parsed;
   }
   NoteLinesAfterMoves(lines, wanted, parsed);

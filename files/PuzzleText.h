@@ -8,6 +8,7 @@
 
 #include "board/Move.h"
 #include "board/Puzzle.h"
+#include "platform/Message.h"
 
 namespace tmb {
 
@@ -52,8 +53,8 @@ struct ParsedPuzzle {
   // The player was helped (hints or the solution shown): the word "helped" after the
   // seconds, which readers that do not know it pass over.
   bool helped = false;
-  std::vector<SavedMove> moves;       // only moves that name a white cell of the grid
-  std::vector<std::string> warnings;  // about skipped moves and lines that were not read
+  std::vector<SavedMove> moves;   // only moves that name a white cell of the grid
+  std::vector<Message> warnings;  // about skipped moves and lines that were not read
 };
 
 // Reads the grid and, with withMoves, the moves section, line by line without a copy

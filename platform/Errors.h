@@ -2,45 +2,57 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "platform/Message.h"
 
 namespace tmb {
 
-// Every failure the program reports is one of these. The window catches them in
-// one place and shows the text; the command-line tool prints it.
+// The message in Japanese, the program's own language (platform/MessageCatalogue.h).
+std::string JapaneseText(const Message& message);
+
+// Every failure the program reports is one of these. It carries its message as an
+// identifier with arguments: the window and the command-line tool put it into words
+// in their language. what() is the Japanese text, for logs.
 class AppError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit AppError(Message message)
+      : std::runtime_error(JapaneseText(message)), message_(std::move(message)) {}
+  const Message& message() const { return message_; }
+
+ private:
+  Message message_;
 };
 
 // An index or value outside its declared range.
 class RangeError : public AppError {
  public:
-  RangeError() : AppError("範囲チェックエラー") {}
+  RangeError() : AppError(MessageId::RangeCheck) {}
 };
 
 // A counter or sum that left the range of its integer type.
 class OverflowError : public AppError {
  public:
-  OverflowError() : AppError("整数のオーバーフロー") {}
+  OverflowError() : AppError(MessageId::Overflow) {}
 };
 
 // A division whose divisor is zero.
 class ZeroDivideError : public AppError {
  public:
-  ZeroDivideError() : AppError("0 による除算") {}
+  ZeroDivideError() : AppError(MessageId::ZeroDivide) {}
 };
 
 // A floating-point operation without a defined result, such as 0 / 0.
 class InvalidOpError : public AppError {
  public:
-  InvalidOpError() : AppError("無効な浮動小数点演算") {}
+  InvalidOpError() : AppError(MessageId::InvalidOperation) {}
 };
 
 // Text that should have held a number but did not.
 class ConvertError : public AppError {
  public:
   explicit ConvertError(const std::string& text)
-      : AppError("'" + text + "' は有効な整数値ではありません") {}
+      : AppError(Message(MessageId::NotAnInteger, {text})) {}
 };
 
 // A file that could not be opened, read, created or written.
@@ -52,8 +64,8 @@ class FileError : public AppError {
 // Puzzle or game text that cannot be loaded; names the line at fault.
 class LoadError : public AppError {
  public:
-  LoadError(int line, const std::string& what)
-      : AppError(std::to_string(line) + " 行目: " + what), line_(line) {}
+  LoadError(int line, Message what)
+      : AppError(Message(MessageId::AtLine, {line, std::move(what)})), line_(line) {}
   int line() const { return line_; }
 
  private:

@@ -16,7 +16,7 @@ namespace tmb {
 
 namespace {
 
-std::string Reason() { return std::strerror(errno); }
+Message Reason() { return Message(MessageId::SystemReason, {std::strerror(errno)}); }
 
 // Closes a file descriptor when it goes out of scope.
 class Descriptor {
@@ -39,21 +39,21 @@ class Descriptor {
   int fd_;
 };
 
-std::string OpenError(const std::string& path, const std::string& why) {
-  return "ファイルを開けません: " + path + " (" + why + ")";
+Message OpenError(const std::string& path, Message why) {
+  return Message(MessageId::CannotOpen, {path, std::move(why)});
 }
 
-std::string CreateError(const std::string& path, const std::string& why) {
-  return "ファイルを作成できません: " + path + " (" + why + ")";
+Message CreateError(const std::string& path, Message why) {
+  return Message(MessageId::CannotCreate, {path, std::move(why)});
 }
 
 // Refuses anything but a regular file of a size the program reads.
 void CheckReadable(const std::string& path, const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) throw FileError(OpenError(path, "フォルダです"));
-  if (!S_ISREG(st.st_mode)) throw FileError(OpenError(path, "通常のファイルではありません"));
+  if (S_ISDIR(st.st_mode)) throw FileError(OpenError(path, MessageId::IsFolder));
+  if (!S_ISREG(st.st_mode)) throw FileError(OpenError(path, MessageId::NotRegularFile));
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
-    throw FileError("ファイルが大きすぎます: " + path + " (" + std::to_string(st.st_size) +
-                    " バイト、読めるのは " + std::to_string(kMaxFileBytes) + " バイトまで)");
+    throw FileError(Message(MessageId::FileTooLarge, {path, static_cast<std::int64_t>(st.st_size),
+                                                      static_cast<std::uint64_t>(kMaxFileBytes)}));
   }
 }
 
@@ -72,7 +72,7 @@ std::optional<std::string> ReadFile(const std::string& path, bool missingIsNothi
     throw FileError(OpenError(path, Reason()));
   }
   if (::fstat(fd.get(), &st) != 0)
-    throw FileError("ファイルを読めません: " + path + " (" + Reason() + ")");
+    throw FileError(Message(MessageId::CannotRead, {path, Reason()}));
   CheckReadable(path, st);
 
   std::string data;
@@ -83,13 +83,13 @@ std::optional<std::string> ReadFile(const std::string& path, bool missingIsNothi
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FileError("ファイルを読めません: " + path + " (" + Reason() + ")");
+      throw FileError(Message(MessageId::CannotRead, {path, Reason()}));
     }
     data.append(buffer, static_cast<std::size_t>(n));
     // A file that grows while it is read is held to the same limit.
     if (data.size() > kMaxFileBytes) {
-      throw FileError("ファイルが大きすぎます: " + path + " (読めるのは " +
-                      std::to_string(kMaxFileBytes) + " バイトまで)");
+      throw FileError(
+          Message(MessageId::FileGrewTooLarge, {path, static_cast<std::uint64_t>(kMaxFileBytes)}));
     }
   }
   return data;
@@ -102,7 +102,7 @@ std::string LinkTarget(const std::string& path) {
   for (int hops = 0;; ++hops) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
-    if (hops == 40) throw FileError(CreateError(path, "シンボリックリンクが多すぎます"));
+    if (hops == 40) throw FileError(CreateError(path, MessageId::TooManyLinks));
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
     const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
     if (n < 0) throw FileError(CreateError(path, Reason()));
@@ -121,11 +121,11 @@ std::string LinkTarget(const std::string& path) {
 // path is the name the user gave. Fills st when the file exists.
 bool CheckTarget(const std::string& path, const std::string& target, struct stat& st) {
   if (::stat(target.c_str(), &st) != 0) return false;
-  if (S_ISDIR(st.st_mode)) throw FileError(CreateError(path, "フォルダです"));
-  if (!S_ISREG(st.st_mode)) throw FileError(CreateError(path, "通常のファイルではありません"));
+  if (S_ISDIR(st.st_mode)) throw FileError(CreateError(path, MessageId::IsFolder));
+  if (!S_ISREG(st.st_mode)) throw FileError(CreateError(path, MessageId::NotRegularFile));
   // A file its owner may not write was made read-only on purpose; it is not replaced,
   // whoever runs the program.
-  if ((st.st_mode & S_IWUSR) == 0) throw FileError(CreateError(path, "読み取り専用です"));
+  if ((st.st_mode & S_IWUSR) == 0) throw FileError(CreateError(path, MessageId::ReadOnly));
   if (::access(target.c_str(), W_OK) != 0) throw FileError(CreateError(path, Reason()));
   return true;
 }
@@ -154,13 +154,13 @@ bool FileExists(const std::string& path) {
 }
 
 void CheckReplaceable(const std::string& path) {
-  if (path.empty()) throw FileError("ファイル名がありません");
+  if (path.empty()) throw FileError(MessageId::NoFileName);
   struct stat st {};
   CheckTarget(path, LinkTarget(path), st);
 }
 
 void WriteFileReplacing(const std::string& path, const std::string& data) {
-  if (path.empty()) throw FileError("ファイル名がありません");
+  if (path.empty()) throw FileError(MessageId::NoFileName);
   const std::string target = LinkTarget(path);
   struct stat old {};
   const bool replacing = CheckTarget(path, target, old);
@@ -180,13 +180,12 @@ void WriteFileReplacing(const std::string& path, const std::string& data) {
     // Nothing can be created beside the file, so it cannot be replaced safely. A folder
     // that is missing or is a file is the file's problem; any other is the folder's.
     if (errno == ENOENT || errno == ENOTDIR) throw FileError(CreateError(path, Reason()));
-    throw FileError("フォルダにファイルを作成できません: " + FolderName(folder) + " (" + Reason() +
-                    ")");
+    throw FileError(Message(MessageId::CannotCreateInFolder, {FolderName(folder), Reason()}));
   }
   Descriptor fd(created);
 
   bool ok = true;
-  std::string why;
+  Message why;
   auto fail = [&] {
     if (ok) why = Reason();
     ok = false;
@@ -212,7 +211,7 @@ void WriteFileReplacing(const std::string& path, const std::string& data) {
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) fail();
   if (!ok) {
     ::unlink(temp.c_str());
-    throw FileError("ファイルに書き込めません: " + path + " (" + why + ")");
+    throw FileError(Message(MessageId::CannotWrite, {path, why}));
   }
   // The rename itself is made lasting too. A file system that can't flush a folder
   // has already made the rename as lasting as it can; the file is complete either way.

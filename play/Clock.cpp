@@ -3,16 +3,20 @@
 #include <cstdio>
 
 #include "platform/Checked.h"
+#include "platform/Errors.h"
 #include "platform/Rounding.h"
 
 namespace tmb {
 
-std::string ClockText(std::int64_t seconds) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%4lld分%2lld秒", static_cast<long long>(seconds / 60),
-                static_cast<long long>(seconds % 60));
-  return buffer;
+Message ClockMessage(std::int64_t seconds) {
+  char minutes[32];
+  char rest[32];
+  std::snprintf(minutes, sizeof minutes, "%4lld", static_cast<long long>(seconds / 60));
+  std::snprintf(rest, sizeof rest, "%2lld", static_cast<long long>(seconds % 60));
+  return Message(MessageId::Clock, {std::string(minutes), std::string(rest)});
 }
+
+std::string ClockText(std::int64_t seconds) { return JapaneseText(ClockMessage(seconds)); }
 
 void Clock::Start(double now) {
   base_ = 0;

@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Message.h"
+
 namespace tmb {
 
 // "%4d分%2d秒" of a number of seconds.
 std::string ClockText(std::int64_t seconds);
+// The same as a message, for the window to show in its language.
+Message ClockMessage(std::int64_t seconds);
 
 // The game clock. Times are local date and time as days with a fraction, given by the
 // caller, so the clock can be driven by a real timer or by a test. It counts whole

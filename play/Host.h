@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BoardObserver.h"
+#include "platform/Message.h"
 
 namespace tmb {
 
@@ -23,14 +24,14 @@ class Host : public BoardObserver {
   virtual void StateChanged() {}
 
   // A modal message with an OK button.
-  virtual void ShowMessage(const std::string& /*text*/) {}
+  virtual void ShowMessage(const Message& /*message*/) {}
   // A modal message about a wrong cell of the board (row, col inside it): a host that
   // can point at the cell does so while the message is up.
-  virtual void ShowWrongCell(std::int16_t /*row*/, std::int16_t /*col*/, const std::string& text) {
-    ShowMessage(text);
+  virtual void ShowWrongCell(std::int16_t /*row*/, std::int16_t /*col*/, const Message& message) {
+    ShowMessage(message);
   }
   // A warning with Yes and Cancel; true for Yes.
-  virtual bool Confirm(const std::string& /*text*/) { return true; }
+  virtual bool Confirm(const Message& /*question*/) { return true; }
 
   // Local date and time as days with a fraction.
   virtual double Now() { return 0.0; }

@@ -17,10 +17,6 @@ constexpr std::size_t kNameWidth = 20;
 constexpr std::size_t kTimeWidth = 10;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-const char* const kRecordsOff = "最高記録を使えません: ";
-const char* const kCannotStore = "最高記録を保存できません: ";
-const char* const kRepeated = "最高記録の行が重なっています: ";
-
 // The name field of a records line padded to 20 bytes (a longer name stands whole).
 std::string PaddedName(const std::string& name) {
   std::string padded = name;
@@ -76,11 +72,11 @@ std::string_view WithoutMark(std::string_view text) {
 void Records::Load() {
   loaded_ = true;
   text_.clear();
-  fileProblem_.clear();
+  fileProblem_.reset();
   try {
     text_ = ReadFileIfPresent(fileName_).value_or(std::string());
   } catch (const AppError& e) {
-    fileProblem_ = std::string(kRecordsOff) + e.what();
+    fileProblem_ = Message(MessageId::RecordsUnusable, {e.message()});
   }
   if (selected_) Lookup();
 }
@@ -116,21 +112,21 @@ Records::Place Records::Find(std::string_view text) const {
       placed = true;
     }
     std::int32_t seconds = kNoTime;
-    std::string broken;
+    std::optional<Message> broken;
     if (line.size() < padded.size()) {
       // Blanks at the end lost: the line names the puzzle but has no time.
       if (line.size() < name_.size() || padded.substr(0, line.size()) != line) continue;
-      broken = ConvertError("").what();
+      broken = ConvertError("").message();
     } else if (line.substr(0, padded.size()) != padded) {
       continue;
     } else if (const std::string_view time = line.substr(padded.size(), kTimeWidth);
                !ReadTimeField(time, seconds)) {
       if (IsLongerNamesLine(line, padded.size())) continue;
-      broken = ConvertError(EscapedText(time)).what();
+      broken = ConvertError(EscapedText(time)).message();
     }
     place.lines.push_back(index);
-    if (!broken.empty()) {
-      if (place.broken.empty()) {
+    if (broken) {
+      if (!place.broken) {
         place.broken = std::move(broken);
         place.brokenIndex = index;
       }
@@ -144,34 +140,35 @@ Records::Place Records::Find(std::string_view text) const {
   return place;
 }
 
-std::string Records::LineProblem(const Place& place) const {
-  return fileName_ + " " + std::to_string(place.brokenIndex + 1) + " 行目: " + place.broken;
+Message Records::LineProblem(const Place& place) const {
+  return Message(MessageId::RecordsLine,
+                 {fileName_, static_cast<std::uint64_t>(place.brokenIndex + 1), *place.broken});
 }
 
-std::string Records::RepeatedNote(const Place& place) const {
+Message Records::RepeatedNote(const Place& place) const {
   std::string lines;
   for (const std::size_t index : place.lines) {
     lines += (lines.empty() ? "" : ", ") + std::to_string(index + 1);
   }
-  return std::string(kRepeated) + fileName_ + " " + lines + " 行目 (速いほうの時間を使います)";
+  return Message(MessageId::RecordsRepeated, {fileName_, lines});
 }
 
 void Records::Lookup() {
   bestTime_ = kNoTime;
-  problem_.clear();
+  problem_.reset();
   usable_ = false;
-  if (!nameProblem_.empty()) {
+  if (nameProblem_) {
     problem_ = nameProblem_;
-  } else if (!fileProblem_.empty()) {
+  } else if (fileProblem_) {
     problem_ = fileProblem_;
   } else {
     const Place place = Find(WithoutMark(text_));
-    if (place.broken.empty()) {
+    if (!place.broken) {
       bestTime_ = place.seconds;
       usable_ = true;
       if (place.lines.size() > 1) problem_ = RepeatedNote(place);
     } else {
-      problem_ = kRecordsOff + LineProblem(place);
+      problem_ = Message(MessageId::RecordsUnusable, {LineProblem(place)});
     }
   }
 }
@@ -179,14 +176,14 @@ void Records::Lookup() {
 void Records::Select(const std::string& name) {
   name_ = name;
   selected_ = true;
-  nameProblem_.clear();
+  nameProblem_.reset();
   // The name is the key of a line: it must not break the line, and a short name's
   // trailing blanks would make it the name without them.
   if (name.find_first_of("\r\n") != std::string::npos) {
-    nameProblem_ = std::string(kRecordsOff) + "問題の名前に改行が入っています";
+    nameProblem_ = Message(MessageId::RecordsUnusable, {Message(MessageId::NameHasLineBreak)});
   } else if (!name.empty() && name.back() == ' ' && name.size() < kNameWidth) {
-    nameProblem_ =
-        std::string(kRecordsOff) + "問題の名前が空白で終わっています (" + EscapedText(name) + ")";
+    nameProblem_ = Message(MessageId::RecordsUnusable,
+                           {Message(MessageId::NameEndsInBlank, {EscapedText(name)})});
   }
   if (loaded_) {
     Lookup();
@@ -195,7 +192,7 @@ void Records::Select(const std::string& name) {
   }
 }
 
-void Records::Deselect(std::string why) {
+void Records::Deselect(Message why) {
   selected_ = false;
   usable_ = false;
   bestTime_ = kNoTime;
@@ -215,7 +212,7 @@ std::string Records::RecordLine(std::int32_t seconds, const std::string& date) c
 }
 
 bool Records::Store(std::int32_t seconds, const std::string& date, const std::string& answerText) {
-  if (!selected_ || !nameProblem_.empty()) return false;
+  if (!selected_ || nameProblem_) return false;
   // The file is read again as it stands now, so that the time lands on this puzzle's
   // own line and every other line is written back as it is, whatever happened to the
   // file since it was last read.
@@ -223,11 +220,11 @@ bool Records::Store(std::int32_t seconds, const std::string& date, const std::st
   try {
     text = ReadFileIfPresent(fileName_).value_or(std::string());
   } catch (const AppError& e) {
-    throw FileError(kCannotStore + std::string(e.what()));
+    throw FileError(Message(MessageId::RecordsNotStored, {e.message()}));
   }
   const std::string_view lines = WithoutMark(text);
   const Place place = Find(lines);
-  if (!place.broken.empty()) throw AppError(kCannotStore + LineProblem(place));
+  if (place.broken) throw AppError(Message(MessageId::RecordsNotStored, {LineProblem(place)}));
   if (seconds >= place.seconds) {
     bestTime_ = place.seconds;
     return false;
@@ -260,12 +257,13 @@ bool Records::Store(std::int32_t seconds, const std::string& date, const std::st
     WriteFileReplacing(answerFile, answerText);
     WriteFileReplacing(fileName_, updated);
   } catch (const AppError& e) {
-    throw FileError(kCannotStore + std::string(e.what()));
+    throw FileError(Message(MessageId::RecordsNotStored, {e.message()}));
   }
   text_ = std::move(updated);
   loaded_ = true;
-  fileProblem_.clear();
-  problem_ = place.lines.size() > 1 ? RepeatedNote(place) : std::string();
+  fileProblem_.reset();
+  problem_.reset();
+  if (place.lines.size() > 1) problem_ = RepeatedNote(place);
   usable_ = true;
   bestTime_ = seconds;
   return true;

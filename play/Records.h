@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Errors.h"
 
 namespace tmb {
 
@@ -44,7 +47,7 @@ class Records {
 
   // No puzzle is selected any more: no time is stored until one is, and Problem() says
   // why.
-  void Deselect(std::string why);
+  void Deselect(Message why);
 
   // Stores seconds as the selected puzzle's best time when it beats the one in the
   // records file: the answer file (the name followed by "_Kotae.txt") gets answerText,
@@ -64,7 +67,9 @@ class Records {
   bool Usable() const { return selected_ && usable_; }
   // What is wrong with the selected puzzle's records, empty when nothing is: what keeps
   // them from being used, or (when they are Usable) the note about repeated lines.
-  const std::string& Problem() const { return problem_; }
+  const std::optional<Message>& ProblemMessage() const { return problem_; }
+  // The same in Japanese, empty when there is none.
+  std::string Problem() const { return problem_ ? JapaneseText(*problem_) : std::string(); }
   const std::string& FileName() const { return fileName_; }
 
  private:
@@ -73,26 +78,26 @@ class Records {
     bool found = false;     // a line with a readable time was found
     std::int32_t seconds = kNoTime;
     std::vector<std::size_t> lines;  // every line that names the puzzle
-    std::string broken;              // what is wrong with the first unreadable one
+    std::optional<Message> broken;   // what is wrong with the first unreadable one
     std::size_t brokenIndex = 0;
   };
   // Where the name's line is in the records text, or where it would be inserted.
   Place Find(std::string_view text) const;
   void Lookup();
-  std::string LineProblem(const Place& place) const;
-  std::string RepeatedNote(const Place& place) const;
+  Message LineProblem(const Place& place) const;
+  Message RepeatedNote(const Place& place) const;
   std::string RecordLine(std::int32_t seconds, const std::string& date) const;
 
   std::string fileName_;
   std::string text_;  // the records file as last read or written
   bool loaded_ = false;
-  std::string fileProblem_;  // why the records file could not be read
+  std::optional<Message> fileProblem_;  // why the records file could not be read
   std::string name_ = "Tembarilox000";
   bool selected_ = false;
-  std::string nameProblem_;  // why the name can't be kept in the records file
+  std::optional<Message> nameProblem_;  // why the name can't be kept in the records file
   std::int32_t bestTime_ = kNoTime;
   bool usable_ = false;
-  std::string problem_;
+  std::optional<Message> problem_;
 };
 
 }  // namespace tmb

@@ -46,11 +46,11 @@ RecoveryCopy ParseRecovery(std::string_view bytes) {
   for (;;) {
     ++line;
     const std::size_t end = bytes.find(kEnd);
-    if (end == std::string_view::npos) throw LoadError(line, "復元用のコピーが途中で切れています");
+    if (end == std::string_view::npos) throw LoadError(line, MessageId::RecoveryCut);
     const std::string_view text = bytes.substr(0, end);
     bytes.remove_prefix(end + kEnd.size());
     if (line == 1) {
-      if (text != kFirstLine) throw LoadError(line, "復元用のコピーではありません");
+      if (text != kFirstLine) throw LoadError(line, MessageId::RecoveryNotCopy);
       continue;
     }
     if (text.empty()) break;
@@ -68,7 +68,7 @@ RecoveryCopy ParseRecovery(std::string_view bytes) {
     }
     // Other lines are for later versions of the program: passed over.
   }
-  if (!sawMode) throw LoadError(line, "復元用のコピーに mode の行がありません");
+  if (!sawMode) throw LoadError(line, MessageId::RecoveryNoMode);
   copy.text = bytes;
   // The text is checked now, so that a copy that can't be taken up is never offered.
   ParsePuzzleText(copy.text, true);
@@ -86,10 +86,10 @@ RecoverySummary Summarize(const RecoveryCopy& copy) {
   return summary;
 }
 
-std::vector<std::string> TakeUpRecovery(Session& session, const RecoveryCopy& copy) {
+std::vector<Message> TakeUpRecovery(Session& session, const RecoveryCopy& copy) {
   // A loaded game lands on the playing panel; the editing panel is chosen after it.
   if (copy.playing) session.ChoosePanel(1);
-  std::vector<std::string> notes = session.LoadText(copy.text, true);
+  std::vector<Message> notes = session.LoadText(copy.text, true);
   if (!copy.playing) session.ChoosePanel(0);
   session.MarkUnsaved();
   for (const std::string& name : {copy.file, copy.name}) {

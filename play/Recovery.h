@@ -56,6 +56,6 @@ RecoverySummary Summarize(const RecoveryCopy& copy);
 // on from there), the helped mark as it was. The board then counts as unsaved, and
 // the puzzle is named after the file, or the name when there is none. The caller
 // shows the copy's panel first. Returns the notes about moves that were skipped.
-std::vector<std::string> TakeUpRecovery(Session& session, const RecoveryCopy& copy);
+std::vector<Message> TakeUpRecovery(Session& session, const RecoveryCopy& copy);
 
 }  // namespace tmb

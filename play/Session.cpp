@@ -109,7 +109,7 @@ CheckResult Session::CheckSolution() {
   const CheckResult result = board_.Judge();
   lastCheck_ = result;
   if (result.verdict == Verdict::Wrong) {
-    host_->ShowWrongCell(result.row, result.col, kWrongMessage);
+    host_->ShowWrongCell(result.row, result.col, MessageId::Wrong);
   } else if (result.verdict == Verdict::Solved) {
     SolvedOutcome();
   }
@@ -120,7 +120,7 @@ CheckResult Session::CheckSolution() {
 void Session::SolvedOutcome() {
   clock_.Stop();
   Changed();
-  host_->ShowMessage(helped_ ? std::string(kSolvedMessage) + "\n" + kHelpedNote : kSolvedMessage);
+  host_->ShowMessage(helped_ ? MessageId::SolvedHelped : MessageId::Solved);
   Apply(Event::Solved);
   Changed();
   // The game is over whatever happens to the files: a best time that can't be stored
@@ -140,7 +140,7 @@ void Session::ChoosePanel(int index) {
 }
 
 void Session::Start() {
-  if (!history_.IsEmpty() && !host_->Confirm(kRestartQuestion)) return;
+  if (!history_.IsEmpty() && !host_->Confirm(MessageId::RestartQuestion)) return;
   clock_.Start(host_->Now());
   helped_ = false;
   ResetPlay();
@@ -214,7 +214,7 @@ void Session::SetPuzzleName(const std::string& path) {
     name = Records::ShortName(path);
   } catch (const AppError& e) {
     // The board may already hold the puzzle of path: the old name's record is not its.
-    records_.Deselect(std::string("最高記録を使えません: ") + e.what());
+    records_.Deselect(Message(MessageId::RecordsUnusable, {e.message()}));
     throw;
   }
   records_.Select(name);
@@ -222,17 +222,17 @@ void Session::SetPuzzleName(const std::string& path) {
   captionBestTime_ = records_.BestTime();
   Changed();
   // Each problem is shown once after the records were read.
-  const std::string& problem = records_.Problem();
+  const std::string problem = records_.Problem();
   if (!problem.empty() && problem != reportedProblem_) {
     reportedProblem_ = problem;
-    host_->ShowMessage(problem);
+    host_->ShowMessage(*records_.ProblemMessage());
   }
 }
 
 // ---------------------------------------------------------------------------
 // Puzzle text
 
-std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves) {
+std::vector<Message> Session::LoadText(std::string_view text, bool withMoves) {
   ParsedPuzzle parsed = ParsePuzzleText(text, withMoves);
 
   board_.LoadPuzzle(parsed.puzzle);
@@ -243,14 +243,13 @@ std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves
   host_->FitBoard();
   RedrawBoard();
 
-  std::vector<std::string> notes = std::move(parsed.warnings);
+  std::vector<Message> notes = std::move(parsed.warnings);
   helped_ = parsed.hasMoves && parsed.helped;
   if (parsed.hasMoves) {
     history_.Reserve(parsed.moves.size());
     for (const SavedMove& move : parsed.moves) {
       if (history_.Full()) {
-        notes.push_back(std::to_string(move.line) +
-                        " 行目以降: 手順が一杯なので残りの手を飛ばしました");
+        notes.push_back(Message(MessageId::FromLine, {move.line, Message(MessageId::MovesFull)}));
         break;
       }
       history_.Apply(board_, move.row, move.col, move.mark);
@@ -262,7 +261,7 @@ std::vector<std::string> Session::LoadText(std::string_view text, bool withMoves
   return notes;
 }
 
-std::vector<std::string> Session::LoadFile(const std::string& path, bool withMoves) {
+std::vector<Message> Session::LoadFile(const std::string& path, bool withMoves) {
   return LoadText(ReadWholeFile(path), withMoves);
 }
 

@@ -119,12 +119,12 @@ class Session {
   void SetPuzzleName(const std::string& path);
   // What keeps the current puzzle's best time from being read or stored, naming the
   // records file and the line; empty when nothing does.
-  const std::string& recordsProblem() const { return records_.Problem(); }
+  std::string recordsProblem() const { return records_.Problem(); }
 
   // --- Puzzle text. Loading checks the whole text first; on an error nothing changes.
   // Returns notes about skipped moves and about lines after the moves that were not read.
-  std::vector<std::string> LoadText(std::string_view text, bool withMoves);
-  std::vector<std::string> LoadFile(const std::string& path, bool withMoves);
+  std::vector<Message> LoadText(std::string_view text, bool withMoves);
+  std::vector<Message> LoadFile(const std::string& path, bool withMoves);
   void LoadSamplePuzzle();
   std::string PuzzleText(bool withMoves) const;
   // The board holds work that is in no file (a game taken up from a recovery copy):

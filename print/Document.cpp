@@ -329,7 +329,7 @@ QByteArray Document::Pdf() const {
     writer.setCreator(QStringLiteral("Tembarilox"));
     if (!sheets_.empty()) writer.setTitle(Q(sheets_.front().name));
     writer.setResolution(720);
-    if (!Print(writer)) throw AppError("PDF を作れません");
+    if (!Print(writer)) throw AppError(MessageId::CannotMakePdf);
   }
   return bytes;
 }
@@ -348,7 +348,7 @@ QByteArray Document::Svg(int index) const {
   if (!sheets_.empty()) svg.setTitle(Q(sheets_.front().name));
   svg.setDescription(QStringLiteral("Tembarilox"));
   QPainter painter;
-  if (!painter.begin(&svg)) throw AppError("SVG を作れません");
+  if (!painter.begin(&svg)) throw AppError(MessageId::CannotMakeSvg);
   PaintPage(painter, index);
   painter.end();
   return bytes;
@@ -359,7 +359,7 @@ QByteArray Document::Png(int index, double dpi) const {
   const double scale = dpi / 72;
   QImage image(static_cast<int>(std::ceil(size.width() * scale)),
                static_cast<int>(std::ceil(size.height() * scale)), QImage::Format_RGB32);
-  if (image.isNull()) throw AppError("画像を作れません");
+  if (image.isNull()) throw AppError(MessageId::CannotMakeImage);
   const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
@@ -372,7 +372,7 @@ QByteArray Document::Png(int index, double dpi) const {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw AppError("画像を作れません");
+  if (!image.save(&buffer, "PNG")) throw AppError(MessageId::CannotMakeImage);
   return bytes;
 }
 

@@ -34,16 +34,18 @@ class RecordingHost : public Host {
     clockText = ClockText(session_->clock().Elapsed());
     timer = session_->clock().Running();
   }
-  void ShowMessage(const std::string& text) override {
+  // Messages are kept in Japanese, the core's own words.
+  void ShowMessage(const Message& message) override {
+    const std::string text = JapaneseText(message);
     messages.push_back(text);
     if (onMessage) onMessage(text);
   }
-  void ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) override {
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const Message& message) override {
     wrongCells.emplace_back(row, col);
-    ShowMessage(text);
+    ShowMessage(message);
   }
-  bool Confirm(const std::string& text) override {
-    questions.push_back(text);
+  bool Confirm(const Message& question) override {
+    questions.push_back(JapaneseText(question));
     return answer;
   }
   double Now() override { return now; }

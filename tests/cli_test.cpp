@@ -141,7 +141,7 @@ TEST_F(Cli, FailuresNeverExitZero) {
       {"SaveOverAFolder", "run " + puzzle + " " + Put("t.txt", "save " + (folder_ / "folder")), 1,
        "line 1: "},
       {"SpecialFile", "check /dev/zero", 2,
-       "/dev/zero: ファイルを開けません: /dev/zero (通常のファイルではありません)"},
+       "ファイルを開けません: /dev/zero (通常のファイルではありません)"},
       // Every failed write names its reason.
       {"FullDeviceCheck", "check " + puzzle + " > /dev/full", 2, kFull.c_str()},
       {"FullDeviceGenerate", "generate --size 3x3 > /dev/full", 2, kFull.c_str()},
@@ -156,6 +156,69 @@ TEST_F(Cli, FailuresNeverExitZero) {
     EXPECT_EQ(Tool(c.args, out, err), c.exitCode) << c.name << ": " << err;
     EXPECT_NE(err.find(c.says), std::string::npos) << c.name << ": " << err;
   }
+}
+
+// The tool as a command-line tool: one line for a refused command line, naming what
+// is wrong and where the help is; each command's own help; --name=value; its messages
+// in the user's language, standard output the same in both.
+TEST_F(Cli, RefusalsHelpAndLanguage) {
+  const std::string puzzle = Put("p.txt", kDiamond);
+  std::filesystem::create_directories(folder_ / "folder");
+  const std::string folder = folder_ / "folder";
+  const struct {
+    const char* name;
+    std::string args;
+    int exitCode;
+    std::string out, err;
+  } cases[] = {
+      {"UnknownCommand", "--lang en frobnicate", 2, "",
+       "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
+      {"UnknownCommandJa", "--lang ja frobnicate", 2, "",
+       "tembarilox-cli: 不明なコマンド 'frobnicate' (--help で使い方を表示)\n"},
+      {"UnknownOption", "--lang en check --frob " + puzzle, 2, "",
+       "tembarilox-cli check: unknown option '--frob' (try 'tembarilox-cli check --help')\n"},
+      {"LangAfterCommand", "check " + puzzle + " --lang=en --frob", 2, "",
+       "tembarilox-cli check: unknown option '--frob' (try 'tembarilox-cli check --help')\n"},
+      {"BadLang", "--lang de check " + puzzle, 2, "",
+       "tembarilox-cli: --lang には en か ja を指定します (--help で使い方を表示)\n"},
+      {"FolderNamedOnce", "--lang en check " + folder, 2, "",
+       "Cannot open the file: " + folder + " (it is a folder)\n"},
+      {"FolderNamedOnceJa", "--lang ja check " + folder, 2, "",
+       "ファイルを開けません: " + folder + " (フォルダです)\n"},
+      {"OptionWithEquals", "--lang en solve " + puzzle + " --timeout=30", 1, "multiple\n", ""},
+      {"RefusedValue", "--lang en solve " + puzzle + " --timeout=0", 2, "",
+       "tembarilox-cli solve: --timeout wants a number of seconds above 0, not '0' (try "
+       "'tembarilox-cli solve --help')\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(Tool(c.args, out, err), c.exitCode) << c.name << ": " << err;
+    EXPECT_EQ(out, c.out) << c.name;
+    EXPECT_EQ(err, c.err) << c.name;
+  }
+  std::string out, err;
+  EXPECT_EQ(Tool("check --help", out, err), 0);
+  EXPECT_EQ(out.rfind("usage:\n  tembarilox-cli check FILE\n", 0), 0u) << out;
+  EXPECT_EQ(out.find("tembarilox-cli run"), std::string::npos) << out;
+  EXPECT_EQ(Tool("run -h", out, err), 0);
+  EXPECT_NE(out.find("Exit 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("state block"), std::string::npos) << out;
+  EXPECT_EQ(Tool("grade --help", out, err), 0);
+  EXPECT_NE(out.find("These four give up"), std::string::npos) << out;
+  EXPECT_EQ(out.find("tembarilox-cli solve"), std::string::npos) << out;
+}
+
+// A move the rules refuse is said with its line and why; the script goes on and its
+// exit code stays.
+TEST_F(Cli, RefusedMoveIsSaid) {
+  const std::string puzzle = Put("p.txt", test::PuzzleOf({"...", "...", "..."}));
+  // Line 1: a triangle the rules refuse on the empty board; line 3: a mark above 5,
+  // which changes nothing, as documented.
+  std::string out, err;
+  const std::string script = Put("s.txt", "move 1 1 2\nmove 1 2 1\nmove 1 1 9\ncheck\n");
+  EXPECT_EQ(Tool("--lang en run " + puzzle + " " + script, out, err), 0) << err;
+  EXPECT_EQ(out, "incomplete\n");
+  EXPECT_EQ(err, "line 1: move 1 1 2: the rules refuse this triangle here\n");
 }
 
 TEST_F(Cli, SavePathLosesItsTrailingBlanks) {

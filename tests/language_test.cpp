@@ -27,6 +27,7 @@
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
+#include "platform/MessageCatalogue.h"
 #include "platform/Version.h"
 #include "play/Clock.h"
 #include "play/Records.h"
@@ -82,19 +83,20 @@ QStringList MessageBoxTexts(const std::function<void()>& open) {
   return seen;
 }
 
-// Texts of the core, raised or returned as the core makes them.
-std::vector<std::string> CoreTextsOfLoading() {
-  std::vector<std::string> texts;
+// Messages of the core, raised or returned as the core makes them.
+std::vector<Message> CoreMessagesOfLoading() {
+  std::vector<Message> texts;
   auto load = [&](const std::string& text, bool withMoves) {
     try {
-      for (const std::string& note : ParsePuzzleText(text, withMoves).warnings) {
+      for (const Message& note : ParsePuzzleText(text, withMoves).warnings) {
         texts.push_back(note);
       }
     } catch (const AppError& e) {
-      texts.push_back(e.what());
+      texts.push_back(e.message());
     }
   };
   load("   0 300\r\n", false);
+  load("this is not a puzzle\r\n", false);
   load("   3   3\r\n...\r\n.\r\n", false);
   load("   3   3\r\n...\r\n", false);
   load("   1   1\r\n.\r\n   0 99999999999\r\n", true);
@@ -103,31 +105,36 @@ std::vector<std::string> CoreTextsOfLoading() {
     try {
       call();
     } catch (const AppError& e) {
-      texts.push_back(e.what());
+      texts.push_back(e.message());
     }
   };
   fails([] { ReadWholeFile("no such (file).txt"); });
   fails([] { ReadWholeFile("."); });
   fails([] { WriteFileReplacing("", "x"); });
   fails([] { WriteFileReplacing("no-such-folder/x.txt", "x"); });
-  texts.push_back(RangeError().what());
-  texts.push_back(OverflowError().what());
-  texts.push_back(ZeroDivideError().what());
-  texts.push_back(InvalidOpError().what());
-  texts.push_back(ConvertError("12a").what());
-  texts.push_back(ClockText(754));
-  texts.push_back("12 行目以降: 手順が一杯なので残りの手を飛ばしました");
-  // Marks above 5, a count too large, a puzzle on two lines of the records file.
+  texts.push_back(RangeError().message());
+  texts.push_back(OverflowError().message());
+  texts.push_back(ZeroDivideError().message());
+  texts.push_back(InvalidOpError().message());
+  texts.push_back(ConvertError("12a").message());
+  texts.push_back(ClockMessage(754));
+  texts.push_back(Message(MessageId::FromLine, {12, Message(MessageId::MovesFull)}));
+  // Marks above 5, a count too large, a puzzle on two lines of the records file, a
+  // records line that is not a time.
   load("   1   1\r\n.\r\n   1 5\r\n   1   1   6\r\n", true);
   std::string manyMarks = "   1   1\r\n.\r\n  30 5\r\n";
   for (int i = 0; i < 30; ++i) manyMarks += "   1   1   9\r\n";
   texts.push_back(ParsePuzzleText(manyMarks, true).warnings.back());
   load("   1   1\r\n.\r\n99999999999999999999 5\r\n", true);
   WriteFileReplacing(kRecordsFileName,
-                     "Zulu                         9\r\nZulu                        10\r\n");
+                     "Zulu                         9\r\nZulu                        10\r\n"
+                     "Yank" +
+                         std::string(19, ' ') + "garbage\r\n");
   Records records;
   records.Select("Zulu");
-  texts.push_back(records.Problem());
+  texts.push_back(*records.ProblemMessage());
+  records.Select("Yank");
+  texts.push_back(*records.ProblemMessage());
   return texts;
 }
 
@@ -245,6 +252,47 @@ TEST_F(LanguageWindow, EnglishWindowShowsNoJapanese) {
   EXPECT_EQ(shown, expected);
 }
 
+// The English window's boxes for a file that is not a puzzle and for a records line
+// that is not a time speak English through and through.
+TEST_F(LanguageWindow, EnglishBoxesForABadFileAndBadRecords) {
+  Open(Language::English);
+  WriteFileReplacing(kRecordsFileName, "Puzzle" + std::string(17, ' ') + "garbage\r\n");
+  Guard([this] { Load("this is not a puzzle\r\n"); });
+  Load(kDiamond);
+  EXPECT_EQ(shown,
+            QStringList({QStringLiteral("line 1: the board size is not within 1 to 252 ('this "
+                                        "is not a puzzle')"),
+                         QStringLiteral("Best times cannot be used: RecTembarilox.txt line 1: "
+                                        "'   garbage' is not a valid integer")}));
+}
+
+// tembarilox FILE: the file named on the command line opens as Open opens it; one that
+// can't be opened leaves the start-up board and says why in a box.
+TEST_F(LanguageWindow, FileFromTheCommandLine) {
+  const QString p = QStringLiteral("tembarilox");
+  EXPECT_EQ(FileArgument({p}), QString());
+  EXPECT_EQ(
+      FileArgument({p, QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("a.txt")}),
+      QStringLiteral("a.txt"));
+  EXPECT_EQ(FileArgument({p, QStringLiteral("--from-menu"), QStringLiteral("/x/b.txt")}),
+            QStringLiteral("/x/b.txt"));
+  EXPECT_EQ(FileArgument({p, QStringLiteral("--"), QStringLiteral("-c.txt")}),
+            QStringLiteral("-c.txt"));
+  Open(Language::English);
+  const int rows = form->session().board().rows();
+  const int cols = form->session().board().cols();
+  Guard([this] { form->OpenPath(QStringLiteral("missing.txt"), FileKind::Game); });
+  EXPECT_EQ(
+      shown,
+      QStringList(QStringLiteral("Cannot open the file: missing.txt (No such file or directory)")));
+  EXPECT_EQ(form->session().board().rows(), rows);
+  EXPECT_EQ(form->session().board().cols(), cols);
+  WriteFileReplacing("Game.txt", kDiamond + "   1 20\r\n   1   2   5\r\n");
+  form->OpenPath(QStringLiteral("Game.txt"), FileKind::Game);
+  EXPECT_EQ(form->session().board().rows(), 4);
+  EXPECT_EQ(form->session().history().Count(), 1);
+}
+
 // The Japanese window shows exactly the texts it showed before it could speak
 // English, and its messages are the core's own texts.
 TEST_F(LanguageWindow, JapaneseWindowShowsItsOwnTexts) {
@@ -307,21 +355,34 @@ TEST_F(LanguageWindow, EnglishTextsFitTheirControls) {
   }
 }
 
-// The core's texts as the window shows them: unchanged in Japanese; in English
-// translated, with the numbers, file names and the system's reasons kept.
+// The core's messages as the window shows them: its own words in Japanese; in English
+// translated, with the numbers, file names, quoted lines and the system's reasons kept.
 TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
   test::ScratchFolder folder("tmb-coretexts", true);
-  const std::vector<std::string> texts = CoreTextsOfLoading();
-  ASSERT_EQ(texts.size(), 21u);
+  const std::vector<Message> messages = CoreMessagesOfLoading();
+  ASSERT_EQ(messages.size(), 23u);
   ASSERT_TRUE(InstallTranslations(Language::Japanese));
-  for (const std::string& text : texts) EXPECT_EQ(CoreText(text).toStdString(), text);
+  QStringList japanese;
+  for (const Message& m : messages) japanese << MessageText(m);
   ASSERT_TRUE(InstallTranslations(Language::English));
   QStringList english;
-  for (const std::string& text : texts) english << CoreText(text);
+  for (const Message& m : messages) english << MessageText(m);
   InstallTranslations(Language::Japanese);
   EXPECT_EQ(JapaneseAmong(english), QStringList());
+  for (const char* text :
+       {"1 行目: 盤の大きさが 1〜252 の範囲にありません (0 × 300)",
+        "1 行目: 盤の大きさが 1〜252 の範囲にありません ('this is not a puzzle')",
+        "3 行目: 盤の行が短すぎます (3 文字必要なところ 1 文字)", "3 行目: 盤の行がありません",
+        "ファイルを開けません: . (フォルダです)", "ファイル名がありません", "  12分34秒",
+        "'12a' は有効な整数値ではありません",
+        "最高記録の行が重なっています: RecTembarilox.txt 1, 2 行目 (速いほうの時間を使います)",
+        "最高記録を使えません: RecTembarilox.txt 3 行目: '   garbage' "
+        "は有効な整数値ではありません"}) {
+    EXPECT_TRUE(japanese.contains(QString::fromUtf8(text))) << text;
+  }
   const QStringList expected = {
       QStringLiteral("line 1: the board size is not within 1 to 252 (0 × 300)"),
+      QStringLiteral("line 1: the board size is not within 1 to 252 ('this is not a puzzle')"),
       QStringLiteral("line 3: the board row is too short (3 characters needed, 1 found)"),
       QStringLiteral("line 3: the board row is missing"),
       QStringLiteral("line 3: the seconds of the time are too many (at most 2000000000)"),
@@ -342,13 +403,13 @@ TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
       QStringLiteral("up to line 33: skipped 10 more moves whose mark is not 0 to 5"),
       QStringLiteral("line 3: the number of moves is too large (at most 999999999)"),
       QStringLiteral("Best times: one puzzle on several lines: RecTembarilox.txt lines 1, 2 (the "
-                     "better time counts)")};
+                     "better time counts)"),
+      QStringLiteral("Best times cannot be used: RecTembarilox.txt line 3: '   garbage' is not "
+                     "a valid integer")};
   for (const QString& text : expected) EXPECT_TRUE(english.contains(text)) << text.toStdString();
   EXPECT_TRUE(
       english.filter(QStringLiteral("Cannot create the file: no-such-folder/x.txt (")).size() == 1)
       << english.join(QLatin1Char('|')).toStdString();
-  // A text the window does not know is shown as it is.
-  EXPECT_EQ(CoreText("未知のエラー"), QStringLiteral("未知のエラー"));
 }
 
 // The standard boxes: Qt's own buttons speak the window's language too.

@@ -15,7 +15,9 @@
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
+#include "platform/Language.h"
 #include "platform/LineReader.h"
+#include "platform/MessageCatalogue.h"
 #include "platform/Rounding.h"
 
 namespace tmb {
@@ -230,6 +232,106 @@ TEST_F(FileWriting, ReadingRefusesSpecialAndHugeFiles) {
   EXPECT_EQ(ReadWholeFile(largest).size(), kMaxFileBytes);
   EXPECT_FALSE(ReadFileIfPresent((dir_ / "none.txt").string()).has_value());
   EXPECT_THROW(ReadFileIfPresent(fifo), FileError);
+}
+
+// Kana, kanji, the CJK marks and spaces, and full-width forms, in UTF-8.
+bool HasJapanese(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    char32_t u = b & (n == 4 ? 0x07 : n == 3 ? 0x0F : 0x1F);
+    for (std::size_t k = 1; k < n && i + k < text.size(); ++k) {
+      u = (u << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) ||
+        (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF)) {
+      return true;
+    }
+    i += n;
+  }
+  return false;
+}
+
+int Placeholders(std::string_view text) {
+  int highest = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      highest = std::max(highest, text[i + 1] - '0');
+    }
+  }
+  return highest;
+}
+
+// Every message has its words in both languages, the English free of Japanese and
+// with the same arguments as the Japanese.
+TEST(MessageCatalogue, EveryMessageInBothLanguages) {
+  for (int i = 0; i <= static_cast<int>(kLastMessageId); ++i) {
+    const auto id = static_cast<MessageId>(i);
+    const char* japanese = CatalogueText(id, Language::Japanese);
+    const char* english = CatalogueText(id, Language::English);
+    ASSERT_NE(japanese, nullptr) << "message " << i;
+    ASSERT_NE(english, nullptr) << "message " << i;
+    EXPECT_FALSE(std::string_view(japanese).empty()) << "message " << i;
+    EXPECT_FALSE(std::string_view(english).empty()) << "message " << i;
+    EXPECT_FALSE(HasJapanese(english)) << "message " << i << ": " << english;
+    EXPECT_EQ(Placeholders(japanese), Placeholders(english)) << "message " << i;
+  }
+  EXPECT_EQ(MessageCatalogue().size(), static_cast<std::size_t>(kLastMessageId) + 1);
+  EXPECT_EQ(CatalogueText(static_cast<MessageId>(static_cast<int>(kLastMessageId) + 1),
+                          Language::English),
+            nullptr);
+}
+
+// Arguments go in at once, in their order, a message argument in the same language;
+// an argument that holds a placeholder is shown as it is.
+TEST(MessageCatalogue, FillsArgumentsOnce) {
+  const Message m(MessageId::AtLine,
+                  {12, Message(MessageId::CannotOpen, {"a%2b", Message(MessageId::IsFolder)})});
+  EXPECT_EQ(FormatMessage(m, Language::Japanese),
+            "12 行目: ファイルを開けません: a%2b (フォルダです)");
+  EXPECT_EQ(FormatMessage(m, Language::English),
+            "line 12: Cannot open the file: a%2b (it is a folder)");
+  EXPECT_EQ(LoadError(3, MessageId::BoardRowMissing).what(),
+            std::string("3 行目: 盤の行がありません"));
+  EXPECT_EQ(LoadError(3, MessageId::BoardRowMissing).line(), 3);
+}
+
+// The user's language as gettext reads the locale.
+TEST(LocaleLanguage, ReadsTheLocaleAsGettextDoes) {
+  struct Case {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    const char* language;
+    Language expected;
+  } cases[] = {
+      {"", "", "", "", Language::Japanese},
+      {"", "", "C.UTF-8", "en", Language::Japanese},
+      {"", "", "POSIX", "", Language::Japanese},
+      {"", "", "ja_JP.UTF-8", "", Language::Japanese},
+      {"", "", "en_US.UTF-8", "", Language::English},
+      {"", "", "de_DE.UTF-8", "", Language::English},
+      {"ja_JP.UTF-8", "", "en_US.UTF-8", "", Language::Japanese},
+      {"", "fr_FR", "ja_JP.UTF-8", "", Language::English},
+      {"", "", "de_DE.UTF-8", "fr:ja:en", Language::Japanese},
+      {"", "", "ja_JP.UTF-8", "fr:de", Language::English},
+  };
+  for (const Case& c : cases) {
+    const Language got = LocaleLanguage([&](const char* name) -> std::string {
+      const std::string_view n(name);
+      if (n == "LC_ALL") return c.all;
+      if (n == "LC_MESSAGES") return c.messages;
+      if (n == "LANG") return c.lang;
+      if (n == "LANGUAGE") return c.language;
+      return "";
+    });
+    EXPECT_EQ(got, c.expected) << c.all << "|" << c.messages << "|" << c.lang << "|" << c.language;
+  }
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST(PuzzleText, BrokenFilesChangeNothing) {
       const auto notes = game.LoadText(c.text, true);
       ASSERT_EQ(notes.size(), c.notes);
       if (!notes.empty()) {
-        EXPECT_EQ(notes.back(), c.says);
+        EXPECT_EQ(JapaneseText(notes.back()), c.says);
       }
       EXPECT_EQ(game.history().Count(), c.moves);
       EXPECT_EQ(test::CheckInvariants(game.board()), "");
@@ -245,8 +245,8 @@ TEST(SavedGame, OnlyWhiteCellMovesReachTheRules) {
       "   1   1 261\r\n",
       true);
   ASSERT_EQ(notes.size(), 4u);
-  EXPECT_EQ(notes[0].rfind("5 行目", 0), 0u) << notes[0];
-  EXPECT_EQ(notes[3], "8 行目: 印の番号が 0〜5 にない手を飛ばしました");
+  EXPECT_EQ(JapaneseText(notes[0]).rfind("5 行目", 0), 0u) << JapaneseText(notes[0]);
+  EXPECT_EQ(JapaneseText(notes[3]), "8 行目: 印の番号が 0〜5 にない手を飛ばしました");
   EXPECT_EQ(game.history().Count(), 0);
   EXPECT_EQ(game.board().At(1, 1).mark, Empty);  // 261 is skipped, not read as 5
   EXPECT_EQ(game.clock().Elapsed(), 10);

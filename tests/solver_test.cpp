@@ -1234,13 +1234,13 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
       {"solve " + bad, "1 行目"},
       {"hint " + bad, "1 行目"},
       {"solve " + Path("missing.txt"), "missing.txt"},
-      {"solve", "needs a FILE"},
-      {"solve a.txt b.txt", "unexpected argument b.txt"},
-      {"hint " + bad + " --out x", "unknown option --out"},
-      {"solve " + bad + " --timeout", "--timeout needs a value"},
+      {"solve", "FILE がありません"},
+      {"solve a.txt b.txt", "余分な引数 'b.txt'"},
+      {"hint " + bad + " --out x", "不明なオプション '--out'"},
+      {"solve " + bad + " --timeout", "'--timeout' には値が必要です"},
       {"solve " + bad + " --timeout 0", "--timeout wants"},
       {"solve " + bad + " --timeout soon", "--timeout wants"},
-      {"generate", "needs --size"},
+      {"generate", "'--size' が必要です"},
       {"generate --size 10", "--size wants"},
       {"generate --size 253x10", "--size wants"},
       {"generate --size 10x10 --seed -1", "--seed wants"},
@@ -1248,7 +1248,7 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
       {"generate --size 10x10 --count 0", "--count wants"},
       {"generate --size 10x10 --jobs 0", "--jobs wants"},
       {"generate --size 10x10 --count 2 --out x.txt", "needs a '#'"},
-      {"grade", "needs a FILE"},
+      {"grade", "FILE がありません"},
       {"grade " + bad, "1 行目"},
   };
   for (const Case& c : cases) {
@@ -1261,6 +1261,9 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
   const std::string big = Put("big.txt", test::PuzzleOf(rows));
   EXPECT_EQ(Tool("solve " + big + " --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
+  EXPECT_NE(err.find("1e-06 秒たっても答えが出ませんでした"), std::string::npos) << err;
+  EXPECT_EQ(Tool("--lang en grade " + big + " --timeout=0.000001"), 3);
+  EXPECT_EQ(err, "tembarilox-cli: the time ran out after 1e-06 seconds (--timeout)\n");
   EXPECT_EQ(Tool("hint " + big + " --timeout 0.000001"), 3);
   EXPECT_EQ(out, "unknown\n");
   EXPECT_EQ(Tool("grade " + big + " --timeout 0.000001"), 3);

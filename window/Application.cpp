@@ -35,7 +35,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::bad_alloc&) {
     showError(QCoreApplication::translate("Application", "メモリが足りません"));
   } catch (const std::exception& e) {
-    showError(CoreText(e.what()));
+    showError(ErrorText(e));
   }
   return false;
 }

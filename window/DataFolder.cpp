@@ -19,6 +19,21 @@ bool StartedFromMenu(const QStringList& arguments) {
   return arguments.mid(1).contains(QStringLiteral("--from-menu"));
 }
 
+QString FileArgument(const QStringList& arguments) {
+  bool options = true;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (options && a == QLatin1String("--")) {
+      options = false;
+    } else if (options && a == QLatin1String("--lang")) {
+      ++i;
+    } else if (!options || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+      return a;
+    }
+  }
+  return {};
+}
+
 QString MenuFolder() {
   return MenuFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                     QDir::homePath());

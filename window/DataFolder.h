@@ -14,6 +14,11 @@ namespace tmb {
 // True when the arguments hold --from-menu.
 bool StartedFromMenu(const QStringList& arguments);
 
+// The FILE of "tembarilox [options] FILE" among the arguments (the program's name
+// first, Qt's own options already taken out): the first that is not an option or
+// the value of --lang; empty when there is none. "--" ends the options.
+QString FileArgument(const QStringList& arguments);
+
 // The folder a start from the menu works in: Tembarilox in the documents folder
 // (XDG_DOCUMENTS_DIR, usually ~/Documents), or in the home folder when there is no
 // documents folder: none named, or none on the disk.

@@ -15,7 +15,7 @@ void Guard(const std::function<void()>& handler) {
   } catch (const std::bad_alloc&) {
     ReportError(QCoreApplication::translate("Application", "メモリが足りません"));
   } catch (const std::exception& e) {
-    ReportError(CoreText(e.what()));
+    ReportError(ErrorText(e));
   }
 }
 

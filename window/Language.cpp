@@ -55,30 +55,9 @@ QString LanguageOption(const QStringList& arguments, QString* error) {
 }
 
 Language LocaleLanguage(const QProcessEnvironment& environment) {
-  // The language code of a locale or of a LANGUAGE entry: "ja" of "ja_JP.UTF-8".
-  auto code = [](const QString& name) {
-    return name.section(QLatin1Char('@'), 0, 0)
-        .section(QLatin1Char('.'), 0, 0)
-        .section(QLatin1Char('_'), 0, 0);
-  };
-  QString locale;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    locale = environment.value(QLatin1String(name));
-    if (!locale.isEmpty()) break;
-  }
-  const QString language = code(locale);
-  if (language.isEmpty() || language == QLatin1String("C") || language == QLatin1String("POSIX")) {
-    return Language::Japanese;
-  }
-  const QStringList preferred =
-      environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-  for (const QString& entry : preferred) {
-    const QString entryCode = code(entry);
-    if (entryCode == QLatin1String("ja")) return Language::Japanese;
-    if (entryCode == QLatin1String("en")) return Language::English;
-  }
-  if (!preferred.isEmpty()) return Language::English;
-  return language == QLatin1String("ja") ? Language::Japanese : Language::English;
+  return LocaleLanguage([&environment](const char* name) {
+    return environment.value(QLatin1String(name)).toStdString();
+  });
 }
 
 Language ChooseLanguage(const QString& option, QSettings& settings, Language fromLocale) {

@@ -3,26 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Language.h"
+
 class QProcessEnvironment;
 class QSettings;
 
 namespace tmb {
-
-// The window speaks Japanese, its own language, or English.
-enum class Language { Japanese, English };
 
 // The value of --lang among the program's arguments ("--lang en" or "--lang=en"),
 // empty when there is none. A --lang without a value or with one other than "en" and
 // "ja" sets error to a line for the terminal.
 QString LanguageOption(const QStringList& arguments, QString* error);
 
-// The language the user's locale asks for, read as gettext reads it: the locale is
-// the first of LC_ALL, LC_MESSAGES and LANG that is set; C, POSIX or none at all
-// leaves the window in its own language, Japanese, and LANGUAGE too is then passed
-// over. Otherwise LANGUAGE, a list of languages in the user's order, decides when set:
-// its first entry that is Japanese or English, else English when it names only
-// others; without it the locale's language: Japanese for Japanese, English for any
-// other.
+// The language the user's locale asks for (platform/Language.h has the rule), from
+// the given environment.
 Language LocaleLanguage(const QProcessEnvironment& environment);
 
 // The language to start in: the option's when one was given, which the settings then

@@ -253,7 +253,7 @@ void MainWindow::StateChanged() {
   authorPanel_->Follow();
   FollowMoves();
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
-  commands_->clockLabel()->setText(CoreText(ClockText(session_.clock().Elapsed())));
+  commands_->clockLabel()->setText(MessageText(ClockMessage(session_.clock().Elapsed())));
   if (!session_.captionName().empty()) {
     setWindowTitle(Caption(session_.captionName(), session_.captionBestTime()));
   }
@@ -268,17 +268,21 @@ void MainWindow::StateChanged() {
   recovery_->Changed();
 }
 
-void MainWindow::ShowMessage(const std::string& text) { showMessage(CoreText(text)); }
+void MainWindow::ShowMessage(const Message& message) { showMessage(MessageText(message)); }
 
-void MainWindow::ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) {
+void MainWindow::ShowWrongCell(std::int16_t row, std::int16_t col, const Message& message) {
+  ShowWrongCell(row, col, MessageText(message));
+}
+
+void MainWindow::ShowWrongCell(std::int16_t row, std::int16_t col, const QString& text) {
   const Board& board = session_.board();
   if (row < 1 || row > board.rows() || col < 1 || col > board.cols()) throw RangeError();
   boardArea_->FlagCell(CellPosition{row, col});
-  ShowMessage(text);
+  showMessage(text);
   boardArea_->FlagCell(std::nullopt);
 }
 
-bool MainWindow::Confirm(const std::string& text) { return confirm(CoreText(text)); }
+bool MainWindow::Confirm(const Message& question) { return confirm(MessageText(question)); }
 
 double MainWindow::Now() { return now(); }
 
@@ -307,17 +311,21 @@ void MainWindow::OpenFile(FileKind kind) {
   if (!MayReplacePuzzle()) return;
   const QString path = openDialog();
   if (path.isEmpty()) return;
+  OpenPath(path, kind);
+}
+
+void MainWindow::OpenPath(const QString& path, FileKind kind) {
   const std::string file = path.toStdString();
   const std::string text = ReadWholeFile(file);
   session_.LoadRecords();
-  const std::vector<std::string> notes = session_.LoadText(text, kind == FileKind::Game);
+  const std::vector<Message> notes = session_.LoadText(text, kind == FileKind::Game);
   ClearHighlights();
   cluePicker_->hide();
   trianglePicker_->hide();
   if (!notes.empty()) {
     QString message = tr("読み込めなかった手があります:\n");
-    for (const std::string& note : notes) {
-      message += CoreText(note) + QLatin1Char('\n');
+    for (const Message& note : notes) {
+      message += MessageText(note) + QLatin1Char('\n');
     }
     showMessage(message);
   }

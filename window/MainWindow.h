@@ -81,15 +81,19 @@ class MainWindow : public QWidget, public Host {
   void DrawGrid() override;
   void FitBoard() override;
   void StateChanged() override;
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(const Message& message) override;
   // The message with the cell flagged red while it is up.
-  void ShowWrongCell(std::int16_t row, std::int16_t col, const std::string& text) override;
-  bool Confirm(const std::string& text) override;
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const Message& message) override;
+  void ShowWrongCell(std::int16_t row, std::int16_t col, const QString& text);
+  bool Confirm(const Message& question) override;
   double Now() override;
   std::string ShortDate() override;
 
   // --- Commands. Each runs only when the session allows it, through its action.
   void OpenFile(FileKind kind);
+  // Loads the file as OpenFile does once it is chosen (tembarilox FILE); raises the
+  // same errors, and leaves the board as it was when the file can't be loaded.
+  void OpenPath(const QString& path, FileKind kind);
   void SaveFile(FileKind kind);
   void NewClicked();
   void SizeChosen(int index);

@@ -85,7 +85,7 @@ QString OfferText(const RecoverySummary& summary) {
   return Tr(kGameOffer)
       .arg(name)
       .arg(summary.moves)
-      .arg(CoreText(ClockText(summary.seconds)).trimmed());
+      .arg(MessageText(ClockMessage(summary.seconds)).trimmed());
 }
 
 }  // namespace
@@ -218,7 +218,8 @@ void RecoveryKeeper::Work() {
     pending_.reset();
     busy_ = true;
     hold.unlock();
-    std::string failure;
+    Message failure;
+    bool failed = false;
     try {
       if (job) {
         WriteFileReplacing(path, *job);
@@ -226,16 +227,17 @@ void RecoveryKeeper::Work() {
         std::remove(path.c_str());
       }
     } catch (const AppError& e) {
-      failure = e.what();
+      failure = e.message();
+      failed = true;
     }
-    if (!failure.empty()) {
+    if (failed) {
       // Told on the window's thread, once.
       QMetaObject::invokeMethod(
           this,
           [this, failure] {
             if (reported_) return;
             reported_ = true;
-            report(Tr(kCannotWrite).arg(CoreText(failure)));
+            report(Tr(kCannotWrite).arg(MessageText(failure)));
           },
           Qt::QueuedConnection);
     }
@@ -267,7 +269,8 @@ void MainWindow::OfferRecovery() {
     } catch (const AppError& e) {
       // Set aside where it can still be looked at, and offered no more.
       QFile::rename(path, path + QStringLiteral(".unreadable"));
-      showMessage(Tr(kCannotRead).arg(path + QStringLiteral(".unreadable"), CoreText(e.what())));
+      showMessage(
+          Tr(kCannotRead).arg(path + QStringLiteral(".unreadable"), MessageText(e.message())));
       continue;
     }
     const RecoveryAnswer answer = recovery_->ask(OfferText(Summarize(copy)));
@@ -292,10 +295,10 @@ void MainWindow::TakeUp(const RecoveryCopy& copy) {
   commands_->ShowPanelFor(panel);
   solverTools_->ShowFor(panel);
   recovery_->SetFile(copy.file);
-  const std::vector<std::string> notes = TakeUpRecovery(session_, copy);
+  const std::vector<Message> notes = TakeUpRecovery(session_, copy);
   if (!notes.empty()) {
     QString message = tr("読み込めなかった手があります:\n");
-    for (const std::string& note : notes) message += CoreText(note) + QLatin1Char('\n');
+    for (const Message& note : notes) message += MessageText(note) + QLatin1Char('\n');
     showMessage(message);
   }
 }

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include "window/About.h"
 #include "window/Application.h"
 #include "window/DataFolder.h"
+#include "window/Guard.h"
 #include "window/Language.h"
 #include "window/MainWindow.h"
 
@@ -17,7 +19,9 @@ namespace {
 
 const char* const kHelp =
     "usage: tembarilox [--help | --version] [--lang en|ja] [--from-menu] [Qt options]\n"
-    "  Opens the window to edit and play Tembarilox puzzles.\n"
+    "                  [FILE]\n"
+    "  Opens the window to edit and play Tembarilox puzzles; with FILE, opens the\n"
+    "  puzzle or saved game in it as the playing panel's Open does.\n"
     "  --help       print this text\n"
     "  --version    print the program's name and version\n"
     "  --lang en    English window; --lang ja Japanese. The choice is remembered\n"
@@ -61,6 +65,10 @@ int main(int argc, char** argv) {
   QSettings settings(tmb::SettingsOrganization(), tmb::SettingsApplication());
   tmb::Language language = tmb::ChooseLanguage(
       languageOption, settings, tmb::LocaleLanguage(QProcessEnvironment::systemEnvironment()));
+  // The file to open (tembarilox FILE), named before the program may move into its
+  // own folder.
+  const QString file = tmb::FileArgument(app.arguments());
+  const QString openPath = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
   QString folderError;
   if (tmb::StartedFromMenu(arguments)) {
     folderError = tmb::EnterOwnFolder(tmb::MenuFolder(), tmb::InstalledSamples());
@@ -69,6 +77,7 @@ int main(int argc, char** argv) {
   // A language chosen in the About box is kept and the window opens again in it, once
   // it has closed as it always does (asking about unsaved work).
   bool offerRecovery = true;
+  bool opened = false;
   for (;;) {
     tmb::InstallTranslations(language);
     std::optional<tmb::Language> next;
@@ -86,6 +95,12 @@ int main(int argc, char** argv) {
     if (offerRecovery) {
       QTimer::singleShot(0, &window, [&window] { window.OfferRecovery(); });
       offerRecovery = false;
+    }
+    if (!openPath.isEmpty() && !opened) {
+      opened = true;
+      QTimer::singleShot(0, &window, [&window, openPath] {
+        tmb::Guard([&] { window.OpenPath(openPath, tmb::FileKind::Game); });
+      });
     }
     const int status = app.exec();
     if (!next) return status;

@@ -1,0 +1,52 @@
+#include "cli/Say.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/MessageCatalogue.h"
+
+namespace tmb::cli {
+
+Language& ToolLanguage() {
+  static Language language = LocaleLanguageOfProcess();
+  return language;
+}
+
+std::string Say(const char* english, const char* japanese) {
+  return ToolLanguage() == Language::English ? english : japanese;
+}
+
+std::string Words(const Message& message) { return FormatMessage(message, ToolLanguage()); }
+
+std::string FileProblem(const std::string& path, const AppError& error) {
+  if (dynamic_cast<const FileError*>(&error) != nullptr) return Words(error.message());
+  return path + ": " + Words(error.message());
+}
+
+double& TimeoutSeconds() {
+  static double seconds = 60;
+  return seconds;
+}
+
+int TimedOut() {
+  std::cout << "unknown\n";
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", TimeoutSeconds());
+  std::cerr << "tembarilox-cli: "
+            << (ToolLanguage() == Language::English
+                    ? std::string("the time ran out after ") + seconds + " seconds (--timeout)"
+                    : std::string(seconds) + " 秒たっても答えが出ませんでした (--timeout)")
+            << '\n';
+  return 3;
+}
+
+int UsageFailure(const std::string& command, const std::string& what) {
+  const std::string help =
+      command.empty() ? std::string("--help") : "'tembarilox-cli " + command + " --help'";
+  std::cerr << "tembarilox-cli" << (command.empty() ? "" : " " + command) << ": " << what << " ("
+            << (ToolLanguage() == Language::English ? "try " + help : help + " で使い方を表示")
+            << ")\n";
+  return 2;
+}
+
+}  // namespace tmb::cli
