@@ -1,14 +1,33 @@
 #include "cli/Say.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "platform/MessageCatalogue.h"
 
 namespace tmb::cli {
 
+namespace {
+
+// The tool speaks Japanese where the locale asks for it and English otherwise: its
+// help is English, and a C or POSIX locale (a script, a service) or none reads English.
+Language LanguageOfLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string locale = value;
+    if (locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) break;
+    return LocaleLanguageOfProcess();
+  }
+  return Language::English;
+}
+
+}  // namespace
+
 Language& ToolLanguage() {
-  static Language language = LocaleLanguageOfProcess();
+  static Language language = LanguageOfLocale();
   return language;
 }
 

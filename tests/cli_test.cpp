@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -13,6 +14,10 @@
 
 namespace tmb {
 namespace {
+
+// The tool's messages checked here are its Japanese ones, whatever locale the tests
+// run under (the tool speaks English under C and POSIX).
+const bool kJapaneseTool = [] { return setenv("LC_ALL", "ja_JP.UTF-8", 1) == 0; }();
 
 class Cli : public ::testing::Test {
  protected:
@@ -206,6 +211,24 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
   EXPECT_EQ(Tool("grade --help", out, err), 0);
   EXPECT_NE(out.find("These four give up"), std::string::npos) << out;
   EXPECT_EQ(out.find("tembarilox-cli solve"), std::string::npos) << out;
+  // Under a C or POSIX locale, or none, the tool speaks English; Japanese where the
+  // locale is Japanese.
+  const struct {
+    const char* locale;
+    const char* err;
+  } locales[] = {
+      {"C.UTF-8", "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
+      {"POSIX", "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
+      {"", "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
+      {"ja_JP.UTF-8", "tembarilox-cli: 不明なコマンド 'frobnicate' (--help で使い方を表示)\n"},
+  };
+  for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"}) unsetenv(name);
+  for (const auto& l : locales) {
+    setenv("LC_ALL", l.locale, 1);
+    EXPECT_EQ(Tool("frobnicate", out, err), 2);
+    EXPECT_EQ(err, l.err) << "LC_ALL=" << l.locale;
+  }
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
 }
 
 // A move the rules refuse is said with its line and why; the script goes on and its

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 #include <random>
@@ -30,6 +31,10 @@
 
 namespace tmb {
 namespace {
+
+// The tool's messages checked here are its Japanese ones, whatever locale the tests
+// run under (the tool speaks English under C and POSIX).
+const bool kJapaneseTool = [] { return setenv("LC_ALL", "ja_JP.UTF-8", 1) == 0; }();
 
 using solver::Count;
 using solver::Puzzle;
