@@ -260,9 +260,11 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
   std::string line;
   for (bool tooLong = false; ReadScriptLine(script, line, tooLong);) {
     ++lineNo;
-    const std::string where = "line " + std::to_string(lineNo) + ": ";
+    const std::string where = Words(Message(MessageId::AtLine, {std::to_string(lineNo), ""}));
     if (tooLong) {
-      err << where << "longer than " << kMaxScriptLine << " bytes; the rest is not run\n";
+      err << where << Say("longer than ", "") << kMaxScriptLine
+          << Say(" bytes; the rest is not run", " バイトより長い行です。残りは実行しません")
+          << '\n';
       return false;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -279,11 +281,14 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
         long long r = 0, c = 0, m = 0;
         if (words.size() != 4 || !ParseInt(words[1], r) || !ParseInt(words[2], c) ||
             !ParseInt(words[3], m)) {
-          fail() << "usage: move R C M\n";
+          fail() << Say("usage: move R C M", "書き方: move R C M") << '\n';
         } else if (!session.board().IsWhiteInterior(r, c)) {
-          fail() << "(" << words[1] << ", " << words[2] << ") is not a white cell of the board\n";
+          fail() << "(" << words[1] << ", " << words[2] << ")"
+                 << Say(" is not a white cell of the board", " は盤面の白いマスではありません")
+                 << '\n';
         } else if (m < 0 || m > 255) {
-          fail() << "mark " << words[3] << " is outside 0..255\n";
+          fail() << Say("mark ", "印 ") << words[3]
+                 << Say(" is outside 0..255", " は 0〜255 の範囲外です") << '\n';
         } else if (!session.ApplyMove(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c),
                                       ToMark(static_cast<std::uint8_t>(m))) &&
                    m >= 1 && m <= 5 && MarkCode(session.board().At(r, c).mark) != m) {
@@ -312,7 +317,7 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
         const std::size_t to = line.find_last_not_of(" \t");
         session.Save(line.substr(from, to + 1 - from), true);
       } else {
-        fail() << "unknown command\n";
+        fail() << Say("unknown command", "不明なコマンドです") << '\n';
       }
     } catch (const AppError& e) {
       fail() << Words(e.message()) << '\n';

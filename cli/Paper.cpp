@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cli/Say.h"
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
@@ -19,7 +20,7 @@ bool ReadPageOptions(const CommandLine& line, print::PageOptions& options, std::
     const auto value = line.Option(name);
     if (!value) return true;
     if (*value != a && *value != b) {
-      error = std::string(name) + " wants " + a + " or " + b + ", not '" + *value + "'";
+      error = Wants(name, std::string(a) + " or " + b, std::string(a) + " か " + b + " ", *value);
       return false;
     }
     second = *value == b;
@@ -38,7 +39,7 @@ bool ReadPageOptions(const CommandLine& line, print::PageOptions& options, std::
     const double mm = std::strtod(margin->c_str(), &end);
     if (margin->empty() || end != margin->c_str() + margin->size() || !std::isfinite(mm) ||
         mm < 0 || mm > 50) {
-      error = "--margin wants millimetres from 0 to 50, not '" + *margin + "'";
+      error = Wants("--margin", "millimetres from 0 to 50", "0〜50 のミリ数", *margin);
       return false;
     }
     options.marginMm = mm;

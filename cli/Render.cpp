@@ -65,20 +65,24 @@ void ParseArgs(int argc, char** argv, RenderArgs& args) {
   args.out = *line.Option("--out");
   const auto format = print::FileFormatOf(args.out);
   if (!format) {
-    throw UsageError{"--out wants a name ending in .png, .pdf or .svg, not '" + args.out + "'"};
+    throw UsageError{Wants("--out", "a name ending in .png, .pdf or .svg",
+                           ".png、.pdf、.svg のどれかで終わる名前", args.out)};
   }
   args.format = *format;
   const std::string style = line.Option("--style").value_or(
       args.format == FileFormat::Png ? std::string("screen") : std::string("print"));
   if (style != "screen" && style != "print") {
-    throw UsageError{"--style wants screen or print, not '" + style + "'"};
+    throw UsageError{Wants("--style", "screen or print", "screen か print ", style)};
   }
   args.print = style == "print";
   if (!args.print && args.format != FileFormat::Png) {
-    throw UsageError{"--style screen draws PNG only; PDF and SVG are drawn for print"};
+    throw UsageError{
+        Say("--style screen draws PNG only; PDF and SVG are drawn for print",
+            "--style screen で描けるのは PNG だけです。PDF と SVG は print で描きます")};
   }
   if (line.Has("--answer") && line.Has("--content")) {
-    throw UsageError{"give --answer or --content, not both"};
+    throw UsageError{Say("give --answer or --content, not both",
+                         "--answer と --content はどちらか一方だけを指定します")};
   }
   if (line.Has("--answer")) args.page.content = print::Content::Answer;
   if (const auto content = line.Option("--content")) {
@@ -87,19 +91,23 @@ void ParseArgs(int argc, char** argv, RenderArgs& args) {
     } else if (*content == "both") {
       args.page.content = print::Content::Both;
     } else if (*content != "puzzle") {
-      throw UsageError{"--content wants puzzle, answer or both, not '" + *content + "'"};
+      throw UsageError{
+          Wants("--content", "puzzle, answer or both", "puzzle、answer、both のどれか", *content)};
     }
   }
   if (!args.print && args.page.content == print::Content::Both) {
-    throw UsageError{"--style screen draws one board: the puzzle or its answer"};
+    throw UsageError{Say("--style screen draws one board: the puzzle or its answer",
+                         "--style screen で描ける盤面は一つだけです (問題か答え)")};
   }
   for (const char* name : {"--width", "--height"}) {
     const auto text = line.Option(name);
     if (!text) continue;
-    if (args.print) throw UsageError{std::string(name) + " is for --style screen"};
+    if (args.print)
+      throw UsageError{std::string(name) +
+                       Say(" is for --style screen", " は --style screen で使います")};
     long long side = 0;
     if (!ParseWhole(*text, 1, kMaxSide, side)) {
-      throw UsageError{std::string(name) + " wants pixels from 1 to 16384, not '" + *text + "'"};
+      throw UsageError{Wants(name, "pixels from 1 to 16384", "1〜16384 のピクセル数", *text)};
     }
     (name[2] == 'w' ? args.width : args.height) = static_cast<int>(side);
   }
@@ -210,30 +218,34 @@ int RunBooklet(int argc, char** argv) {
     std::string error;
     const std::string out = *line.Option("--out");
     if (print::FileFormatOf(out) != FileFormat::Pdf) {
-      throw UsageError{"--out wants a name ending in .pdf, not '" + out + "'"};
+      throw UsageError{Wants("--out", "a name ending in .pdf", ".pdf で終わる名前", out)};
     }
     if (!ReadPageOptions(line, options.page, error)) throw UsageError{error};
     const auto per = line.Option("--per-page");
     if (per && (!ParseWhole(*per, 1, 6, perPage) || perPage == 3 || perPage == 5)) {
-      throw UsageError{"--per-page wants 1, 2, 4 or 6, not '" + *per + "'"};
+      throw UsageError{Wants("--per-page", "1, 2, 4 or 6", "1、2、4、6 のどれか", *per)};
     }
     options.perPage = static_cast<int>(perPage);
     options.answers = line.Has("--answers");
     const bool generating = line.Has("--generate");
     if (generating == !line.arguments.empty()) {
-      throw UsageError{"booklet needs FILEs or --generate N, one of the two"};
+      throw UsageError{Say("booklet needs FILEs or --generate N, one of the two",
+                           "booklet には FILE か --generate N のどちらか一方を指定します")};
     }
     for (const char* name : {"--size", "--difficulty", "--seed", "--jobs"}) {
-      if (!generating && line.Has(name)) throw UsageError{std::string(name) + " needs --generate"};
+      if (!generating && line.Has(name))
+        throw UsageError{std::string(name) +
+                         Say(" needs --generate", " は --generate と一緒に使います")};
     }
     if (generating) {
       const std::string n = *line.Option("--generate");
       if (!ParseWhole(n, 1, 1000, count)) {
-        throw UsageError{"--generate wants a whole number from 1 to 1000, not '" + n + "'"};
+        throw UsageError{Wants("--generate", "a whole number from 1 to 1000", "1〜1000 の整数", n)};
       }
       const auto size = line.Option("--size");
       if (!size || !ParseSize(*size, 252, generate.rows, generate.cols)) {
-        throw UsageError{"--generate needs --size ROWSxCOLS, each from 1 to 252"};
+        throw UsageError{Say("--generate needs --size ROWSxCOLS, each from 1 to 252",
+                             "--generate には --size ROWSxCOLS (それぞれ 1〜252) が必要です")};
       }
       if (const auto seed = line.Option("--seed"); seed && !ParseUnsigned(*seed, generate.seed)) {
         throw UsageError{"--seed wants a whole number from 0 to 18446744073709551615, not '" +
@@ -242,11 +254,12 @@ int RunBooklet(int argc, char** argv) {
       if (const auto d = line.Option("--difficulty")) {
         generate.difficulty = solver::DifficultyNamed(*d);
         if (!generate.difficulty) {
-          throw UsageError{"--difficulty wants easy, medium or hard, not '" + *d + "'"};
+          throw UsageError{
+              Wants("--difficulty", "easy, medium or hard", "easy、medium、hard のどれか", *d)};
         }
       }
       if (const auto j = line.Option("--jobs"); j && !ParseWhole(*j, 1, 256, jobs)) {
-        throw UsageError{"--jobs wants a whole number from 1 to 256, not '" + *j + "'"};
+        throw UsageError{Wants("--jobs", "a whole number from 1 to 256", "1〜256 の整数", *j)};
       }
     }
   } catch (const UsageError& e) {

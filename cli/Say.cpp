@@ -35,6 +35,13 @@ std::string Say(const char* english, const char* japanese) {
   return ToolLanguage() == Language::English ? english : japanese;
 }
 
+std::string Wants(const std::string& option, const std::string& english,
+                  const std::string& japanese, const std::string& value) {
+  return ToolLanguage() == Language::English
+             ? option + " wants " + english + ", not '" + value + "'"
+             : option + " には " + japanese + "を指定します ('" + value + "' は使えません)";
+}
+
 std::string Words(const Message& message) { return FormatMessage(message, ToolLanguage()); }
 
 std::string FileProblem(const std::string& path, const AppError& error) {

@@ -14,6 +14,11 @@ Language& ToolLanguage();
 // The text in the tool's language.
 std::string Say(const char* english, const char* japanese);
 
+// A refused option value: "OPTION wants WHAT, not 'VALUE'" in the tool's language,
+// WHAT given in both.
+std::string Wants(const std::string& option, const std::string& english,
+                  const std::string& japanese, const std::string& value);
+
 // A core message in the tool's language.
 std::string Words(const Message& message);
 

@@ -102,7 +102,7 @@ bool ParseDeadline(const Arguments& args, SteadyClock::time_point& deadline, std
     seconds = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) ||
         seconds <= 0 || seconds > 1e7) {
-      error = "--timeout wants a number of seconds above 0, not '" + text + "'";
+      error = Wants("--timeout", "a number of seconds above 0", "0 より大きい秒数", text);
       return false;
     }
   }
@@ -257,34 +257,42 @@ int Grade(const Arguments& args, SteadyClock::time_point deadline) {
 // with the reason on standard error, for a bad value.
 bool ParseGenerateOptions(const Arguments& args, solver::GenerateOptions& options) {
   if (!ParseSize(args.options.at("--size"), kMaxSize, options.rows, options.cols)) {
-    std::cerr << "--size wants ROWSxCOLS, each from 1 to " << kMaxSize << ", not '"
-              << args.options.at("--size") << "'\n";
+    const std::string most = std::to_string(kMaxSize);
+    std::cerr << Wants("--size", "ROWSxCOLS, each from 1 to " + most,
+                       "ROWSxCOLS (それぞれ 1〜" + most + ") ", args.options.at("--size"))
+              << '\n';
     return false;
   }
   const auto seed = args.options.find("--seed");
   if (seed != args.options.end() && !ParseUnsigned(seed->second, options.seed)) {
-    std::cerr << "--seed wants a whole number from 0 to 18446744073709551615, not '" << seed->second
-              << "'\n";
+    std::cerr << Wants("--seed", "a whole number from 0 to 18446744073709551615",
+                       "0〜18446744073709551615 の整数", seed->second)
+              << '\n';
     return false;
   }
   if (const auto difficulty = args.Option("--difficulty")) {
     options.difficulty = solver::DifficultyNamed(*difficulty);
     if (!options.difficulty) {
-      std::cerr << "--difficulty wants easy, medium or hard, not '" << *difficulty << "'\n";
+      std::cerr << Wants("--difficulty", "easy, medium or hard", "easy、medium、hard のどれか",
+                         *difficulty)
+                << '\n';
       return false;
     }
   }
   if (const auto symmetry = args.Option("--symmetry")) {
     const std::optional<solver::Symmetry> named = solver::SymmetryNamed(*symmetry);
     if (!named) {
-      std::cerr << "--symmetry wants none, rot2, rot4 or mirror, not '" << *symmetry << "'\n";
+      std::cerr << Wants("--symmetry", "none, rot2, rot4 or mirror",
+                         "none、rot2、rot4、mirror のどれか", *symmetry)
+                << '\n';
       return false;
     }
     options.symmetry = *named;
   }
   if (options.symmetry == solver::Symmetry::Rot4 && options.rows != options.cols) {
-    std::cerr << "--symmetry rot4 needs a square size, not " << options.rows << 'x' << options.cols
-              << '\n';
+    std::cerr << cli::Say("--symmetry rot4 needs a square size, not ",
+                          "--symmetry rot4 には正方形の大きさが必要です: ")
+              << options.rows << 'x' << options.cols << '\n';
     return false;
   }
   return true;
@@ -295,8 +303,9 @@ bool ParseGenerateOptions(const Arguments& args, solver::GenerateOptions& option
 int DeliverPuzzle(const solver::GenerateOptions& options, const std::optional<std::string>& out,
                   std::uint64_t seed, const solver::GenerateResult& result) {
   if (result.exhausted) {
-    std::cerr << "no " << solver::InfoOf(*options.difficulty).name << " puzzle found for "
-              << options.rows << 'x' << options.cols << '\n';
+    std::cerr << cli::Say("no ", "") << solver::InfoOf(*options.difficulty).name
+              << cli::Say(" puzzle found for ", " の問題は見つかりませんでした: ") << options.rows
+              << 'x' << options.cols << '\n';
     std::cout << "none\n";
     return 1;
   }
@@ -326,16 +335,19 @@ int Generate(const Arguments& args, SteadyClock::time_point deadline) {
   if (!ParseGenerateOptions(args, options)) return 2;
   long long count = 1, jobs = 1;
   if (const auto text = args.Option("--count"); text && !ParseWhole(*text, 1, 1000000, count)) {
-    std::cerr << "--count wants a whole number from 1 to 1000000, not '" << *text << "'\n";
+    std::cerr << Wants("--count", "a whole number from 1 to 1000000", "1〜1000000 の整数", *text)
+              << '\n';
     return 2;
   }
   if (const auto text = args.Option("--jobs"); text && !ParseWhole(*text, 1, 256, jobs)) {
-    std::cerr << "--jobs wants a whole number from 1 to 256, not '" << *text << "'\n";
+    std::cerr << Wants("--jobs", "a whole number from 1 to 256", "1〜256 の整数", *text) << '\n';
     return 2;
   }
   const std::optional<std::string> out = args.Option("--out");
   if (count > 1 && out && out->find('#') == std::string::npos) {
-    std::cerr << "--out needs a '#' for the seed when --count is above 1, not '" << *out << "'\n";
+    std::cerr << cli::Say("--out needs a '#' for the seed when --count is above 1, not '",
+                          "--count が 1 より大きいときは --out にシードを入れる '#' が必要です ('")
+              << *out << cli::Say("'", "' は使えません") << '\n';
     return 2;
   }
   options.deadline = deadline;

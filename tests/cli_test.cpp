@@ -82,7 +82,7 @@ TEST_F(Cli, RunScriptDumpAndSave) {
                                      "dump\n");
   std::string out, err;
   // The lines that failed are named, and the run as a whole is no success.
-  EXPECT_EQ(Tool("run " + puzzle + " " + script, out, err), 1);
+  EXPECT_EQ(Tool("--lang en run " + puzzle + " " + script, out, err), 1);
   EXPECT_EQ(err,
             "line 8: (1, 1) is not a white cell of the board\n"
             "line 9: (9, 9) is not a white cell of the board\n"
@@ -142,9 +142,9 @@ TEST_F(Cli, FailuresNeverExitZero) {
        "(No such file or directory)"},
       {"FailedSave",
        "run " + puzzle + " " + Put("s.txt", "save " + (folder_ / "none/x.txt") + "\ndump\n"), 1,
-       "line 1: ファイルを作成できません: "},
+       "1 行目: ファイルを作成できません: "},
       {"SaveOverAFolder", "run " + puzzle + " " + Put("t.txt", "save " + (folder_ / "folder")), 1,
-       "line 1: "},
+       "1 行目: "},
       {"SpecialFile", "check /dev/zero", 2,
        "ファイルを開けません: /dev/zero (通常のファイルではありません)"},
       // Every failed write names its reason.
