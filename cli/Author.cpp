@@ -27,6 +27,23 @@ const char* const kAuthorUsage =
     "      exit 1 for a puzzle without exactly one solution.\n"
     "  These two give up after --timeout seconds (default 60) as the ones above.\n";
 
+// The same in Japanese.
+const char* const kAuthorUsageJa =
+    "  tembarilox-cli suggest FILE [--timeout SECONDS]\n"
+    "      解が複数ある問題について、そのうちの二つのうち一つをなくす変更を一つ:\n"
+    "      \"clue R C N (WHY)\" は黒いマス (R, C) に数 N を、\"black R C N (WHY)\" は\n"
+    "      どの黒いマスでもできないとき白いマス (R, C) を数 N の黒いマスにします。\n"
+    "      提案に順に従えば解が一つの問題になります。終了コードは変更があれば 0、\n"
+    "      \"unique\" か \"none\" なら 1 です。\n"
+    "  tembarilox-cli minimize FILE [--out PATH] [--keep-difficulty] [--timeout SECONDS]\n"
+    "      FILE の問題になくてもよいヒントを、一つずつ、取るたびに確かめながら\n"
+    "      取り除き (そのマスは黒いまま)、解がちょうど一つのまま残ったヒントが\n"
+    "      どれも必要なようにします。--keep-difficulty では、取っても難しさが\n"
+    "      変わらないものだけを取ります。問題のテキストを表示するか PATH に\n"
+    "      書き出し、標準エラー出力に \"removed N\" を書きます。終了コードは 0、\n"
+    "      解がちょうど一つでない問題には \"multiple\" か \"none\" で 1 です。\n"
+    "  この二つも上のものと同じく --timeout の秒数 (既定 60) で打ち切ります。\n";
+
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;

@@ -63,11 +63,75 @@ const char* const kUsage =
     "Output that can't be written to standard output (a full disk) is an error:\n"
     "the exit status is then 2.\n";
 
+// The same in Japanese, cut into the same paragraphs.
+const char* const kUsageJa =
+    "使い方 (usage):\n"
+    "  tembarilox-cli [--lang en|ja] COMMAND ... | --help | --version\n"
+    "      この説明、またはプログラムの名前と版を表示します。COMMAND --help は\n"
+    "      そのコマンドの使い方を表示します。標準エラー出力のメッセージはロケール\n"
+    "      (LANGUAGE、LC_ALL、LC_MESSAGES、LANG: 日本語のロケールなら日本語、C、\n"
+    "      POSIX、ロケールなし、その他なら英語) か --lang に従います。標準出力は\n"
+    "      どちらでも同じです。オプションは --name VALUE とも --name=VALUE とも\n"
+    "      書けます。コマンドラインが正しくなければ終了コードは 2 です。\n"
+    "  tembarilox-cli check FILE\n"
+    "      FILE (問題か保存したゲーム。ゲームの手は再生します) を読み込んで盤面を\n"
+    "      判定します。\"solved\"、\"wrong R C\"、\"incomplete\" のどれかを表示します。\n"
+    "      終了コードは完成なら 0、誤りか未完成なら 1、読めないか正しくない\n"
+    "      ファイルなら 2 です。\n"
+    "  tembarilox-cli run FILE [SCRIPT]\n"
+    "      FILE を同じように読み込み、SCRIPT (ないか \"-\" なら標準入力) のコマンドを\n"
+    "      1 行に一つずつ実行します:\n"
+    "        move R C M   白いマス (R, C) の印を M (0..255。5 より大きい印は何も\n"
+    "                     変えません) にします: 0 なし、1 左上、2 右下、3 左下、\n"
+    "                     4 右上の三角、5 点\n"
+    "        undo         最後の手を取り消します\n"
+    "        start        最初からと同じく、盤面と手の記録を消します\n"
+    "        check        `check` と同じく判定の行を表示します\n"
+    "        dump         状態ブロックを表示します\n"
+    "        save PATH    ゲーム (盤面と手) を書き出します\n"
+    "        # ...        コメントです。空の行は読み飛ばします\n"
+    "      ルールで置けない手は、その行と理由を標準エラー出力に書き、スクリプトは\n"
+    "      続けます。\n"
+    "      終了コードは、すべての行を実行できたら 0、失敗した行 (不明なコマンド、\n"
+    "      正しくない move の行、書き出せなかった save。どれもその行を標準エラー\n"
+    "      出力に書きます) があれば 1、FILE か SCRIPT が読めないか FILE が問題で\n"
+    "      なければ 2 です。\n"
+    "\n"
+    "状態ブロック (state block。数は 10 進数で、空白一つで区切ります):\n"
+    "  board ROWS COLS\n"
+    "  counters black=B free=F unmet=U triangles=T closed=K moves=N\n"
+    "  pool highest=H released=N\n"
+    "  cell R C kind mark clue remaining regionId nextRow nextCol prevRow prevCol settled\n"
+    "  ... 内側のマス一つにつき 1 行、行ごとに順に ...\n"
+    "  end\n"
+    "\n"
+    "標準出力に書き出せない出力 (ディスクがいっぱいなど) はエラーで、終了コードは\n"
+    "2 になります。\n";
+
+// Where the parts of the usage text begin, in the tool's language: its first line,
+// the state block, and the note closing the solver's commands with its last words.
+struct UsageMarks {
+  const char* heading;
+  const char* stateBlock;
+  const char* solverNote;
+  const char* solverNoteEnd;
+};
+
+UsageMarks MarksOfUsage() {
+  if (ToolLanguage() == Language::English) {
+    return {"usage:\n", "\nstate block", "  These four", "bad arguments.\n"};
+  }
+  return {"使い方 (usage):\n", "\n状態ブロック", "  この四つは", "終了コード 2 です。\n"};
+}
+
 // The usage text with the drawing and solver commands after the others.
 std::string Usage() {
-  std::string usage = kUsage;
-  usage.insert(usage.find("\nstate block"),
-               std::string(kRenderUsage) + kBookletUsage + kSolverUsage + kAuthorUsage);
+  const bool english = ToolLanguage() == Language::English;
+  std::string usage = english ? kUsage : kUsageJa;
+  usage.insert(
+      usage.find(MarksOfUsage().stateBlock),
+      english ? std::string(kRenderUsage) + kBookletUsage + kSolverUsage + kAuthorUsage
+              : std::string(kRenderUsageJa) + kBookletUsageJa + kSolverUsageJa + kAuthorUsageJa);
   return usage;
 }
 
@@ -263,7 +327,7 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
     const std::string where = Words(Message(MessageId::AtLine, {std::to_string(lineNo), ""}));
     if (tooLong) {
       err << where << Say("longer than ", "") << kMaxScriptLine
-          << Say(" bytes; the rest is not run", " バイトより長い行です。残りは実行しません")
+          << Say(" bytes; the rest is not run", " バイトより長い行です (残りは実行しません)")
           << '\n';
       return false;
     }
@@ -339,8 +403,9 @@ std::string CommandUsage(const std::string& command) {
   // The command's paragraphs of the whole usage: each begins "  tembarilox-cli NAME"
   // and runs to the next that begins so, or to a line indented less.
   const std::string usage = Usage();
+  const UsageMarks marks = MarksOfUsage();
   const std::string head = "  tembarilox-cli " + command;
-  std::string out = "usage:\n";
+  std::string out = marks.heading;
   bool inside = false;
   std::size_t at = 0;
   while (at < usage.size()) {
@@ -356,13 +421,14 @@ std::string CommandUsage(const std::string& command) {
   }
   // The note that closes the solver's commands belongs to each of them.
   if (IsSolverCommand({command})) {
-    const std::size_t from = usage.find("  These four");
-    const std::size_t to = usage.find("bad arguments.\n", from);
+    const std::size_t from = usage.find(marks.solverNote);
+    const std::string last = marks.solverNoteEnd;
+    const std::size_t to = usage.find(last, from);
     if (from != std::string::npos && to != std::string::npos) {
-      out += usage.substr(from, to + 15 - from);
+      out += usage.substr(from, to + last.size() - from);
     }
   }
-  if (command == "run") out += usage.substr(usage.find("\nstate block"));
+  if (command == "run") out += usage.substr(usage.find(marks.stateBlock));
   return out;
 }
 

@@ -78,7 +78,7 @@ void ParseArgs(int argc, char** argv, RenderArgs& args) {
   if (!args.print && args.format != FileFormat::Png) {
     throw UsageError{
         Say("--style screen draws PNG only; PDF and SVG are drawn for print",
-            "--style screen で描けるのは PNG だけです。PDF と SVG は print で描きます")};
+            "--style screen で描けるのは PNG だけです (PDF と SVG は print で描きます)")};
   }
   if (line.Has("--answer") && line.Has("--content")) {
     throw UsageError{Say("give --answer or --content, not both",

@@ -5,6 +5,8 @@ namespace tmb::cli {
 // Usage of the render and booklet commands.
 extern const char* const kRenderUsage;
 extern const char* const kBookletUsage;
+extern const char* const kRenderUsageJa;
+extern const char* const kBookletUsageJa;
 
 // `tembarilox-cli render FILE --out NAME.png|.pdf|.svg ...`: the puzzle in FILE as
 // a picture. In the screen style (PNG only) it loads FILE with its moves as the

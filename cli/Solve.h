@@ -11,6 +11,7 @@ namespace tmb::cli {
 
 // Usage of the solve, hint, grade and generate commands.
 extern const char* const kSolverUsage;
+extern const char* const kSolverUsageJa;
 
 // Whether args (without the program name) name one of those commands.
 bool IsSolverCommand(const std::vector<std::string>& args);
@@ -29,6 +30,7 @@ bool LoadPuzzleOnly(Session& session, const std::string& file);
 
 // The author's commands (cli/Author.cpp): suggest and minimize, and solve --explain.
 extern const char* const kAuthorUsage;
+extern const char* const kAuthorUsageJa;
 bool IsAuthorCommand(const std::vector<std::string>& args);
 int RunAuthorCommand(const std::vector<std::string>& args);
 int RunExplain(const CommandLine& args, std::chrono::steady_clock::time_point deadline);

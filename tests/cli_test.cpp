@@ -194,6 +194,9 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
       {"RefusedValue", "--lang en solve " + puzzle + " --timeout=0", 2, "",
        "tembarilox-cli solve: --timeout wants a number of seconds above 0, not '0' (try "
        "'tembarilox-cli solve --help')\n"},
+      {"RefusedValueJa", "render " + puzzle + " --out x.png --width 0", 2, "",
+       "tembarilox-cli render: --width には 1〜16384 のピクセル数を指定します ('0' は使えません) "
+       "('tembarilox-cli render --help' で使い方を表示)\n"},
   };
   for (const auto& c : cases) {
     std::string out, err;
@@ -202,14 +205,25 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
     EXPECT_EQ(err, c.err) << c.name;
   }
   std::string out, err;
-  EXPECT_EQ(Tool("check --help", out, err), 0);
+  // Each command's help, in the user's language as the messages are.
+  EXPECT_EQ(Tool("--lang en check --help", out, err), 0);
   EXPECT_EQ(out.rfind("usage:\n  tembarilox-cli check FILE\n", 0), 0u) << out;
   EXPECT_EQ(out.find("tembarilox-cli run"), std::string::npos) << out;
-  EXPECT_EQ(Tool("run -h", out, err), 0);
+  EXPECT_EQ(Tool("check --help", out, err), 0);
+  EXPECT_EQ(out.rfind("使い方 (usage):\n  tembarilox-cli check FILE\n", 0), 0u) << out;
+  EXPECT_NE(out.find("盤面を"), std::string::npos) << out;
+  EXPECT_EQ(out.find("tembarilox-cli run"), std::string::npos) << out;
+  EXPECT_EQ(Tool("--lang en run -h", out, err), 0);
   EXPECT_NE(out.find("Exit 0"), std::string::npos) << out;
   EXPECT_NE(out.find("state block"), std::string::npos) << out;
-  EXPECT_EQ(Tool("grade --help", out, err), 0);
+  EXPECT_EQ(Tool("run -h", out, err), 0);
+  EXPECT_NE(out.find("\n状態ブロック"), std::string::npos) << out;
+  EXPECT_EQ(out.find("tembarilox-cli check"), std::string::npos) << out;
+  EXPECT_EQ(Tool("--lang en grade --help", out, err), 0);
   EXPECT_NE(out.find("These four give up"), std::string::npos) << out;
+  EXPECT_EQ(out.find("tembarilox-cli solve"), std::string::npos) << out;
+  EXPECT_EQ(Tool("grade --help", out, err), 0);
+  EXPECT_NE(out.find("  この四つは"), std::string::npos) << out;
   EXPECT_EQ(out.find("tembarilox-cli solve"), std::string::npos) << out;
   // Under a C or POSIX locale, or none, the tool speaks English; Japanese where the
   // locale is Japanese.
