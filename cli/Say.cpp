@@ -11,8 +11,8 @@ namespace tmb::cli {
 
 namespace {
 
-// The tool speaks Japanese where the locale asks for it and English otherwise: its
-// help is English, and a C or POSIX locale (a script, a service) or none reads English.
+// The tool speaks Japanese where the locale asks for it and English otherwise: a C or
+// POSIX locale (a script, a service) or none reads English.
 Language LanguageOfLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
