@@ -400,7 +400,7 @@ int Generate(const Arguments& args, SteadyClock::time_point deadline) {
   if (count > 1 && out && out->find('#') == std::string::npos) {
     std::cerr << cli::Say("--out needs a '#' for the seed when --count is above 1, not '",
                           "--count が 1 より大きいときは --out にシードを入れる '#' が必要です ('")
-              << *out << cli::Say("'", "' は使えません") << '\n';
+              << *out << cli::Say("'", "' は使えません)") << '\n';
     return 2;
   }
   options.deadline = deadline;

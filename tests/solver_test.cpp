@@ -1226,7 +1226,7 @@ TEST_F(SolverCli, GenerateByDifficultyInBatches) {
   // No board of one cell is hard.
   EXPECT_EQ(Tool("generate --size 1x1 --difficulty hard"), 1);
   EXPECT_EQ(out, "none\n");
-  EXPECT_NE(err.find("no hard puzzle"), std::string::npos) << err;
+  EXPECT_NE(err.find("hard の問題は見つかりませんでした"), std::string::npos) << err;
 }
 
 TEST_F(SolverCli, BadInputAndTimeouts) {
@@ -1243,16 +1243,16 @@ TEST_F(SolverCli, BadInputAndTimeouts) {
       {"solve a.txt b.txt", "余分な引数 'b.txt'"},
       {"hint " + bad + " --out x", "不明なオプション '--out'"},
       {"solve " + bad + " --timeout", "'--timeout' には値が必要です"},
-      {"solve " + bad + " --timeout 0", "--timeout wants"},
-      {"solve " + bad + " --timeout soon", "--timeout wants"},
+      {"solve " + bad + " --timeout 0", "--timeout には 0 より大きい秒数を指定します"},
+      {"solve " + bad + " --timeout soon", "--timeout には 0 より大きい秒数を指定します"},
       {"generate", "'--size' が必要です"},
-      {"generate --size 10", "--size wants"},
-      {"generate --size 253x10", "--size wants"},
-      {"generate --size 10x10 --seed -1", "--seed wants"},
-      {"generate --size 10x10 --difficulty extreme", "--difficulty wants"},
-      {"generate --size 10x10 --count 0", "--count wants"},
-      {"generate --size 10x10 --jobs 0", "--jobs wants"},
-      {"generate --size 10x10 --count 2 --out x.txt", "needs a '#'"},
+      {"generate --size 10", "--size には ROWSxCOLS"},
+      {"generate --size 253x10", "--size には ROWSxCOLS"},
+      {"generate --size 10x10 --seed -1", "--seed には"},
+      {"generate --size 10x10 --difficulty extreme", "--difficulty には"},
+      {"generate --size 10x10 --count 0", "--count には"},
+      {"generate --size 10x10 --jobs 0", "--jobs には"},
+      {"generate --size 10x10 --count 2 --out x.txt", "'#' が必要です"},
       {"grade", "FILE がありません"},
       {"grade " + bad, "1 行目"},
   };
