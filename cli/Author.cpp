@@ -116,7 +116,8 @@ int Minimize(const CommandLine& args, SteadyClock::time_point deadline) {
 
 int RunExplain(const CommandLine& args, SteadyClock::time_point deadline) {
   if (args.Has("--out")) {
-    std::cerr << "--explain and --out go separately\n";
+    std::cerr << Say("--explain and --out go separately", "--explain と --out は一緒には使えません")
+              << '\n';
     return 2;
   }
   Session session;

@@ -107,27 +107,29 @@ bool GenerateSheets(const solver::GenerateOptions& options, int count, int jobs,
                     print::Language language, std::vector<print::Sheet>& sheets,
                     std::string& error) {
   sheets.reserve(sheets.size() + static_cast<std::size_t>(count));
-  solver::GenerateMany(options, count, jobs,
-                       [&](std::uint64_t seed, const solver::GenerateResult& result) {
-                         if (result.exhausted) {
-                           error = "no " + std::string(solver::InfoOf(*options.difficulty).name) +
-                                   " puzzle found for " + std::to_string(options.rows) + 'x' +
-                                   std::to_string(options.cols);
-                           return false;
-                         }
-                         if (!result.finished) {
-                           error = "the puzzles were not made in time";
-                           return false;
-                         }
-                         print::Sheet sheet;
-                         sheet.puzzle = result.puzzle;
-                         sheet.answer = result.solution;
-                         sheet.seed = seed;
-                         if (options.difficulty)
-                           sheet.grade = GradeText(*options.difficulty, language);
-                         sheets.push_back(std::move(sheet));
-                         return true;
-                       });
+  solver::GenerateMany(
+      options, count, jobs, [&](std::uint64_t seed, const solver::GenerateResult& result) {
+        if (result.exhausted) {
+          const std::string name(solver::InfoOf(*options.difficulty).name);
+          const std::string size =
+              std::to_string(options.rows) + 'x' + std::to_string(options.cols);
+          error = ToolLanguage() == Language::English
+                      ? "no " + name + " puzzle found for " + size
+                      : name + " の問題は見つかりませんでした: " + size;
+          return false;
+        }
+        if (!result.finished) {
+          error = Say("the puzzles were not made in time", "時間内に問題を作れませんでした");
+          return false;
+        }
+        print::Sheet sheet;
+        sheet.puzzle = result.puzzle;
+        sheet.answer = result.solution;
+        sheet.seed = seed;
+        if (options.difficulty) sheet.grade = GradeText(*options.difficulty, language);
+        sheets.push_back(std::move(sheet));
+        return true;
+      });
   return error.empty();
 }
 

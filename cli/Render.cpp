@@ -248,8 +248,8 @@ int RunBooklet(int argc, char** argv) {
                              "--generate には --size ROWSxCOLS (それぞれ 1〜252) が必要です")};
       }
       if (const auto seed = line.Option("--seed"); seed && !ParseUnsigned(*seed, generate.seed)) {
-        throw UsageError{"--seed wants a whole number from 0 to 18446744073709551615, not '" +
-                         *seed + "'"};
+        throw UsageError{Wants("--seed", "a whole number from 0 to 18446744073709551615",
+                               "0〜18446744073709551615 の整数", *seed)};
       }
       if (const auto d = line.Option("--difficulty")) {
         generate.difficulty = solver::DifficultyNamed(*d);
