@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +26,9 @@
 
 namespace tmb {
 namespace {
+
+// The tool's refusals checked here are its English ones, whatever the locale.
+const bool kEnglishTool = [] { return setenv("LC_ALL", "C.UTF-8", 1) == 0; }();
 
 const std::string kSamples = TEMBARILOX_SAMPLES;
 
