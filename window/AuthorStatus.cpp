@@ -165,10 +165,10 @@ QString StatusText(const solver::AuthorStatus& status) {
                                       "試しに置いてみる探索が要ります．"));
       }
       const QString difficulty = CoreText(std::string(solver::InfoOf(*status.difficulty).japanese));
-      const QString grade = Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
-                                                   "解はひとつだけです．難しさ：%1（レベル %2）．"))
-                                .arg(difficulty)
-                                .arg(status.level);
+      QString grade = Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
+                                             "解はひとつだけです．難しさ：%1（レベル %2）．"))
+                          .arg(difficulty)
+                          .arg(status.level);
       if (!status.hardest) return grade;
       return grade + Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
                                             "いちばん難しい技は%1で，枠のマス（%2 行 %3 列）で"

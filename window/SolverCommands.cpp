@@ -49,10 +49,6 @@ const char* const kBoardChanged = QT_TRANSLATE_NOOP(
 const char* const kSituationChanged = QT_TRANSLATE_NOOP(
     "tmb::MainWindow",
     "調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．");
-const char* const kOnlyWhilePlaying =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "パズル実行中で，時計が動いているときに使えます．");
-const char* const kOnlyWhileEditing =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "問題編集のときに使えます．");
 const char* const kGenerateQuestion = QT_TRANSLATE_NOOP(
     "tmb::MainWindow", "保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? ");
 const char* const kMoveHint =
