@@ -134,8 +134,8 @@ check_deb() { # BUILD
       fail "sample $(basename "$sample") missing or different"
   done
 
-  grep -qx "Exec=tembarilox --from-menu" "$share/applications/$app_id.desktop" ||
-    fail "Exec is not tembarilox --from-menu"
+  grep -qx "Exec=tembarilox --from-menu %f" "$share/applications/$app_id.desktop" ||
+    fail "Exec is not tembarilox --from-menu %f"
   grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" || fail "Icon is not $app_id"
   grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
     fail "the metadata's release is not $version"
