@@ -194,9 +194,9 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
       {"RefusedValue", "--lang en solve " + puzzle + " --timeout=0", 2, "",
        "tembarilox-cli solve: --timeout wants a number of seconds above 0, not '0' (try "
        "'tembarilox-cli solve --help')\n"},
-      {"RefusedValueJa", "render " + puzzle + " --out x.png --width 0", 2, "",
-       "tembarilox-cli render: --width には 1〜16384 のピクセル数を指定します ('0' は使えません) "
-       "('tembarilox-cli render --help' で使い方を表示)\n"},
+      {"RefusedValueJa", "solve " + puzzle + " --timeout=0", 2, "",
+       "tembarilox-cli solve: --timeout には 0 より大きい秒数を指定します ('0' は使えません) "
+       "('tembarilox-cli solve --help' で使い方を表示)\n"},
   };
   for (const auto& c : cases) {
     std::string out, err;
