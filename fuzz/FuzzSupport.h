@@ -9,6 +9,8 @@
 
 #include "board/Board.h"
 #include "files/PuzzleText.h"
+#include "platform/Errors.h"
+#include "play/Session.h"
 #include "tests/TestSupport.h"
 
 namespace tmb::fuzz {
@@ -35,6 +37,22 @@ inline std::string BoardState(const Board& board) {
   const std::string broken = test::CheckInvariants(board);
   Expect(broken.empty(), "the board's counters and chains agree with its marks", broken);
   return state;
+}
+
+// Loads text into a session on the sample puzzle with one move made. A refused text
+// must leave that session as it was (the oracle named refused); returns false then.
+inline bool LoadOverSample(Session& session, std::string_view text, bool withMoves,
+                           const char* refused) {
+  session.LoadSamplePuzzle();
+  session.ApplyMove(2, 4, Mark::FuchiLT);
+  const std::string before = session.PuzzleText(true);
+  try {
+    session.LoadText(text, withMoves);
+  } catch (const AppError&) {
+    Expect(session.PuzzleText(true) == before, refused);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tmb::fuzz

@@ -14,15 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tmb;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Session session;
-  session.LoadSamplePuzzle();
-  session.ApplyMove(2, 4, Mark::FuchiLT);
-  const std::string before = session.PuzzleText(true);
-  try {
-    session.LoadText(text, false);
-  } catch (const AppError&) {
-    fuzz::Expect(session.PuzzleText(true) == before, "a refused puzzle changes nothing");
-    return 0;
-  }
+  if (!fuzz::LoadOverSample(session, text, false, "a refused puzzle changes nothing")) return 0;
   const std::string written = session.PuzzleText(false);
   const ParsedPuzzle again = ParsePuzzleText(written, false);
   fuzz::Expect(FormatPuzzleText(again.puzzle) == written, "written puzzle reads back the same",

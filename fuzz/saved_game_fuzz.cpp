@@ -15,15 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tmb;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Session session;
-  session.LoadSamplePuzzle();
-  session.ApplyMove(2, 4, Mark::FuchiLT);
-  const std::string before = session.PuzzleText(true);
-  try {
-    session.LoadText(text, true);
-  } catch (const AppError&) {
-    fuzz::Expect(session.PuzzleText(true) == before, "a refused game changes nothing");
-    return 0;
-  }
+  if (!fuzz::LoadOverSample(session, text, true, "a refused game changes nothing")) return 0;
   const std::string game = fuzz::BoardState(session.board());
   const std::string written = session.PuzzleText(true);
 
