@@ -87,15 +87,16 @@ test-sanitize: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer comes with clang's runtime (libclang-rt-14-dev on Debian 12). Each target
-# runs FUZZ_SECONDS in fuzz-short; run fuzz/run.sh with more for a longer search.
+# runs FUZZ_SECONDS in fuzz-short, JOBS of them at a time; run fuzz/run.sh with more
+# for a longer search.
 .PHONY: fuzz fuzz-short
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DTEMBARILOX_FUZZ=ON -DTEMBARILOX_BENCH=OFF
+	  -DTEMBARILOX_FUZZ=ON -DTEMBARILOX_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $(DEBUG_INFO) -DNDEBUG"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
 fuzz-short: fuzz
-	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(JOBS) fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

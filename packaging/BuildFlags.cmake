@@ -24,6 +24,10 @@ if(TEMBARILOX_DEB_BUILDFLAGS AND TEMBARILOX_DPKG_BUILDFLAGS AND NOT TEMBARILOX_S
       message(FATAL_ERROR "dpkg-buildflags --get ${kind} failed")
     endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
+    # Optimisation and debug information are the build type's (its -O2, and the level
+    # of debug information the tree was configured with); dpkg-buildflags' own -g -O2
+    # would come after them and override a lighter -g1.
+    list(FILTER flags EXCLUDE REGEX "^-[gO][0-9a-z]*$")
     if(kind STREQUAL "LDFLAGS")
       add_link_options(${flags})
     else()
