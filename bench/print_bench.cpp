@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 
 #include "cli/Paper.h"
 #include "drawing/DrawingSurface.h"
@@ -124,15 +123,3 @@ BENCHMARK(ScreenPngOf100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tmb
-
-int main(int argc, char** argv) {
-  // Pages draw text, which needs a GUI application; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int appArgc = 1;
-  QGuiApplication app(appArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -8,7 +8,6 @@
 // without a cursor beside it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -202,15 +201,3 @@ BENCHMARK_REGISTER_F(ViewBench, CursorStepFloorZoom40)
 
 }  // namespace
 }  // namespace tmb
-
-int main(int argc, char** argv) {
-  // The surface draws text, which needs a GUI application; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int appArgc = 1;
-  QGuiApplication app(appArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

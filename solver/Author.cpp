@@ -76,6 +76,21 @@ void RunTechniques(const Puzzle& puzzle, const AuthorLimits& limits, AuthorStatu
   }
 }
 
+// What a search's count of solutions says of the puzzle.
+Uniqueness UniquenessOf(Count count) {
+  switch (count) {
+    case Count::Unique:
+      return Uniqueness::Unique;
+    case Count::Multiple:
+      return Uniqueness::Several;
+    case Count::None:
+      return Uniqueness::None;
+    case Count::Unknown:
+      break;
+  }
+  return Uniqueness::Undecided;
+}
+
 // Uniqueness and level alone (level -1 unless unique; 0 for a unique puzzle that needs
 // search), the techniques first and a search where they stop short.
 struct Verdict {
@@ -89,17 +104,8 @@ Verdict Judge(const Puzzle& puzzle, const AuthorLimits& limits) {
   if (status.uniqueness == Uniqueness::Unique) return {Uniqueness::Unique, status.level};
   if (status.uniqueness == Uniqueness::None) return {Uniqueness::None, -1};
   if (limits.TimeIsUp()) return {};
-  switch (Solve(puzzle, SolveWithin(limits, 2)).count()) {
-    case Count::Unique:
-      return {Uniqueness::Unique, 0};
-    case Count::Multiple:
-      return {Uniqueness::Several, -1};
-    case Count::None:
-      return {Uniqueness::None, -1};
-    case Count::Unknown:
-      break;
-  }
-  return {};
+  const Uniqueness found = UniquenessOf(Solve(puzzle, SolveWithin(limits, 2)).count());
+  return {found, found == Uniqueness::Unique ? 0 : -1};
 }
 
 // A white cell made black with the count a solution of the puzzle so changed has
@@ -204,20 +210,10 @@ AuthorStatus CheckStatus(const Puzzle& puzzle, const AuthorLimits& limits) {
   RunTechniques(puzzle, limits, status);
   if (status.uniqueness == Uniqueness::Undecided && !limits.TimeIsUp()) {
     SolveResult solved = Solve(puzzle, SolveWithin(limits, 2));
-    switch (solved.count()) {
-      case Count::Unique:
-        status.uniqueness = Uniqueness::Unique;  // graded 0: it needs search
-        break;
-      case Count::Multiple:
-        status.uniqueness = Uniqueness::Several;
-        status.differences = DifferingCells(puzzle, solved.solutions[0], solved.solutions[1]);
-        status.solutions = std::move(solved.solutions);
-        break;
-      case Count::None:
-        status.uniqueness = Uniqueness::None;
-        break;
-      case Count::Unknown:
-        break;
+    status.uniqueness = UniquenessOf(solved.count());  // unique: graded 0, it needs search
+    if (status.uniqueness == Uniqueness::Several) {
+      status.differences = DifferingCells(puzzle, solved.solutions[0], solved.solutions[1]);
+      status.solutions = std::move(solved.solutions);
     }
   }
   if (status.uniqueness == Uniqueness::None) {
@@ -236,20 +232,8 @@ Puzzle Suggestion::Apply(Puzzle puzzle) const {
 Suggestion Suggest(const Puzzle& puzzle, const AuthorLimits& limits) {
   SolveResult solved = Solve(puzzle, SolveWithin(limits, 2));
   AuthorStatus status;
-  switch (solved.count()) {
-    case Count::Unique:
-      status.uniqueness = Uniqueness::Unique;
-      break;
-    case Count::Multiple:
-      status.uniqueness = Uniqueness::Several;
-      status.solutions = std::move(solved.solutions);
-      break;
-    case Count::None:
-      status.uniqueness = Uniqueness::None;
-      break;
-    case Count::Unknown:
-      break;
-  }
+  status.uniqueness = UniquenessOf(solved.count());
+  if (status.uniqueness == Uniqueness::Several) status.solutions = std::move(solved.solutions);
   return Suggest(puzzle, status, limits);
 }
 

@@ -88,6 +88,9 @@ inline std::string PuzzleOf(std::initializer_list<const char*> rows) {
   return PuzzleOf(std::vector<std::string>(rows.begin(), rows.end()));
 }
 
+// The 4 × 4 diamond: a 5 in each corner.
+inline const std::string kDiamond = PuzzleOf({"5..5", "....", "....", "5..5"});
+
 // The puzzle value of rows of '.', '0'..'5'.
 inline Puzzle PuzzleFromRows(std::initializer_list<const char*> rows) {
   const std::vector<std::string> lines(rows.begin(), rows.end());

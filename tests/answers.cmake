@@ -1,7 +1,7 @@
 # Answers the player can act on, the palettes, and the board at a device pixel ratio
 # of 2; driven through the window on the offscreen platform.
 add_executable(answers_test answers_test.cpp)
-target_link_libraries(answers_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+target_link_libraries(answers_test PRIVATE window_test_main tmb_solver Qt6::Test)
 gtest_discover_tests(answers_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 

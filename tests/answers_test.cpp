@@ -326,15 +326,3 @@ TEST_F(Answers, ChosenPaletteIsRemembered) {
 
 }  // namespace
 }  // namespace tmb
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The settings of these tests go to a folder of their own.
-  char config[] = "/tmp/tmb-answers-config-XXXXXX";
-  if (mkdtemp(config)) setenv("XDG_CONFIG_HOME", config, 1);
-  tmb::Application app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  std::filesystem::remove_all(config);
-  return result;
-}

@@ -37,7 +37,7 @@ class Cli : public ::testing::Test {
   test::ScratchFolder folder_{"tmb-cli"};
 };
 
-const std::string kDiamond = test::PuzzleOf({"5..5", "....", "....", "5..5"});
+using test::kDiamond;
 
 TEST_F(Cli, CheckVerdictsAndExitCodes) {
   std::string out, err;

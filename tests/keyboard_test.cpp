@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "ScratchFolder.h"
+#include "TestSupport.h"
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
 #include "solver/Generator.h"
@@ -136,7 +137,7 @@ class Keyboard : public ::testing::Test {
   double now = 46000.5;
 };
 
-const std::string kDiamond = "   4   4\r\n5..5\r\n....\r\n....\r\n5..5\r\n";
+using test::kDiamond;
 
 // The key of each triangle: letters for two of them, the number pad for the others.
 void KeyFor(Keyboard* /*unused*/, Mark mark, int& key, Qt::KeyboardModifiers& mods) {
@@ -448,10 +449,3 @@ TEST_F(Keyboard, KeysPage) {
 
 }  // namespace
 }  // namespace tmb
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  tmb::Application app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "ScratchFolder.h"
+#include "TestSupport.h"
 #include "WindowTexts.h"
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
@@ -138,12 +139,7 @@ std::vector<Message> CoreMessagesOfLoading() {
   return texts;
 }
 
-const std::string kDiamond =
-    "   4   4\r\n"
-    "5..5\r\n"
-    "....\r\n"
-    "....\r\n"
-    "5..5\r\n";
+using test::kDiamond;
 
 // The window in one language, with its questions and dialogs answered by the test.
 class LanguageWindow : public ::testing::Test {

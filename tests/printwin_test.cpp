@@ -278,10 +278,3 @@ TEST_F(PaperWindow, ActionsFollowTheSession) {
 
 }  // namespace
 }  // namespace tmb
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  tmb::Application app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -13,12 +13,7 @@ namespace {
 
 using enum Mark;
 
-const std::string kDiamond =
-    "   4   4\r\n"
-    "5..5\r\n"
-    "....\r\n"
-    "....\r\n"
-    "5..5\r\n";
+using test::kDiamond;
 
 // A game three moves in (one taken back and made again, one undone for good),
 // 42 seconds on the clock, helped by a hint.

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "ScratchFolder.h"
+#include "TestSupport.h"
 #include "platform/FileIO.h"
 #include "window/Application.h"
 #include "window/MainWindow.h"
@@ -30,12 +31,7 @@ namespace {
 using enum Mark;
 namespace fs = std::filesystem;
 
-const std::string kDiamond =
-    "   4   4\r\n"
-    "5..5\r\n"
-    "....\r\n"
-    "....\r\n"
-    "5..5\r\n";
+using test::kDiamond;
 
 // Set in the child process the kill test starts: its parent's folder.
 constexpr const char* kChildVariable = "TMB_RECOVERY_CHILD";

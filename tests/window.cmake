@@ -1,7 +1,11 @@
-# The window, driven through its widgets on the offscreen platform. The test program
-# has its own main, which creates the application object the window needs.
+# The window, driven through its widgets on the offscreen platform. window_main.cpp
+# creates the application object the window needs, with settings and recovery copies
+# of the test program's own.
+add_library(window_test_main STATIC window_main.cpp)
+target_link_libraries(window_test_main PUBLIC tmb_window GTest::gtest)
+
 add_executable(window_test window_test.cpp)
-target_link_libraries(window_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+target_link_libraries(window_test PRIVATE window_test_main tmb_solver Qt6::Test)
 target_compile_definitions(window_test PRIVATE TEMBARILOX_BUILD_DIR="${CMAKE_BINARY_DIR}")
 gtest_discover_tests(window_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -16,7 +20,7 @@ gtest_discover_tests(language_test DISCOVERY_TIMEOUT 60
 # Print and Export from the window: files read back with poppler's tools and QtSvg, a
 # PDF printer in place of a real one.
 add_executable(printwin_test printwin_test.cpp)
-target_link_libraries(printwin_test PRIVATE tmb_window Qt6::Svg Qt6::Test GTest::gtest)
+target_link_libraries(printwin_test PRIVATE window_test_main Qt6::Svg Qt6::Test)
 gtest_discover_tests(printwin_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
@@ -28,18 +32,18 @@ gtest_discover_tests(recovery_window_test DISCOVERY_TIMEOUT 60
 
 # Slips of the window: the pointer after a clue, solver results that come too late.
 add_executable(window_slips_test window_slips_test.cpp)
-target_link_libraries(window_slips_test PRIVATE tmb_window Qt6::Test GTest::gtest)
+target_link_libraries(window_slips_test PRIVATE window_test_main Qt6::Test)
 gtest_discover_tests(window_slips_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The author's assistant in the window: the live status, proposals, spare clues.
 add_executable(authorwin_test authorwin_test.cpp)
-target_link_libraries(authorwin_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+target_link_libraries(authorwin_test PRIVATE window_test_main tmb_solver Qt6::Test)
 gtest_discover_tests(authorwin_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The window by keyboard alone, and what assistive technology reads from it.
 add_executable(keyboard_test keyboard_test.cpp)
-target_link_libraries(keyboard_test PRIVATE tmb_window tmb_solver Qt6::Test GTest::gtest)
+target_link_libraries(keyboard_test PRIVATE window_test_main tmb_solver Qt6::Test)
 gtest_discover_tests(keyboard_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -133,12 +133,3 @@ TEST_F(WindowSlips, AHintForAnotherBoardOrAStoppedClockIsNotGiven) {
 
 }  // namespace
 }  // namespace tmb
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The windows' recovery copies stay out of the user's state folder.
-  setenv("XDG_STATE_HOME", (std::filesystem::temp_directory_path() / "tmb-test-state").c_str(), 1);
-  tmb::Application app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

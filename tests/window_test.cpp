@@ -140,12 +140,7 @@ class Window : public ::testing::Test {
   double now = 46000.5;
 };
 
-const std::string kDiamond =
-    "   4   4\r\n"
-    "5..5\r\n"
-    "....\r\n"
-    "....\r\n"
-    "5..5\r\n";
+using test::kDiamond;
 
 TEST_F(Window, StartUpShowsTheSampleIdle) {
   EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
@@ -908,12 +903,3 @@ TEST_F(Window, GeneratedPuzzlePlayedWithHelpStoresNoRecord) {
 
 }  // namespace
 }  // namespace tmb
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The windows' recovery copies stay out of the user's state folder.
-  setenv("XDG_STATE_HOME", (std::filesystem::temp_directory_path() / "tmb-test-state").c_str(), 1);
-  tmb::Application app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
