@@ -43,12 +43,7 @@ int TrianglesBeside(const Puzzle& puzzle, const Solution& solution, int r, int c
 // Undecided otherwise) and the grade of the status.
 void RunTechniques(const Puzzle& puzzle, const AuthorLimits& limits, AuthorStatus& status) {
   Engine engine(puzzle.rows, puzzle.cols);
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      const std::uint8_t cell = puzzle.At(r, c);
-      if (cell != kWhiteCell) engine.SetBlack(r, c, cell > kNoClue ? kNoClue : cell);
-    }
-  }
+  PlaceClues(engine, puzzle);
   engine.QueueAll();
   std::array<int, kTechniqueCount> first;
   first.fill(-1);

@@ -348,6 +348,15 @@ Progress Reasoner::Run(int maxLevel, const Observer& observer) {
   }
 }
 
+void PlaceClues(Engine& engine, const Puzzle& puzzle) {
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      const std::uint8_t cell = puzzle.At(r, c);
+      if (cell != kWhiteCell) engine.SetBlack(r, c, cell > kNoClue ? kNoClue : cell);
+    }
+  }
+}
+
 GradeResult Grade(const Puzzle& puzzle, int maxLevel,
                   std::chrono::steady_clock::time_point deadline) {
   if (puzzle.rows < 1 || puzzle.rows > kMaxSize || puzzle.cols < 1 || puzzle.cols > kMaxSize ||
@@ -355,12 +364,7 @@ GradeResult Grade(const Puzzle& puzzle, int maxLevel,
     throw RangeError();
   }
   Engine engine(puzzle.rows, puzzle.cols);
-  for (int r = 1; r <= puzzle.rows; ++r) {
-    for (int c = 1; c <= puzzle.cols; ++c) {
-      const std::uint8_t cell = puzzle.At(r, c);
-      if (cell != kWhiteCell) engine.SetBlack(r, c, cell > kNoClue ? kNoClue : cell);
-    }
-  }
+  PlaceClues(engine, puzzle);
   engine.QueueAll();
   Reasoner reasoner(engine);
   reasoner.SetDeadline(deadline);

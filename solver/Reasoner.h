@@ -127,6 +127,10 @@ struct GradeResult {
   std::array<std::uint32_t, kTechniqueCount> deductions{};
 };
 
+// The puzzle's black cells, their clues included (a black cell without one as such),
+// on an engine of the puzzle's size.
+void PlaceClues(Engine& engine, const Puzzle& puzzle);
+
 // Solves the puzzle from the empty board with the techniques up to maxLevel alone.
 GradeResult Grade(
     const Puzzle& puzzle, int maxLevel = kTopLevel,
