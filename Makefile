@@ -5,6 +5,8 @@
 #               package, then run the core's and the command-line tool's tests again
 #               under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make test-sanitize SAN_WINDOW=ON   every test, the window's too, under the sanitizers
+#   make test-busy  the whole suite BUSY_RUNS times (5) beside two CPU-bound processes;
+#               OPT=-O1 builds and runs its own tree (build-O1) at that optimisation
 #   make bench  build and run the benchmarks
 #   make package  build the Debian package build/tembarilox_VERSION_ARCH.deb
 #   make fuzz   build the fuzz targets of fuzz/ with clang and libFuzzer (build-fuzz/)
@@ -33,7 +35,7 @@ SAN_WINDOW ?= OFF
 # The folders whose sources clang-tidy reads.
 TIDY_DIRS  := platform board files play solver cli drawing view window print
 
-.PHONY: deps configure build run test lint test-sanitize package package-check bench format clean
+.PHONY: deps configure build run test lint test-sanitize test-busy package package-check bench format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -85,6 +87,20 @@ test-sanitize: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The suite on a busy machine: every test BUSY_RUNS times with two CPU-bound processes
+# beside it (tests/busy.sh), each failing test named per run. With OPT (e.g. -O1) the
+# program is built at that optimisation in a tree of its own.
+BUSY_RUNS  ?= 5
+OPT        ?=
+BUSY_BUILD := $(if $(OPT),build$(OPT),$(BUILD))
+test-busy: deps
+	@if [ -n "$(OPT)" ]; then \
+	  cmake -S . -B $(BUSY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMBARILOX_WERROR=$(WERROR) \
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(OPT) $(DEBUG_INFO) -DNDEBUG"; \
+	else $(MAKE) configure; fi
+	cmake --build $(BUSY_BUILD) -j $(JOBS)
+	CTEST_JOBS=$(JOBS) tests/busy.sh $(BUSY_BUILD) $(BUSY_RUNS)
 
 # libFuzzer comes with clang's runtime (libclang-rt-14-dev on Debian 12). Each target
 # runs FUZZ_SECONDS in fuzz-short, JOBS of them at a time; run fuzz/run.sh with more
