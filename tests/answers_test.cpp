@@ -47,6 +47,13 @@ std::string LargestBoard() {
   return test::PuzzleOf(lines);
 }
 
+// Whether the window holds the keyboard, the one the window's shortcuts go to, once
+// what is on its way to it has arrived (the window system's activations come queued).
+bool HoldsKeyboard(QWidget* window) {
+  QCoreApplication::processEvents();
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 60000);
+}
+
 QRgb ToQRgb(Colour c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)) & 0xFFFFFFu; }
 
 class Answers : public ::testing::Test {
@@ -99,8 +106,12 @@ class Answers : public ::testing::Test {
                       form->boardArea()->ToWidget(p));
   }
 
+  // Ctrl+H goes to the window that holds the keyboard: after a hint that took long
+  // enough for the busy box to show, the box must have handed it back.
   void Hint() {
+    ASSERT_TRUE(HoldsKeyboard(form.get()));
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(form->task().Busy()) << "Ctrl+H started no hint";
     form->task().WaitForResult();
   }
 

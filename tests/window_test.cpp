@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -37,6 +39,13 @@ constexpr std::uint16_t kMaskLoadedGame = 331;
 constexpr std::uint16_t kMaskSolved = 395;
 
 using enum Mark;
+
+// Whether the window holds the keyboard, the one the window's shortcuts go to, once
+// what is on its way to it has arrived (the window system's activations come queued).
+bool HoldsKeyboard(QWidget* window) {
+  QCoreApplication::processEvents();
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 60000);
+}
 
 // Every test runs in a fresh current folder, with the window's questions and
 // dialogs answered by the test.
@@ -414,8 +423,8 @@ TEST_F(Window, AltXPressesTheCloseButton) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QTest::keyClick(form.get(), Qt::Key_X, Qt::AltModifier);
-  QTest::qWait(300);  // the button shows itself pressed for a moment first
-  EXPECT_FALSE(form->isVisible());
+  // The button shows itself pressed for a moment first, then closes the window.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 60000));
 }
 
 TEST_F(Window, SkippedMovesAreListedInOneMessageAfterTheLoad) {
@@ -807,7 +816,13 @@ TEST_F(Window, GenerateAndLongWork) {
   form->GeneratePuzzle(252, 252, asked);
   ASSERT_TRUE(form->task().Busy());
   EXPECT_FALSE(form->solverTools()->button(Command::CheckPuzzle)->isEnabled());
-  QTest::qWait(400);  // the busy box shows; events keep flowing
+  // The busy box shows; events keep flowing.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto* box = form->findChild<QProgressDialog*>();
+        return box && box->isVisible();
+      },
+      60000));
   ClickCell(1, 1);
   EXPECT_TRUE(form->cluePicker()->isVisible());
   form->cluePicker()->hide();
@@ -815,6 +830,28 @@ TEST_F(Window, GenerateAndLongWork) {
   EXPECT_FALSE(form->task().Busy());
   EXPECT_EQ(form->session().PuzzleText(false), before);
   EXPECT_TRUE(form->solverTools()->button(Command::CheckPuzzle)->isEnabled());
+  // The box hands the keyboard back, though its own activation was still on its way
+  // when it hid: the window's keys work again (Ctrl+G asks first about the unsaved
+  // puzzle).
+  ASSERT_TRUE(HoldsKeyboard(form.get()));
+  const qsizetype questionsBefore = questions.size();
+  answer = false;
+  QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(questions.size(), questionsBefore + 1);
+  // The same once the box holds the keyboard.
+  form->GeneratePuzzle(252, 252, asked);
+  QProgressDialog* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        box = form->findChild<QProgressDialog*>();
+        return box && box->isVisible();
+      },
+      60000));
+  ASSERT_TRUE(HoldsKeyboard(box));
+  form->task().Cancel();
+  ASSERT_TRUE(HoldsKeyboard(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(questions.size(), questionsBefore + 2);
 
   // Closing the window while the work runs stops it.
   form->GeneratePuzzle(252, 252, asked);

@@ -1,5 +1,6 @@
 #include "window/BackgroundTask.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -22,7 +23,10 @@ BackgroundTask::BackgroundTask(QWidget* window) : QObject(window), window_(windo
   connect(&tick_, &QTimer::timeout, this, [this] { ShowProgress(); });
 }
 
-BackgroundTask::~BackgroundTask() { Cancel(); }
+BackgroundTask::~BackgroundTask() {
+  progress_ = nullptr;  // the box goes with the window, which has no keyboard to take back
+  Cancel();
+}
 
 bool BackgroundTask::Start(const QString& label, Work work, const QString& title) {
   if (Busy()) return false;
@@ -50,7 +54,7 @@ void BackgroundTask::Done(std::uint64_t run, Finish finish) {
   if (run != run_ || !worker_.joinable()) return;  // cancelled meanwhile
   worker_.join();
   tick_.stop();
-  if (progress_) progress_->hide();
+  HideProgress();
   if (!cancel_ && finish) Guard(finish);
   emit Idle();
 }
@@ -61,7 +65,7 @@ void BackgroundTask::Cancel() {
   worker_.join();
   ++run_;  // the result on its way, if any, is dropped
   tick_.stop();
-  if (progress_) progress_->hide();
+  HideProgress();
   emit Idle();
 }
 
@@ -69,6 +73,22 @@ void BackgroundTask::WaitForResult() {
   while (Busy()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
+  // What the end of the work set going arrives too: the keyboard the busy box hands
+  // back reaches the window through the window system's queue.
+  QCoreApplication::processEvents();
+}
+
+void BackgroundTask::HideProgress() {
+  if (!progress_ || !progress_->isVisible()) return;
+  // The box takes the keyboard from the window when it shows. Where nothing hands it
+  // back (no window manager), the window's keys would stay dead until a click; and the
+  // box's activation may still be on its way when it hides, so the window asks again
+  // while it still holds the keyboard too. A keyboard the user took elsewhere stays
+  // there.
+  const QWidget* active = QApplication::activeWindow();
+  const bool ours = active == progress_ || active == window_;
+  progress_->hide();
+  if (ours && window_->isVisible()) window_->activateWindow();
 }
 
 void BackgroundTask::ShowProgress() {

@@ -36,7 +36,8 @@ class BackgroundTask : public QObject {
   bool Busy() const { return worker_.joinable(); }
   // Asks the work to stop and waits for it; its result is dropped.
   void Cancel();
-  // Waits until the work is done and its result has run (for tests).
+  // Waits until the work is done and its result has run, and the window has the
+  // keyboard back from the busy box (for tests).
   void WaitForResult();
 
  signals:
@@ -46,6 +47,8 @@ class BackgroundTask : public QObject {
  private:
   void Done(std::uint64_t run, Finish finish);
   void ShowProgress();
+  // Hides the busy box; the keyboard it held goes back to the window.
+  void HideProgress();
 
   QWidget* window_;
   std::thread worker_;
