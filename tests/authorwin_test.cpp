@@ -199,8 +199,10 @@ TEST_F(AuthorWindow, AChangeCancelsTheCheckInProgress) {
                                  const LiveCheck::Report& report) {
     if (p == first) {
       started = true;
-      // A slow check: it would answer, late, unless it is cancelled first.
-      for (int i = 0; i < 500 && !cancel; ++i)
+      // A slow check: it answers only once it is cancelled (or, should the cancel
+      // never come, after a minute, so that the test fails instead of hanging).
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+      while (!cancel && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
       LiveAnswer stale;
       stale.puzzle = p;
@@ -220,7 +222,7 @@ TEST_F(AuthorWindow, AChangeCancelsTheCheckInProgress) {
   const int cancelledBefore = panel().liveCheck().Cancelled();
   SetClue(2, 2, 0);
   ASSERT_EQ(Board(), first);
-  while (!started) QTest::qWait(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, 60000));
   SetClue(2, 2, 6);  // back to white, while the first check runs
   Settle();
   EXPECT_EQ(panel().liveCheck().Cancelled(), cancelledBefore + 1);

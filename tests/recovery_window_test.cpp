@@ -1,8 +1,11 @@
 // The window's recovery copy: kept in the state folder while the board holds unsaved
 // work, gone after a Save or a close with nothing unsaved, and taken up again after
 // the window's process was killed, with the same moves and clock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,10 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <string>
 
 #include "ScratchFolder.h"
 #include "TestSupport.h"
@@ -33,8 +35,14 @@ namespace fs = std::filesystem;
 
 using test::kDiamond;
 
-// Set in the child process the kill test starts: its parent's folder.
+// Set in the child process the kill test starts: its parent's folder, and the pipe
+// it tells its parent through that its copy is written.
 constexpr const char* kChildVariable = "TMB_RECOVERY_CHILD";
+constexpr const char* kReadyVariable = "TMB_RECOVERY_READY_FD";
+
+// How long a test waits at most for a copy the keeper writes a second after a change:
+// room for a machine far slower than this one, never waited out when the copy comes.
+constexpr int kCopyWritten = 60000;
 
 // Windows whose recovery copies go to a state folder of the test's own, with their
 // questions answered by the test.
@@ -106,27 +114,39 @@ class RecoveryWindow : public ::testing::Test {
 };
 
 // Not run on its own: the window the kill test starts in a process of its own. It
-// plays until its copy is written, says so, and waits to be killed.
+// plays until its copy is written, says so through the pipe its parent gave it, and
+// waits to be killed (by its parent, or with it).
 TEST_F(RecoveryWindow, DISABLED_ChildPlaysUntilKilled) {
   const char* parentFolder = std::getenv(kChildVariable);
-  if (!parentFolder) GTEST_SKIP();
+  const char* readyPipe = std::getenv(kReadyVariable);
+  if (!parentFolder || !readyPipe) GTEST_SKIP();
   fs::current_path(parentFolder);
   fs::remove_all(folder_.path());  // never removed otherwise: the process is killed
   auto form = MakeWindow();
   StartGame(*form);
   PlayThreeMoves(*form);
   const std::string expected = form->session().PuzzleText(true);
+  // The copy is written a second after the last move; the bound only ends a child
+  // whose copy never comes.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return FileExists(OwnCopy()) && TextOf(ReadWholeFile(OwnCopy())) == expected; },
-      10000));
+      120000));
   WriteFileReplacing("ready.txt", expected);
-  QTest::qWait(60000);  // killed long before
+  const char ready = 'r';
+  ASSERT_EQ(::write(std::atoi(readyPipe), &ready, 1), 1);
+  for (;;) ::pause();
 }
 
 TEST_F(RecoveryWindow, AKilledWindowsGameIsTakenUpWithItsMovesAndClock) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
   const pid_t child = ::fork();
   if (child == 0) {
+    ::close(ready[0]);
+    // A child left behind by a parent that died is killed with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv(kChildVariable, folder_.path().c_str(), 1);
+    setenv(kReadyVariable, std::to_string(ready[1]).c_str(), 1);
     const int out = ::open("child.log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(out, 1);
     ::dup2(out, 2);
@@ -135,15 +155,16 @@ TEST_F(RecoveryWindow, AKilledWindowsGameIsTakenUpWithItsMovesAndClock) {
             "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  ::close(ready[1]);
   ASSERT_GT(child, 0);
   int status = 0;
-  bool ready = false;
-  for (int i = 0; i < 600 && !ready; ++i) {
-    if (::waitpid(child, &status, WNOHANG) == child) break;  // ended before it was ready
-    ready = FileExists("ready.txt");
-    if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (!ready) {
+  // The child says it is ready through the pipe; its end, if it dies first, ends the
+  // wait too. The bound only ends a child that hangs.
+  pollfd said{ready[0], POLLIN, 0};
+  char byte = 0;
+  const bool readySaid = ::poll(&said, 1, 120000) == 1 && ::read(ready[0], &byte, 1) == 1;
+  ::close(ready[0]);
+  if (!readySaid || !FileExists("ready.txt")) {
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
     FAIL() << ReadWholeFile("child.log");
@@ -158,7 +179,7 @@ TEST_F(RecoveryWindow, AKilledWindowsGameIsTakenUpWithItsMovesAndClock) {
   StartGame(*second);
   Pick(*second, 2, 2, 0);
   second->recovery().Flush();
-  ASSERT_TRUE(QTest::qWaitFor([] { return FileExists(OwnCopy()); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return FileExists(OwnCopy()); }, kCopyWritten));
   EXPECT_NE(TextOf(ReadWholeFile(OwnCopy())), played);
   EXPECT_EQ(RecoveryKeeper::Orphans(), QStringList());
   second->OfferRecovery();
@@ -211,7 +232,7 @@ TEST_F(RecoveryWindow, TheCopyFollowsTheUnsavedWork) {
   Pick(*form, 2, 2, 0);
   form->recovery().Flush();
   EXPECT_FALSE(FileExists(OwnCopy()));  // gathered, not written with the move
-  ASSERT_TRUE(QTest::qWaitFor([] { return FileExists(OwnCopy()); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return FileExists(OwnCopy()); }, kCopyWritten));
   form->recovery().Flush();
   EXPECT_EQ(TextOf(ReadWholeFile(OwnCopy())), form->session().PuzzleText(true));
 
@@ -254,10 +275,13 @@ TEST_F(RecoveryWindow, ACopyThatCannotBeWrittenIsReportedOnce) {
   auto form = MakeWindow();
   StartGame(*form);
   Pick(*form, 2, 2, 0);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, kCopyWritten));
+  // Pause tries again at once; whatever the writer still has to say arrives with the
+  // events that follow its work.
   Pick(*form, 2, 3, 1);
   QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton);
-  QTest::qWait(1200);
+  form->recovery().Flush();
+  QCoreApplication::processEvents();
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith(QStringLiteral("復元用のコピーを書けません: ")))
       << messages[0].toStdString();

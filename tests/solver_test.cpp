@@ -645,7 +645,6 @@ TEST(Generator, AProofThatRunsOutOfNodesKeepsTheClue) {
     options.rows = options.cols = 17;
     options.seed = seed;
     options.proofNodes = 10;
-    options.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const solver::GenerateResult made = solver::Generate(options);
     ASSERT_TRUE(made.finished);
     const solver::SolveResult again = solver::Solve(made.puzzle, 2);
