@@ -88,10 +88,11 @@ test-sanitize: deps
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The suite on a busy machine: every test BUSY_RUNS times with two CPU-bound processes
-# beside it (tests/busy.sh), each failing test named per run. With OPT (e.g. -O1) the
+# The suite on a busy machine: every test BUSY_RUNS times with BUSY_LOAD CPU-bound
+# processes beside it (tests/busy.sh), each failing test named per run. With OPT (e.g. -O1) the
 # program is built at that optimisation in a tree of its own.
 BUSY_RUNS  ?= 5
+BUSY_LOAD  ?= 2
 OPT        ?=
 BUSY_BUILD := $(if $(OPT),build$(OPT),$(BUILD))
 test-busy: deps
@@ -100,7 +101,7 @@ test-busy: deps
 	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(OPT) $(DEBUG_INFO) -DNDEBUG"; \
 	else $(MAKE) configure; fi
 	cmake --build $(BUSY_BUILD) -j $(JOBS)
-	CTEST_JOBS=$(JOBS) tests/busy.sh $(BUSY_BUILD) $(BUSY_RUNS)
+	CTEST_JOBS=$(JOBS) BUSY_LOAD=$(BUSY_LOAD) tests/busy.sh $(BUSY_BUILD) $(BUSY_RUNS)
 
 # libFuzzer comes with clang's runtime (libclang-rt-14-dev on Debian 12). Each target
 # runs FUZZ_SECONDS in fuzz-short, JOBS of them at a time; run fuzz/run.sh with more
