@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -161,8 +162,12 @@ TEST_F(RecoveryWindow, AKilledWindowsGameIsTakenUpWithItsMovesAndClock) {
   // The child says it is ready through the pipe; its end, if it dies first, ends the
   // wait too. The bound only ends a child that hangs.
   pollfd said{ready[0], POLLIN, 0};
+  int polled = 0;
+  do {
+    polled = ::poll(&said, 1, 120000);
+  } while (polled < 0 && errno == EINTR);
   char byte = 0;
-  const bool readySaid = ::poll(&said, 1, 120000) == 1 && ::read(ready[0], &byte, 1) == 1;
+  const bool readySaid = polled == 1 && ::read(ready[0], &byte, 1) == 1;
   ::close(ready[0]);
   if (!readySaid || !FileExists("ready.txt")) {
     ::kill(child, SIGKILL);
