@@ -92,14 +92,20 @@ std::vector<Message> TakeUpRecovery(Session& session, const RecoveryCopy& copy) 
   std::vector<Message> notes = session.LoadText(copy.text, true);
   if (!copy.playing) session.ChoosePanel(0);
   session.MarkUnsaved();
-  for (const std::string& name : {copy.file, copy.name}) {
-    if (name.empty()) continue;
-    try {
-      session.SetPuzzleName(name);
-      break;
-    } catch (const AppError&) {
-      // The next name, if any.
+  // The puzzle's name is the one it had, an empty one too: a name kept from the puzzle
+  // on the board before would file a best time under another puzzle.
+  try {
+    if (!copy.file.empty()) {
+      session.SetPuzzleName(copy.file);
+      return notes;
     }
+  } catch (const AppError&) {
+    // The name, then.
+  }
+  try {
+    session.SetPuzzleName(copy.name);
+  } catch (const AppError&) {
+    session.ClearPuzzleName();
   }
   return notes;
 }

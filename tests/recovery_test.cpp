@@ -101,6 +101,28 @@ TEST(RecoveryCopy, AnEditIsTakenUpOnTheEditingPanelUnsaved) {
   EXPECT_EQ(after.session.puzzleName(), "Tembarilox");
 }
 
+// A puzzle whose name is empty (its file's name begins with "_") comes back with an
+// empty name, over a puzzle that had one: its best time must not be filed under the
+// other's name.
+TEST(RecoveryCopy, AnEmptyNameComesBackEmpty) {
+  test::Watched before;
+  before.session.LoadText(kDiamond, true);
+  before.session.SetPuzzleName("/home/me/_draft.txt");
+  before.session.ApplyMove(2, 2, FuchiLT);
+  ASSERT_EQ(before.session.puzzleName(), "");
+  const std::string bytes = FormatRecovery(TakeRecoveryCopy(before.session, ""));
+  EXPECT_NE(bytes.find("\r\nname \r\n"), std::string::npos);
+
+  test::Watched after;
+  after.session.SetPuzzleName("/home/me/TembariloxG7.txt");
+  ASSERT_EQ(after.session.captionName(), "TembariloxG7");
+  TakeUpRecovery(after.session, ParseRecovery(bytes));
+  EXPECT_EQ(after.session.puzzleName(), "");
+  EXPECT_EQ(after.session.captionName(), "");
+  EXPECT_EQ(after.session.captionBestTime(), kNoTime);
+  EXPECT_EQ(after.session.PuzzleText(true), before.session.PuzzleText(true));
+}
+
 // Bytes that are no copy, or whose text does not load, are refused naming the line.
 TEST(RecoveryCopy, BrokenCopiesAreRefusedNamingTheLine) {
   const std::string header = "Tembarilox recovery 1\r\nmode playing\r\n\r\n";

@@ -131,5 +131,16 @@ TEST_F(WindowSlips, AHintForAnotherBoardOrAStoppedClockIsNotGiven) {
   EXPECT_TRUE(form->boardArea()->HasHighlights());
 }
 
+// A note on the status line goes after its time, and a new note starts the time again.
+TEST_F(WindowSlips, AStatusNoteClearsAfterItsLifetime) {
+  StatusLine* status = form->sideNotes()->statusLine();
+  EXPECT_EQ(status->noteLifetime(), StatusLine::kNoteMilliseconds);
+  status->SetNoteLifetime(50);
+  form->PanelChosen(1);
+  QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);  // refused: said there
+  ASSERT_TRUE(status->text().contains(kOnlyWhilePlaying));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().isEmpty(); }, 5000));
+}
+
 }  // namespace
 }  // namespace tmb

@@ -36,7 +36,18 @@ const char* const kCloseQuestion =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "保存してませんが，終了しますか");
 
 QString Caption(const std::string& name, std::int32_t bestTime) {
-  const QString time = MainWindow::tr("%1分%2秒").arg(bestTime / 60, 10).arg(bestTime % 60, 2);
+  QString time;
+  if (bestTime >= kNoTime) {
+    // The records' stand-in for "none yet" is no time anyone made.
+    time = MainWindow::tr("　　記録なし");
+  } else if (bestTime >= 3600) {
+    time = MainWindow::tr("%1時間%2分%3秒")
+               .arg(bestTime / 3600, 6)
+               .arg(bestTime / 60 % 60, 2)
+               .arg(bestTime % 60, 2);
+  } else {
+    time = MainWindow::tr("%1分%2秒").arg(bestTime / 60, 10).arg(bestTime % 60, 2);
+  }
   return MainWindow::tr(kCaptionPrefix) + QString::fromStdString(name) + time;
 }
 
@@ -254,9 +265,10 @@ void MainWindow::StateChanged() {
   FollowMoves();
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
   commands_->clockLabel()->setText(MessageText(ClockMessage(session_.clock().Elapsed())));
-  if (!session_.captionName().empty()) {
-    setWindowTitle(Caption(session_.captionName(), session_.captionBestTime()));
-  }
+  // A puzzle without a name (the sample, a copy of it taken up) has no best time.
+  setWindowTitle(session_.captionName().empty()
+                     ? tr(kWindowTitle)
+                     : Caption(session_.captionName(), session_.captionBestTime()));
   if (session_.clock().Running()) {
     if (!clockTimer_.isActive()) clockTimer_.start();
   } else {
@@ -280,6 +292,10 @@ void MainWindow::ShowWrongCell(std::int16_t row, std::int16_t col, const QString
   boardArea_->FlagCell(CellPosition{row, col});
   showMessage(text);
   boardArea_->FlagCell(std::nullopt);
+}
+
+void MainWindow::ShowNote(const Message& message) {
+  sideNotes_->statusLine()->Note(MessageText(message));
 }
 
 bool MainWindow::Confirm(const Message& question) { return confirm(MessageText(question)); }

@@ -85,6 +85,8 @@ class MainWindow : public QWidget, public Host {
   // The message with the cell flagged red while it is up.
   void ShowWrongCell(std::int16_t row, std::int16_t col, const Message& message) override;
   void ShowWrongCell(std::int16_t row, std::int16_t col, const QString& text);
+  // On the status line.
+  void ShowNote(const Message& message) override;
   bool Confirm(const Message& question) override;
   double Now() override;
   std::string ShortDate() override;

@@ -1056,6 +1056,14 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>%1m %2s</translation>
     </message>
     <message>
+        <source>%1時間%2分%3秒</source>
+        <translation>%1h %2m %3s</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;記録なし</source>
+        <translation>  no best time</translation>
+    </message>
+    <message>
         <source>%1手</source>
         <translation>%1 moves</translation>
     </message>
