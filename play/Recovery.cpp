@@ -90,6 +90,8 @@ std::vector<Message> TakeUpRecovery(Session& session, const RecoveryCopy& copy) 
   // A loaded game lands on the playing panel; the editing panel is chosen after it.
   if (copy.playing) session.ChoosePanel(1);
   std::vector<Message> notes = session.LoadText(copy.text, true);
+  // A game comes back as a paused one: Save keeps it, Continue goes on with its clock.
+  if (copy.playing) session.Pause();
   if (!copy.playing) session.ChoosePanel(0);
   session.MarkUnsaved();
   // The puzzle's name is the one it had, an empty one too: a name kept from the puzzle

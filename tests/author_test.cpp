@@ -132,6 +132,21 @@ TEST(Suggest, FollowingTheSuggestionsAloneEndsAtAUniquePuzzle) {
           << static_cast<int>(s.kind) << ' ' << s.reason;
       EXPECT_EQ(p.At(s.row, s.col),
                 s.kind == solver::Suggestion::Kind::Clue ? kNoClue : kWhiteCell);
+      if (s.kind == solver::Suggestion::Kind::Clue) {
+        // The number is the one solution's count beside the cell, other the other's:
+        // the clue keeps the first solution found and rules the second out.
+        const solver::AuthorStatus status = solver::CheckStatus(p, {});
+        ASSERT_EQ(status.uniqueness, Uniqueness::Several);
+        const solver::Suggestion same = solver::Suggest(p, status, {});
+        ASSERT_EQ(same.kind, s.kind);
+        EXPECT_NE(same.clue, same.other) << same.reason;
+        const Puzzle changed = same.Apply(p);
+        EXPECT_TRUE(solver::IsSolution(changed, status.solutions[0])) << same.reason;
+        EXPECT_FALSE(solver::IsSolution(changed, status.solutions[1])) << same.reason;
+        const std::string counts =
+            std::to_string(same.clue) + " and " + std::to_string(same.other) + " triangles";
+        EXPECT_NE(same.reason.find(counts), std::string::npos) << same.reason;
+      }
       EXPECT_FALSE(s.reason.empty());
       p = s.Apply(p);
       ASSERT_NE(CountOf(p), solver::Count::None) << "after step " << steps;

@@ -61,17 +61,19 @@ TEST(RecoveryCopy, AGameIsTakenUpWithItsMovesClockAndHelpedMark) {
   EXPECT_EQ(game.PuzzleText(true), before.session.PuzzleText(true));
   EXPECT_EQ(game.board().At(3, 2).mark, FuchiLB);
   EXPECT_EQ(game.board().At(3, 1).mark, Empty);
-  EXPECT_EQ(game.phase(), Phase::GameLoaded);  // stopped: Continue goes on
+  EXPECT_EQ(game.phase(), Phase::Paused);  // stopped: Continue goes on
+  EXPECT_TRUE(game.Allowed(Command::SaveGame));
+  EXPECT_TRUE(game.Allowed(Command::Continue));
   EXPECT_FALSE(game.clock().Running());
   EXPECT_EQ(game.clock().Elapsed(), 42);
   EXPECT_TRUE(game.helped());
   EXPECT_TRUE(game.modified());  // in no file yet: closing asks
-  EXPECT_TRUE(game.canUndo());
   EXPECT_EQ(game.captionName(), "Tembarilox101");
   game.Continue();
   after.host.Advance(5);
   game.Tick();
   EXPECT_EQ(game.clock().Elapsed(), 47);
+  EXPECT_TRUE(game.canUndo());
   game.Undo();
   EXPECT_EQ(game.board().At(3, 2).mark, Empty);
 }

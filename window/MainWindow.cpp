@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -21,6 +23,7 @@
 #include "window/CoreTexts.h"
 #include "window/Dialogs.h"
 #include "window/Guard.h"
+#include "window/StatusLine.h"
 #include "window/Style.h"
 
 namespace tmb {
@@ -79,6 +82,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   trianglePicker_ = new TrianglePicker(boardArea_);
   actions_ = new CommandActions(this);
   commands_ = new CommandColumn(this, *actions_);
+  // At a large display scale a low screen holds less than the column: it scrolls then,
+  // so every control can still be reached.
+  commandScroller_ = new QScrollArea(this);
+  commandScroller_->setObjectName(QStringLiteral("CommandScroller"));
+  commandScroller_->setFrameShape(QFrame::NoFrame);
+  commandScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  commandScroller_->setWidgetResizable(true);
+  commandScroller_->setWidget(commands_);
+  SetBackground(commandScroller_, kButtonFace);
   solverTools_ = new SolverTools(commands_, *actions_);
   // Below the playing panel, above the space that keeps the close button at the
   // bottom: no specified control moves.
@@ -186,9 +198,15 @@ void MainWindow::WireCommands() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int column = CommandColumn::kWidth;
+  PlaceColumns();
+}
+
+void MainWindow::PlaceColumns() {
+  const bool scrolls = commands_->minimumSizeHint().height() > height();
+  const int column = CommandColumn::kWidth +
+                     (scrolls ? commandScroller_->verticalScrollBar()->sizeHint().width() : 0);
   boardArea_->setGeometry(0, 0, std::max(0, width() - column), height());
-  commands_->setGeometry(std::max(0, width() - column), 0, column, height());
+  commandScroller_->setGeometry(std::max(0, width() - column), 0, column, height());
 }
 
 void MainWindow::ShowRules(bool on) {
@@ -197,6 +215,11 @@ void MainWindow::ShowRules(bool on) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == commands_ && event->type() == QEvent::LayoutRequest) {
+    // A panel shown or hidden: the column may need its scroll bar now, or no longer.
+    QMetaObject::invokeMethod(
+        this, [this] { PlaceColumns(); }, Qt::QueuedConnection);
+  }
   if (watched == commands_->rulesButton()) {
     // Shown while any mouse button is held on the rules button, a double click too.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
@@ -244,7 +267,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   clockTimer_.stop();
   task_->Cancel();
-  recovery_->Closing();
+  // Work the user was asked about and let go is not offered again at the next start.
+  if (session_.modified()) {
+    recovery_->Discard();
+  } else {
+    recovery_->Closing();
+  }
   event->accept();
 }
 
@@ -260,7 +288,7 @@ void MainWindow::DrawGrid() { boardArea_->DrawGrid(); }
 void MainWindow::FitBoard() { boardArea_->FitBoard(); }
 
 void MainWindow::StateChanged() {
-  actions_->Refresh(session_);
+  actions_->Refresh(session_, [this](Command command) { return RefusalText(command); });
   authorPanel_->Follow();
   FollowMoves();
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
@@ -277,6 +305,7 @@ void MainWindow::StateChanged() {
   // A triangle pick only ever lands while the game is being played.
   if (!session_.Allowed(Command::PlaceMark)) trianglePicker_->hide();
   if (keyboard_) keyboard_->BoardChanged();
+  DescribeBoardKeys(*this, session_.mode() == kEditing);
   recovery_->Changed();
 }
 

@@ -47,7 +47,8 @@ SideNotes::SideNotes(QWidget* parent) : QWidget(parent) {
   palettes_ = new QComboBox(this);
   palettes_->setObjectName(QStringLiteral("PaletteChooser"));
   palettes_->setFont(Face(kProportionalFace, 12, false));
-  palettes_->setFocusPolicy(Qt::ClickFocus);
+  palettes_->setFocusPolicy(Qt::StrongFocus);
+  palettes_->setAccessibleName(tr("盤の色"));
   for (const char* name : kPaletteNames) palettes_->addItem(tr(name));
   palettes_->setToolTip(
       tr("盤の色を選びます．色覚に配慮した色と高コントラストでは，そろった数字に下線も"

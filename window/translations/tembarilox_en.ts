@@ -472,6 +472,10 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧</source>
         <translation>Enter: cursor, arrows: move, Q E Z C: triangles, Space: dot, F1: all keys</translation>
     </message>
+    <message>
+        <source>Enterでカーソル，矢印で移動，0〜4で数字，Bで数字なしの黒マス，Wで白マス，F1でキー一覧</source>
+        <translation>Enter: cursor, arrows: move, 0–4: clue, B: black without number, W: white, F1: all keys</translation>
+    </message>
 </context>
 <context>
     <name>tmb::BackgroundTask</name>
@@ -1056,6 +1060,10 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>%1m %2s</translation>
     </message>
     <message>
+        <source>時計が動いている間は使えません．中断すると使えます．</source>
+        <translation>Not while the clock runs: pause first.</translation>
+    </message>
+    <message>
         <source>%1時間%2分%3秒</source>
         <translation>%1h %2m %3s</translation>
     </message>
@@ -1395,6 +1403,10 @@ Take the editing up again?</translation>
 </context>
 <context>
     <name>tmb::SideNotes</name>
+    <message>
+        <source>盤の色</source>
+        <translation>Board colours</translation>
+    </message>
     <message>
         <source>標準の色</source>
         <translation>Standard colours</translation>
