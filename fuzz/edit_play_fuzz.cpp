@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "ScratchDir.h"
 #include "play/Session.h"
 
 namespace {
@@ -31,6 +32,9 @@ void ExpectSavedGameReadsBack(const Session& session) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A solved board stores its best time and answer: in a folder of the run's own.
+  static const bool entered = (fuzz::EnterScratchDir("tembarilox-edit-play-fuzz"), true);
+  (void)entered;
   if (size < 2) return 0;
   // Small boards, so that cells repeat and edits land on marked cells often.
   const auto side = [](std::uint8_t b) { return static_cast<std::int16_t>(1 + b % 6); };

@@ -62,7 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Taken two = TakeUp(second, again);
   fuzz::Expect(two.board == one.board, "a copy written back gives the same board", written);
   fuzz::Expect(two.text == one.text, "a copy written back gives the same game", written);
-  fuzz::Expect(two.name == one.name, "a copy written back keeps the puzzle's name", written);
+  // A name that breaks a line can't stand on the copy's name line: it is left out, and
+  // the puzzle comes back without one.
+  const bool lineBreak = one.name.find_first_of("\r\n") != std::string::npos;
+  fuzz::Expect(two.name == (lineBreak ? std::string() : one.name),
+               "a copy written back keeps the puzzle's name", written);
   fuzz::Expect(two.playing == one.playing, "a copy written back keeps its panel", written);
   fuzz::Expect(
       second.clock().Elapsed() == first.clock().Elapsed() && second.helped() == first.helped(),

@@ -108,8 +108,10 @@ void CheckSuggestion(const Puzzle& puzzle, const AuthorStatus& status) {
     fuzz::Expect(puzzle.IsWhite(s.row, s.col), "a new black cell was white", where);
     fuzz::Expect(s.clue <= 4, "a new black cell gets a number", where);
   }
-  const SolveResult after =
-      Solve(changed, SolveOptions{1, 0, std::chrono::steady_clock::now() + kTime});
+  SolveOptions one;
+  one.limit = 1;
+  one.deadline = std::chrono::steady_clock::now() + kTime;
+  const SolveResult after = Solve(changed, one);
   if (after.complete) {
     fuzz::Expect(!after.solutions.empty(), "a suggestion leaves a solution", where);
   }

@@ -32,7 +32,8 @@ std::string FormatRecovery(const RecoveryCopy& copy) {
   out.reserve(copy.text.size() + copy.name.size() + copy.file.size() + 64);
   out.append(kFirstLine).append(kEnd);
   out.append(copy.playing ? "mode playing" : "mode editing").append(kEnd);
-  if (OneLine(copy.name)) out.append("name ").append(copy.name).append(kEnd);
+  // A name that would break the line is written empty, as it reads back.
+  out.append("name ").append(OneLine(copy.name) ? copy.name : std::string()).append(kEnd);
   if (!copy.file.empty() && OneLine(copy.file)) out.append("file ").append(copy.file).append(kEnd);
   out.append(kEnd);
   out.append(copy.text);

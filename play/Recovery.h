@@ -34,7 +34,7 @@ struct RecoveryCopy {
 RecoveryCopy TakeRecoveryCopy(const Session& session, const std::string& file);
 
 // The copy's bytes. A name or file holding a line break is left out (it could not be
-// read back); the name then comes from the file or is empty.
+// read back): the name is written empty, and then comes from the file or stays empty.
 std::string FormatRecovery(const RecoveryCopy& copy);
 
 // Reads a copy back. Raises LoadError, naming the line, for bytes that are not a

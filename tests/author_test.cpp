@@ -320,5 +320,26 @@ TEST_F(AuthorCli, SuggestMinimizeAndSymmetry) {
   }
 }
 
+// --keep-difficulty keeps the grade on a puzzle whose plain minimizing changes it (an
+// easy one made by generate --size 12x12 --difficulty easy --seed 5).
+TEST_F(AuthorCli, MinimizeKeepsTheGradeWhenAsked) {
+  const std::string easy = Put(
+      "e.txt", ParsePuzzleText(
+                   test::PuzzleOf({"...1........", "2.....2..205", "....5.......", ".......3...5",
+                                   "............", ".5..........", "5....3....5.", "5..1.....05.",
+                                   "....1..1555.", "........51..", ".5..........", ".5...3....5."}),
+                   false)
+                   .puzzle);
+  const auto gradeOf = [&](const std::string& path) {
+    return solver::Grade(ParsePuzzleText(ReadWholeFile(path), false).puzzle).level;
+  };
+  ASSERT_EQ(gradeOf(easy), 1);
+  const std::string kept = folder_ / "kept.txt", fewer = folder_ / "fewer.txt";
+  ASSERT_EQ(Tool("minimize " + easy + " --keep-difficulty --out " + kept), 0) << err;
+  ASSERT_EQ(Tool("minimize " + easy + " --out " + fewer), 0) << err;
+  EXPECT_EQ(gradeOf(kept), 1);
+  EXPECT_NE(gradeOf(fewer), 1);  // the fixture shows the difference
+}
+
 }  // namespace
 }  // namespace tmb

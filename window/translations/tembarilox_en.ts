@@ -1272,12 +1272,19 @@ Take the editing up again?</translation>
     <message>
         <source>あとで</source>
         <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::MainWindow</name>
+    <message>
         <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
         <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
     </message>
     <message>
         <source>消せる数字を消しています…</source>
         <translation>Removing spare clues…</translation>
+    </message>
+    <message>
         <source>戻す手がありません．</source>
         <translation>There is no move to undo.</translation>
     </message>
