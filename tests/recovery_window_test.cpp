@@ -331,16 +331,25 @@ TEST_F(RecoveryWindow, EachAnswerToTheOffer) {
 }
 
 // A window started long after another leaves the other's copy alone: a live window's
-// lock is never too old, whatever the time since it was taken.
+// lock is never too old, whatever the time since it was taken. (The system's own file
+// lock keeps it whole where there is one; the lock file alone must too.)
 TEST_F(RecoveryWindow, ALiveWindowsCopyIsNoOrphanHoweverOldItsLock) {
   const fs::path state = RecoveryKeeper::Folder().toStdString();
   fs::create_directories(state);
   const fs::path copy = state / "game-2000000009.txt";
   WriteFileReplacing(copy, "Tembarilox recovery 1\r\nmode playing\r\n\r\n" + kDiamond);
-  // The other window is this process, alive; its lock was taken an hour ago.
-  QLockFile live(RecoveryKeeper::LockPathOf(QString::fromStdString(copy.string())));
-  ASSERT_TRUE(live.tryLock(0));
-  const fs::path lockFile = RecoveryKeeper::LockPathOf(QString::fromStdString(copy)).toStdString();
+  // The lock file a live window writes, naming this process, which lives; taken an
+  // hour ago.
+  const QString sample = QString::fromStdString((state / "sample.lock").string());
+  std::string owner;
+  {
+    QLockFile lock(sample);
+    ASSERT_TRUE(lock.tryLock(0));
+    owner = ReadWholeFile(sample.toStdString());
+  }
+  const fs::path lockFile =
+      RecoveryKeeper::LockPathOf(QString::fromStdString(copy.string())).toStdString();
+  WriteFileReplacing(lockFile, owner);
   fs::last_write_time(lockFile, fs::file_time_type::clock::now() - std::chrono::hours(1));
 
   EXPECT_EQ(RecoveryKeeper::Orphans(), QStringList());
@@ -348,8 +357,6 @@ TEST_F(RecoveryWindow, ALiveWindowsCopyIsNoOrphanHoweverOldItsLock) {
   EXPECT_TRUE(offers.isEmpty());
   EXPECT_TRUE(fs::exists(copy));
   EXPECT_TRUE(fs::exists(lockFile));
-  live.unlock();
-  EXPECT_EQ(RecoveryKeeper::Orphans().size(), 1);
 }
 
 }  // namespace
