@@ -87,6 +87,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   commandScroller_ = new QScrollArea(this);
   commandScroller_->setObjectName(QStringLiteral("CommandScroller"));
   commandScroller_->setFrameShape(QFrame::NoFrame);
+  // The frame passes the focus on to its controls; it takes none itself.
+  commandScroller_->setFocusPolicy(Qt::NoFocus);
   commandScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   commandScroller_->setWidgetResizable(true);
   commandScroller_->setWidget(commands_);

@@ -62,6 +62,9 @@ SideNotes::SideNotes(QWidget* parent) : QWidget(parent) {
     emit PaletteChosen(chosen);
   });
   column->addWidget(palettes_);
+  // The chooser itself always has its room: where the window is too low, the command
+  // column scrolls to it rather than cutting it off.
+  setMinimumHeight(palettes_->sizeHint().height() + column->contentsMargins().top() + 2);
 
   status_ = new StatusLine(this);
   status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);

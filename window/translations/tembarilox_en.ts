@@ -262,12 +262,12 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>Not decided within %1 seconds. Check looks longer.</translation>
     </message>
     <message>
-        <source>提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
-        <translation>Proposal (orange frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
+        <source>提案（紫の点線の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
+        <translation>Proposal (dashed violet frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
     </message>
     <message>
-        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
-        <translation>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
+        <source>提案（紫の点線の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
+        <translation>Proposal (dashed violet frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
     </message>
     <message>
         <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
