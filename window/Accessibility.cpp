@@ -94,23 +94,24 @@ class FocusRing : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != parentWidget()) return false;
-    if (event->type() == QEvent::MouseButtonPress && target_) {
-      // The mouse took over: the ring showed where the keys were.
-      target_ = nullptr;
-      hide();
-    } else if (event->type() == QEvent::FocusIn) {
+    bool keep = true;
+    if (event->type() == QEvent::FocusIn) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                           reason == Qt::PopupFocusReason;
-      if (byKeys && widget != board_) {
+      keep = byKeys && widget != board_;
+      if (keep) {
         target_ = widget;
         Follow();
-      } else {
-        target_ = nullptr;
-        hide();
       }
-    } else if (target_ && (watched == target_.data()) &&
-               (event->type() == QEvent::Hide || event->type() == QEvent::FocusOut)) {
+    } else if (target_) {
+      // The mouse took over (the ring showed where the keys were), or the control the
+      // ring is round went away.
+      keep = event->type() != QEvent::MouseButtonPress &&
+             !(watched == target_.data() &&
+               (event->type() == QEvent::Hide || event->type() == QEvent::FocusOut));
+    }
+    if (!keep) {
       target_ = nullptr;
       hide();
     }
