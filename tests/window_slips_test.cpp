@@ -300,5 +300,23 @@ TEST_F(WindowSlips, TheExportFileFieldHasAName) {
   EXPECT_EQ(dialog.pathEdit()->accessibleName(), QStringLiteral("ファイル"));
 }
 
+// The clue picker's three items without a caption say what they do and are passed by
+// the focus; the captioned ones keep their names.
+TEST_F(WindowSlips, TheCluePickersEmptyItemsSayWhatTheyDo) {
+  CluePicker* picker = form->cluePicker();
+  ASSERT_EQ(picker->Count(), 10);
+  for (int i = 0; i < picker->Count(); ++i) {
+    SCOPED_TRACE(i);
+    QRadioButton* item = picker->Item(i);
+    EXPECT_FALSE(item->accessibleName().isEmpty());
+    if (item->text().isEmpty()) {
+      EXPECT_EQ(item->toolTip(), QStringLiteral("マスを変えずに閉じます"));
+      EXPECT_EQ(item->focusPolicy(), Qt::NoFocus);
+    } else {
+      EXPECT_NE(item->focusPolicy(), Qt::NoFocus);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tmb
