@@ -71,9 +71,14 @@ void Board::SetClue(std::int16_t row, std::int16_t col, std::uint8_t v) {
     cell.settled = v > 4 || cell.remaining == 0 ? 1 : 0;
     cell.mark = Wall;
   } else {
+    // A white cell as the puzzle's load makes it: a black cell's settled flag (a met
+    // clue) would draw it as inside a closed chain.
     cell.kind = kWhite;
     cell.clue = kNoClue;
     cell.mark = Empty;
+    cell.settled = 0;
+    cell.regionId = 0;
+    cell.nextRow = cell.nextCol = cell.prevRow = cell.prevCol = 0;
   }
   countOut(cell, 1);
   DrawCell(row, col);

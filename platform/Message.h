@@ -62,6 +62,7 @@ enum class MessageId {
   SolvedHelped,     //
   RestartQuestion,  //
   Clock,            // minutes, seconds (each padded as shown: "%4d", "%2d")
+  MovesDropped,     // count: moves an edit of the puzzle took out of the game
   // Drawing and printing.
   CannotMakeImage,  //
   CannotMakePdf,    //

@@ -74,6 +74,8 @@ const CatalogueEntry kEntries[] = {
     {RestartQuestion, "途中ですが，最初からやり直しますか ? ",
      "A game is under way. Start again from the beginning? "},
     {Clock, "%1分%2秒", "%1m %2s"},
+    {MovesDropped, "編集した問題に置けなくなった手を棋譜から外しました (%1手)",
+     "Moves the edited puzzle no longer allows were taken out of the game: %1"},
     {CannotMakeImage, "画像を作れません", "Cannot make the image"},
     {CannotMakePdf, "PDF を作れません", "Cannot make the PDF"},
     {CannotMakeSvg, "SVG を作れません", "Cannot make the SVG"},

@@ -30,6 +30,8 @@ class Host : public BoardObserver {
   virtual void ShowWrongCell(std::int16_t /*row*/, std::int16_t /*col*/, const Message& message) {
     ShowMessage(message);
   }
+  // A short note that needs no answer (the window's status line).
+  virtual void ShowNote(const Message& /*message*/) {}
   // A warning with Yes and Cancel; true for Yes.
   virtual bool Confirm(const Message& /*question*/) { return true; }
 

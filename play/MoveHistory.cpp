@@ -25,6 +25,23 @@ bool MoveHistory::Apply(Board& board, std::int16_t row, std::int16_t col, Mark n
   return true;
 }
 
+std::size_t MoveHistory::Replay(Board& board) {
+  const std::vector<MoveRecord> moves = std::move(entries_);
+  entries_.clear();
+  board.LoadPuzzle(board.ToPuzzle());
+  std::size_t dropped = 0;
+  for (const MoveRecord& e : moves) {
+    const Mark oldMark =
+        board.IsWhiteInterior(e.row, e.col) ? board.At(e.row, e.col).mark : Mark::Empty;
+    if (ChangeMark(board, e.row, e.col, e.newMark)) {
+      entries_.push_back(MoveRecord{e.row, e.col, oldMark, e.newMark});
+    } else {
+      ++dropped;
+    }
+  }
+  return dropped;
+}
+
 bool MoveHistory::Undo(Board& board) {
   if (entries_.empty()) return false;
   const MoveRecord e = entries_.back();

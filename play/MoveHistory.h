@@ -26,6 +26,12 @@ class MoveHistory {
   // Makes the latest undone move again. Returns true when the board changed; a move
   // the rules no longer allow there is dropped from the redo list.
   bool Redo(Board& board);
+  // Plays every move again, in order, on the board's bare puzzle, as opening the game's
+  // saved text does: the board is then exactly what that text reads back as. A move
+  // the puzzle no longer allows (its cell made black, a clue it would overfill) leaves
+  // the history, and so does one that changes nothing since an earlier move left.
+  // The moves that could be redone stay. Returns how many moves left.
+  std::size_t Replay(Board& board);
   void Clear() {
     entries_.clear();
     redo_.clear();

@@ -211,6 +211,15 @@ std::string Records::RecordLine(std::int32_t seconds, const std::string& date) c
   return line;
 }
 
+void Records::SelectNone() {
+  name_.clear();
+  selected_ = false;
+  usable_ = false;
+  bestTime_ = kNoTime;
+  problem_.reset();
+  nameProblem_.reset();
+}
+
 bool Records::Store(std::int32_t seconds, const std::string& date, const std::string& answerText) {
   if (!selected_ || nameProblem_) return false;
   // The file is read again as it stands now, so that the time lands on this puzzle's

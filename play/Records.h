@@ -48,6 +48,9 @@ class Records {
   // No puzzle is selected any more: no time is stored until one is, and Problem() says
   // why.
   void Deselect(Message why);
+  // The puzzle has no name, as before any was given: nothing is selected, nothing is
+  // wrong.
+  void SelectNone();
 
   // Stores seconds as the selected puzzle's best time when it beats the one in the
   // records file: the answer file (the name followed by "_Kotae.txt") gets answerText,

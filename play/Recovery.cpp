@@ -32,7 +32,8 @@ std::string FormatRecovery(const RecoveryCopy& copy) {
   out.reserve(copy.text.size() + copy.name.size() + copy.file.size() + 64);
   out.append(kFirstLine).append(kEnd);
   out.append(copy.playing ? "mode playing" : "mode editing").append(kEnd);
-  if (OneLine(copy.name)) out.append("name ").append(copy.name).append(kEnd);
+  // A name that would break the line is written empty, as it reads back.
+  out.append("name ").append(OneLine(copy.name) ? copy.name : std::string()).append(kEnd);
   if (!copy.file.empty() && OneLine(copy.file)) out.append("file ").append(copy.file).append(kEnd);
   out.append(kEnd);
   out.append(copy.text);
@@ -90,16 +91,24 @@ std::vector<Message> TakeUpRecovery(Session& session, const RecoveryCopy& copy) 
   // A loaded game lands on the playing panel; the editing panel is chosen after it.
   if (copy.playing) session.ChoosePanel(1);
   std::vector<Message> notes = session.LoadText(copy.text, true);
+  // A game comes back as a paused one: Save keeps it, Continue goes on with its clock.
+  if (copy.playing) session.Pause();
   if (!copy.playing) session.ChoosePanel(0);
   session.MarkUnsaved();
-  for (const std::string& name : {copy.file, copy.name}) {
-    if (name.empty()) continue;
-    try {
-      session.SetPuzzleName(name);
-      break;
-    } catch (const AppError&) {
-      // The next name, if any.
+  // The puzzle's name is the one it had, an empty one too: a name kept from the puzzle
+  // on the board before would file a best time under another puzzle.
+  try {
+    if (!copy.file.empty()) {
+      session.SetPuzzleName(copy.file);
+      return notes;
     }
+  } catch (const AppError&) {
+    // The name, then.
+  }
+  try {
+    session.SetPuzzleName(copy.name);
+  } catch (const AppError&) {
+    session.ClearPuzzleName();
   }
   return notes;
 }

@@ -34,7 +34,7 @@ struct RecoveryCopy {
 RecoveryCopy TakeRecoveryCopy(const Session& session, const std::string& file);
 
 // The copy's bytes. A name or file holding a line break is left out (it could not be
-// read back); the name then comes from the file or is empty.
+// read back): the name is written empty, and then comes from the file or stays empty.
 std::string FormatRecovery(const RecoveryCopy& copy);
 
 // Reads a copy back. Raises LoadError, naming the line, for bytes that are not a
@@ -52,10 +52,10 @@ struct RecoverySummary {
 RecoverySummary Summarize(const RecoveryCopy& copy);
 
 // Puts the copy on the session's board as Open puts a saved game there: the moves
-// replayed through the rules, the clock stopped at the copy's seconds (Continue goes
-// on from there), the helped mark as it was. The board then counts as unsaved, and
-// the puzzle is named after the file, or the name when there is none. The caller
-// shows the copy's panel first. Returns the notes about moves that were skipped.
+// replayed through the rules, the clock stopped at the copy's seconds, the helped mark
+// as it was. A game is then paused: Save keeps it, Continue goes on from its time. The board then
+// counts as unsaved, and the puzzle is named after the file, or the name when there is none. The
+// caller shows the copy's panel first. Returns the notes about moves that were skipped.
 std::vector<Message> TakeUpRecovery(Session& session, const RecoveryCopy& copy);
 
 }  // namespace tmb

@@ -179,11 +179,30 @@ void Session::RedrawBoard() { host_->RedrawBoard(); }
 void Session::SetClue(std::int16_t row, std::int16_t col, std::uint8_t v) {
   board_.SetClue(row, col, v);
   modified_ = true;
+  if (!history_.IsEmpty()) ReplayAfterEdit();
   Changed();
+}
+
+void Session::ReplayAfterEdit() {
+  // A saved game is the puzzle and the moves, read back by playing the moves on the
+  // puzzle: the board must be that replay, or the file written from it would open as
+  // another board. A mark the edit took off, or one a changed clue now refuses, is
+  // therefore no longer a move of the game.
+  const std::size_t dropped = history_.Replay(board_);
+  // Nothing is left to undo once every move went.
+  if (history_.IsEmpty()) Apply(Event::Undo);
+  RedrawBoard();
+  if (dropped > 0) host_->ShowNote(Message(MessageId::MovesDropped, {std::uint64_t{dropped}}));
 }
 
 void Session::NewBoard(std::int16_t rows, std::int16_t cols) {
   board_.LoadPuzzle(Puzzle(rows, cols));
+  // The moves were made on the old board; on the empty one they would be marks the
+  // user never sees placed.
+  const std::size_t dropped = history_.Count();
+  history_.Clear();
+  Apply(Event::Undo);
+  if (dropped > 0) host_->ShowNote(Message(MessageId::MovesDropped, {std::uint64_t{dropped}}));
   host_->FitBoard();
   RedrawBoard();
   Changed();
@@ -227,6 +246,13 @@ void Session::SetPuzzleName(const std::string& path) {
     reportedProblem_ = problem;
     host_->ShowMessage(*records_.ProblemMessage());
   }
+}
+
+void Session::ClearPuzzleName() {
+  records_.SelectNone();
+  captionName_.clear();
+  captionBestTime_ = kNoTime;
+  Changed();
 }
 
 // ---------------------------------------------------------------------------

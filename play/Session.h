@@ -100,8 +100,11 @@ class Session {
 
   // --- Editing.
   // Makes (row, col) black with clue v (0..4), black without number (5) or white (6).
+  // A game on the board is played again on the edited puzzle: the moves it no longer
+  // allows leave the history, with a note.
   void SetClue(std::int16_t row, std::int16_t col, std::uint8_t v);
-  // An empty board of the given size (no clues), drawn whole; the history stays.
+  // An empty board of the given size (no clues), drawn whole. The moves of the game on
+  // the old board go with it, with a note; the clock keeps its time.
   void NewBoard(std::int16_t rows, std::int16_t cols);
   // A whole puzzle put on the board to be edited and saved (one the generator made):
   // no marks, no history, unsaved.
@@ -117,6 +120,9 @@ class Session {
   // recordsProblem(). Raises the range-check error for a path whose name can't be
   // taken apart; the records are then off until the next name.
   void SetPuzzleName(const std::string& path);
+  // The puzzle has no name, as the sample has at start-up: no records, no name in the
+  // caption.
+  void ClearPuzzleName();
   // What keeps the current puzzle's best time from being read or stored, naming the
   // records file and the line; empty when nothing does.
   std::string recordsProblem() const { return records_.Problem(); }
@@ -137,6 +143,8 @@ class Session {
 
  private:
   void ResetPlay();
+  // After an edit: the game's moves played again on the puzzle as it now stands.
+  void ReplayAfterEdit();
   void SolvedOutcome();
   void Changed() { host_->StateChanged(); }
   void Apply(Event event) { situation_ = Next(situation_, event, !history_.IsEmpty()); }

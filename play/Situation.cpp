@@ -69,6 +69,11 @@ Situation Next(const Situation& now, Event event, bool movesLeft) {
   Situation next = now;
   next.phase = step.phase.value_or(now.phase);
   next.mode = step.mode.value_or(now.mode);
+  // A puzzle put on the board without moves ends the paused game: Continue would run
+  // the clock of a game that is no longer there. Start begins the new one.
+  if ((event == Event::LoadPuzzle || event == Event::NewPuzzle) && now.phase == Phase::Paused) {
+    next.phase = Phase::PlayPanel;
+  }
   switch (step.undo) {
     case UndoOffer::Keep:
       break;
@@ -113,9 +118,10 @@ Refusal WhyNot(const Situation& now, const Circumstances& around, Command comman
     case SetClue:
       return now.mode == kEditing ? Refusal::None : Refusal::NotEditing;
     default:
-      return kPanelCommands.at(static_cast<std::size_t>(now.phase)) & Bit(command)
-                 ? Refusal::None
-                 : Refusal::NotInThisPhase;
+      if (kPanelCommands.at(static_cast<std::size_t>(now.phase)) & Bit(command)) {
+        return Refusal::None;
+      }
+      return now.phase == Phase::Running ? Refusal::ClockRunning : Refusal::NotInThisPhase;
   }
 }
 

@@ -81,6 +81,7 @@ inline constexpr int kCommandCount = static_cast<int>(Command::RemoveSpareClues)
 enum class Refusal : std::uint8_t {
   None,
   NotInThisPhase,  // the command has no sense where the game stands
+  ClockRunning,    // a panel's command while the clock runs: Pause first
   NothingToUndo,
   NothingToRedo,
   NotEditing,  // only while editing

@@ -44,6 +44,7 @@ class RecordingHost : public Host {
     wrongCells.emplace_back(row, col);
     ShowMessage(message);
   }
+  void ShowNote(const Message& message) override { notes.push_back(JapaneseText(message)); }
   bool Confirm(const Message& question) override {
     questions.push_back(JapaneseText(question));
     return answer;
@@ -59,7 +60,7 @@ class RecordingHost : public Host {
   std::vector<std::pair<int, int>> wrongCells;
   int redraws = 0, grids = 0, fits = 0, changes = 0;
   std::string moveText, clockText, date = "2026/12/15";
-  std::vector<std::string> messages, questions;
+  std::vector<std::string> messages, questions, notes;
   std::function<void(const std::string&)> onMessage;
   bool answer = true, timer = false;
   double now = 46000.5;

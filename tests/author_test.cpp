@@ -132,6 +132,21 @@ TEST(Suggest, FollowingTheSuggestionsAloneEndsAtAUniquePuzzle) {
           << static_cast<int>(s.kind) << ' ' << s.reason;
       EXPECT_EQ(p.At(s.row, s.col),
                 s.kind == solver::Suggestion::Kind::Clue ? kNoClue : kWhiteCell);
+      if (s.kind == solver::Suggestion::Kind::Clue) {
+        // The number is the one solution's count beside the cell, other the other's:
+        // the clue keeps the first solution found and rules the second out.
+        const solver::AuthorStatus status = solver::CheckStatus(p, {});
+        ASSERT_EQ(status.uniqueness, Uniqueness::Several);
+        const solver::Suggestion same = solver::Suggest(p, status, {});
+        ASSERT_EQ(same.kind, s.kind);
+        EXPECT_NE(same.clue, same.other) << same.reason;
+        const Puzzle changed = same.Apply(p);
+        EXPECT_TRUE(solver::IsSolution(changed, status.solutions[0])) << same.reason;
+        EXPECT_FALSE(solver::IsSolution(changed, status.solutions[1])) << same.reason;
+        const std::string counts =
+            std::to_string(same.clue) + " and " + std::to_string(same.other) + " triangles";
+        EXPECT_NE(same.reason.find(counts), std::string::npos) << same.reason;
+      }
       EXPECT_FALSE(s.reason.empty());
       p = s.Apply(p);
       ASSERT_NE(CountOf(p), solver::Count::None) << "after step " << steps;
@@ -303,6 +318,27 @@ TEST_F(AuthorCli, SuggestMinimizeAndSymmetry) {
   for (const char* word : {"suggest FILE", "minimize FILE", "--explain", "--symmetry"}) {
     EXPECT_NE(out.find(word), std::string::npos) << word;
   }
+}
+
+// --keep-difficulty keeps the grade on a puzzle whose plain minimizing changes it (an
+// easy one made by generate --size 12x12 --difficulty easy --seed 5).
+TEST_F(AuthorCli, MinimizeKeepsTheGradeWhenAsked) {
+  const std::string easy = Put(
+      "e.txt", ParsePuzzleText(
+                   test::PuzzleOf({"...1........", "2.....2..205", "....5.......", ".......3...5",
+                                   "............", ".5..........", "5....3....5.", "5..1.....05.",
+                                   "....1..1555.", "........51..", ".5..........", ".5...3....5."}),
+                   false)
+                   .puzzle);
+  const auto gradeOf = [&](const std::string& path) {
+    return solver::Grade(ParsePuzzleText(ReadWholeFile(path), false).puzzle).level;
+  };
+  ASSERT_EQ(gradeOf(easy), 1);
+  const std::string kept = folder_ / "kept.txt", fewer = folder_ / "fewer.txt";
+  ASSERT_EQ(Tool("minimize " + easy + " --keep-difficulty --out " + kept), 0) << err;
+  ASSERT_EQ(Tool("minimize " + easy + " --out " + fewer), 0) << err;
+  EXPECT_EQ(gradeOf(kept), 1);
+  EXPECT_NE(gradeOf(fewer), 1);  // the fixture shows the difference
 }
 
 }  // namespace

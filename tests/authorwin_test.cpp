@@ -231,6 +231,57 @@ TEST_F(AuthorWindow, AChangeCancelsTheCheckInProgress) {
   EXPECT_TRUE(Status().contains(QStringLiteral("解が複数あります"))) << Status().toStdString();
 }
 
+// An answer that arrives after the board changed again is not shown, even when it was
+// found before the change: a check that answers at once for the first board, the
+// second board made before that answer is delivered; only the second answer shows.
+TEST_F(AuthorWindow, OnlyTheLatestBoardsAnswerIsShown) {
+  Load(kOpen);
+  Settle();
+  std::atomic<int> answered{0};
+  panel().liveCheck().work = [&](const Puzzle& p, const std::atomic<bool>&,
+                                 const LiveCheck::Report& report) {
+    LiveAnswer answer;
+    answer.puzzle = p;
+    answer.status.uniqueness = solver::Uniqueness::None;
+    report(answer);
+    ++answered;
+  };
+  QList<Puzzle> shown;
+  const auto inner = panel().liveCheck().onAnswer;
+  panel().liveCheck().onAnswer = [&](const LiveAnswer& answer) {
+    shown << answer.puzzle;
+    inner(answer);
+  };
+  form->ClueKeyed(CellPosition{2, 2}, 0);
+  const Puzzle first = Board();
+  // Answered on the checking thread and waiting in the window's queue.
+  while (answered < 1) std::this_thread::yield();
+  form->ClueKeyed(CellPosition{2, 2}, 6);
+  const Puzzle second = Board();
+  ASSERT_NE(first, second);
+  Settle();
+  EXPECT_EQ(shown, QList<Puzzle>{second});
+  ASSERT_TRUE(panel().answer());
+  EXPECT_EQ(panel().answer()->puzzle, second);
+}
+
+// 自動作成 cancelled: the board is as it was, and so are the frames the panel names.
+TEST_F(AuthorWindow, CancelledGenerationKeepsTheFramesThePanelNames) {
+  Load(kOpen);
+  Settle();
+  ASSERT_TRUE(form->boardArea()->HasHighlights());
+  const QString status = Status();
+  GenerateRequest request;
+  request.seed = 3;
+  form->GeneratePuzzle(252, 252, request);
+  ASSERT_TRUE(form->task().Busy());
+  form->task().Cancel();
+  EXPECT_FALSE(form->task().Busy());
+  EXPECT_EQ(Status(), status);
+  EXPECT_TRUE(form->boardArea()->HasHighlights());
+  EXPECT_EQ(panel().answer()->puzzle, Board());
+}
+
 // A unique puzzle: its spare clues are framed on their own layer, and one command takes
 // a largest set of them away off the window's thread; the puzzle stays unique at its grade.
 TEST_F(AuthorWindow, SpareCluesAreMarkedAndRemoved) {

@@ -211,7 +211,8 @@ TEST(ClueCounters, NoNumberNeverUnmetAndReplacingKeepsCounts) {
 }
 
 // The editor may change cells while a game is on the board; the counts and chains
-// must stay whole.
+// must stay whole, and the game keeps only the moves the rules allow beside the new
+// black cells, as its saved game would read back.
 TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
   Session game;
   LoadRows(game, {"......", "......", "......", "......", "......"});
@@ -219,24 +220,37 @@ TEST(Editor, SetClueKeepsCountsAndChainsWhole) {
   game.ApplyMove(4, 5, FuchiLT);
   ASSERT_EQ(game.board().closedTriangleCount(), 4);
 
-  game.SetClue(2, 3, 2);  // a triangle of the closed chain becomes a clue
+  // A triangle of the closed chain becomes a clue: its move goes, and so does the
+  // triangle beside it whose white side would now face the black cell.
+  game.SetClue(2, 3, 2);
   EXPECT_EQ(game.board().closedTriangleCount(), 0);
   EXPECT_EQ(game.board().At(2, 3).remaining, 2);  // no leg of its old neighbours faces it
-  game.SetClue(4, 6, 3);                          // beside the white side of the lone FuchiLT
-  EXPECT_EQ(game.board().At(4, 6).remaining, 3);
-  game.SetClue(3, 5, 1);  // above the lone FuchiLT, whose leg faces it: already met
-  EXPECT_EQ(game.board().At(3, 5).remaining, 0);
-  EXPECT_EQ(game.board().unmetClueCount(), 2);
+  EXPECT_EQ(game.history().Count(), 1);           // the lone FuchiLT
   EXPECT_EQ(test::CheckInvariants(game.board()), "");
-  game.ApplyMove(4, 5, Empty);  // gives nothing back across its white side
+  game.SetClue(4, 6, 3);  // beside the white side of the lone FuchiLT, which goes too
   EXPECT_EQ(game.board().At(4, 6).remaining, 3);
+  EXPECT_EQ(game.history().Count(), 0);
+  EXPECT_EQ(game.board().At(4, 5).mark, Empty);
+  game.SetClue(3, 5, 1);  // above the cell where the FuchiLT was: nothing faces it
   EXPECT_EQ(game.board().At(3, 5).remaining, 1);
   EXPECT_EQ(game.board().unmetClueCount(), 3);
+  EXPECT_EQ(test::CheckInvariants(game.board()), "");
   game.SetClue(2, 3, 6);  // white again
   EXPECT_EQ(game.board().blackCount(), 2);
   EXPECT_EQ(test::CheckInvariants(game.board()), "");
   game.SetClue(2, 3, 9);  // not an item that changes anything
   EXPECT_EQ(game.board().At(2, 3).kind, kWhite);
+
+  // A met clue (0, or a number with its triangles) made white again is a plain white
+  // cell, not one inside a closed chain.
+  for (const std::uint8_t clue : {0, 5}) {
+    Session bare;
+    LoadEmpty(bare, 2, 3);
+    bare.SetClue(1, 1, clue);
+    bare.SetClue(1, 1, 6);
+    EXPECT_EQ(bare.board().At(1, 1).settled, 0);
+    EXPECT_EQ(test::CheckInvariants(bare.board()), "");
+  }
 }
 
 // A clue set beside a triangle counts the triangle when one of its legs lies on the

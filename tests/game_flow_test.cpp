@@ -301,6 +301,13 @@ TEST_F(RecordsFile, NamesFromPaths) {
   };
   for (auto [path, name] : cases) EXPECT_EQ(Records::ShortName(path), name) << path;
   EXPECT_THROW(Records::ShortName(std::string(300, 'a') + "_x"), RangeError);
+  // Positions are held in one byte: a cut after 254 characters is the last that fits.
+  for (const char* cut : {"_", ".", "/"}) {
+    SCOPED_TRACE(cut);
+    const std::string fits = std::string(254, 'a') + cut + "b";
+    EXPECT_EQ(Records::ShortName(fits), std::string(cut) == "/" ? "b" : std::string(254, 'a'));
+    EXPECT_THROW(Records::ShortName(std::string(255, 'a') + cut + "b"), RangeError);
+  }
 }
 
 TEST_F(RecordsFile, LookupInsertsInByteOrderAndCaptionShowsTheTime) {

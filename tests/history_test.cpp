@@ -1,8 +1,10 @@
 // The single entry for mark changes, the move history and undo.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
+#include "ScratchFolder.h"
 #include "TestSupport.h"
 
 namespace tmb {
@@ -93,6 +95,33 @@ TEST(Redo, UndoneMovesComeBackOneByOneUntilANewMove) {
 
 // A move that changes nothing or that the rules refuse is no new move: what was undone
 // can still be redone.
+// Every change after a save makes the game unsaved again, so closing asks and the
+// recovery copy follows: a move, Undo, Redo and an edit of the puzzle alike.
+TEST(Redo, EveryChangeAfterASaveIsUnsaved) {
+  test::ScratchFolder folder("tmb-history-unsaved", true);
+  const std::pair<const char*, std::function<void(Session&)>> changes[] = {
+      {"Move", [](Session& g) { g.ApplyMove(3, 3, Dot); }},
+      {"Undo", [](Session& g) { g.Undo(); }},
+      {"Redo", [](Session& g) { g.Redo(); }},
+      {"Clue", [](Session& g) { g.SetClue(4, 4, 2); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Session game;
+    LoadEmpty(game, 4, 4);
+    game.Start();
+    game.ApplyMove(4, 1, Dot);
+    game.ApplyMove(2, 2, FuchiLT);
+    game.Undo();
+    game.Save("game.txt", true);
+    ASSERT_FALSE(game.modified());
+    const std::string saved = game.PuzzleText(true);
+    change(game);
+    EXPECT_NE(game.PuzzleText(true), saved);
+    EXPECT_TRUE(game.modified());
+  }
+}
+
 TEST(Redo, RefusedMovesKeepWhatCanBeRedone) {
   Session game;
   LoadRows(game, {"0...", "....", "....", "...."});
@@ -120,8 +149,8 @@ TEST(Redo, RefusedMovesKeepWhatCanBeRedone) {
   EXPECT_EQ(game.board().At(3, 3).mark, Dot);
 }
 
-// The editor can take a marked cell away from play; undoing that cell's move then
-// drops the entry, which no longer matches the board, and changes nothing else.
+// The editor can take a marked cell away from play; its move leaves the game then, and
+// undoing takes the board back to the bare puzzle as it now stands.
 TEST(ApplyMove, UndoDropsAnEntryTheEditorMadeStale) {
   const struct {
     const char* name;
@@ -139,6 +168,104 @@ TEST(ApplyMove, UndoDropsAnEntryTheEditorMadeStale) {
     EXPECT_EQ(game.history().Count(), 0);
     EXPECT_FALSE(game.canUndo());
     EXPECT_EQ(game.PuzzleText(false), before);
+    EXPECT_EQ(test::CheckInvariants(game.board()), "");
+  }
+}
+
+// Editing the puzzle of a game in progress: the board stays what its saved game reads
+// back as. Every move the edited puzzle still allows is kept, the others go with a
+// note, and the saved text opens without a skipped move to the same marks.
+TEST(EditDuringGame, SavedGameReadsBackToTheSameBoard) {
+  struct Placed {
+    std::int16_t row, col;
+    Mark mark;
+  };
+  const struct {
+    const char* name;
+    std::initializer_list<const char*> rows;
+    std::vector<Placed> moves;
+    std::function<void(Session&)> edit;
+    std::size_t kept;
+  } cases[] = {
+      {"ClueOnADot",
+       {"....", "....", "....", "...."},
+       {{1, 1, Dot}, {1, 2, Dot}, {1, 4, Dot}},
+       [](Session& g) { g.SetClue(1, 1, 2); },
+       2},
+      {"ClueOnATriangle",
+       {"....", "....", "....", "...."},
+       {{2, 2, FuchiLB}, {3, 3, Dot}},
+       [](Session& g) { g.SetClue(2, 2, 1); },
+       1},
+      {"MarkChangedTwiceOnTheEditedCell",
+       {"....", "....", "....", "...."},
+       {{2, 2, Dot}, {2, 2, FuchiLB}, {2, 2, Empty}, {1, 1, Dot}},
+       [](Session& g) { g.SetClue(2, 2, 5); },
+       1},
+      {"ClueLoweredUnderItsTriangle",
+       {"....", "1...", "....", "...."},
+       {{2, 2, FuchiLB}, {4, 4, Dot}},
+       [](Session& g) { g.SetClue(2, 1, 0); },
+       1},
+      {"ClueRemoved",
+       {"....", "1...", "....", "...."},
+       {{2, 2, FuchiLB}, {4, 4, Dot}},
+       [](Session& g) { g.SetClue(2, 1, 6); },
+       2},
+      {"ClueRaised",
+       {"....", "1...", "....", "...."},
+       {{2, 2, FuchiLB}},
+       [](Session& g) { g.SetClue(2, 1, 3); },
+       1},
+      {"ResizedByNew",
+       {"....", "....", "....", "...."},
+       {{1, 1, Dot}, {2, 2, FuchiLB}},
+       [](Session& g) { g.NewBoard(10, 10); },
+       0},
+      {"NewOfTheSameSize",
+       {"....", "....", "....", "...."},
+       {{1, 1, Dot}},
+       [](Session& g) { g.NewBoard(4, 4); },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Watched w;
+    Session& game = w.session;
+    LoadRows(game, c.rows);
+    game.Start();
+    for (const Placed& m : c.moves) ASSERT_TRUE(game.ApplyMove(m.row, m.col, m.mark));
+    game.Pause();
+    game.ChoosePanel(0);
+    c.edit(game);
+    game.ChoosePanel(1);
+
+    EXPECT_EQ(game.history().Count(), c.kept);
+    EXPECT_EQ(w.host.moveText, std::to_string(c.kept) + "手");
+    const std::size_t dropped = c.moves.size() - c.kept;
+    if (dropped == 0) {
+      EXPECT_TRUE(w.host.notes.empty());
+    } else {
+      ASSERT_EQ(w.host.notes.size(), 1u);
+      EXPECT_NE(w.host.notes[0].find("(" + std::to_string(dropped) + "手)"), std::string::npos);
+    }
+    EXPECT_EQ(test::CheckInvariants(game.board()), "");
+
+    const std::string saved = game.PuzzleText(true);
+    Session reread;
+    EXPECT_TRUE(reread.LoadText(saved, true).empty());
+    EXPECT_EQ(reread.history().Count(), c.kept);
+    EXPECT_EQ(reread.PuzzleText(true), saved);
+    for (int r = 1; r <= game.board().rows(); ++r) {
+      for (int col = 1; col <= game.board().cols(); ++col) {
+        EXPECT_EQ(reread.board().At(r, col).mark, game.board().At(r, col).mark) << r << " " << col;
+      }
+    }
+    // Undo still walks the kept moves back to the bare puzzle.
+    game.Continue();
+    while (game.canUndo()) game.Undo();
+    EXPECT_EQ(game.history().Count(), 0);
+    EXPECT_EQ(game.board().triangleCount(), 0);
     EXPECT_EQ(test::CheckInvariants(game.board()), "");
   }
 }

@@ -218,10 +218,17 @@ TEST_F(Keyboard, MarkKeysPlaceTheirMarks) {
     EXPECT_EQ(form->session().board().At(s.row, s.col).mark, s.mark) << s.row << " " << s.col;
   }
   ASSERT_TRUE(messages.isEmpty());
-  // Ctrl with a mark key is no mark: Ctrl+C copies nothing and places nothing.
+  // Ctrl or Alt with a mark key is no mark: those keys belong to the commands.
   CursorTo(3, 3);
-  Key(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(form->session().board().At(3, 3).mark, Empty);
+  const std::pair<int, Qt::KeyboardModifiers> commandKeys[] = {
+      {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Q, Qt::AltModifier},
+      {Qt::Key_E, Qt::AltModifier},     {Qt::Key_Z, Qt::AltModifier},
+      {Qt::Key_C, Qt::AltModifier},     {Qt::Key_7, Qt::AltModifier | Qt::KeypadModifier}};
+  for (const auto& [key, mods] : commandKeys) {
+    Key(key, mods);
+    EXPECT_EQ(form->session().board().At(3, 3).mark, Empty) << key << " " << mods.toInt();
+  }
+  EXPECT_EQ(form->session().history().Count(), 8);
   Key(Qt::Key_C);
   ASSERT_EQ(messages, QStringList{QString::fromUtf8(kSolved)});
   EXPECT_EQ(form->session().phase(), Phase::Solved);

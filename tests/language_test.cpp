@@ -239,7 +239,7 @@ TEST_F(LanguageWindow, EnglishWindowShowsNoJapanese) {
       AboutText(),
       QStringLiteral("Not saved. Open another puzzle anyway? "),
       QStringLiteral("Not saved. Quit anyway?"),
-      QStringLiteral("Vantoro Puzzle  Tembarilox      Puzzle     60000m  0s"),
+      QStringLiteral("Vantoro Puzzle  Tembarilox      Puzzle  no best time"),
       QStringLiteral("3 moves"),
       QStringLiteral("   0m  0s")};
   shown.removeDuplicates();

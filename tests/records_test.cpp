@@ -127,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
             "BlanksCutOff", kAlpha + "Zulu\r\n", "Zulu", kNoTime,
             "最高記録を使えません: RecTembarilox.txt 2 行目: '' は有効な整数値ではありません",
             false, ""},
+        // A name that begins another's is another puzzle, both ways round.
+        RecordsCase{"NameBeginsAnother", Line("TembariloxG10", 50), "TembariloxG1", kNoTime, "",
+                    true, Line("TembariloxG1", 5, "2026/12/15") + Line("TembariloxG10", 50)},
+        RecordsCase{"AnotherBeginsTheName", Line("TembariloxG1", 50), "TembariloxG10", kNoTime, "",
+                    true, Line("TembariloxG1", 50) + Line("TembariloxG10", 5, "2026/12/15")},
         // A bad line of one puzzle takes nothing from another.
         RecordsCase{"BadLineOfAnother",
                     "Mike                notanumber          2026/01/01\r\n" + kZulu, "Zulu", 9, "",

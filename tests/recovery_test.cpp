@@ -61,17 +61,19 @@ TEST(RecoveryCopy, AGameIsTakenUpWithItsMovesClockAndHelpedMark) {
   EXPECT_EQ(game.PuzzleText(true), before.session.PuzzleText(true));
   EXPECT_EQ(game.board().At(3, 2).mark, FuchiLB);
   EXPECT_EQ(game.board().At(3, 1).mark, Empty);
-  EXPECT_EQ(game.phase(), Phase::GameLoaded);  // stopped: Continue goes on
+  EXPECT_EQ(game.phase(), Phase::Paused);  // stopped: Continue goes on
+  EXPECT_TRUE(game.Allowed(Command::SaveGame));
+  EXPECT_TRUE(game.Allowed(Command::Continue));
   EXPECT_FALSE(game.clock().Running());
   EXPECT_EQ(game.clock().Elapsed(), 42);
   EXPECT_TRUE(game.helped());
   EXPECT_TRUE(game.modified());  // in no file yet: closing asks
-  EXPECT_TRUE(game.canUndo());
   EXPECT_EQ(game.captionName(), "Tembarilox101");
   game.Continue();
   after.host.Advance(5);
   game.Tick();
   EXPECT_EQ(game.clock().Elapsed(), 47);
+  EXPECT_TRUE(game.canUndo());
   game.Undo();
   EXPECT_EQ(game.board().At(3, 2).mark, Empty);
 }
@@ -99,6 +101,28 @@ TEST(RecoveryCopy, AnEditIsTakenUpOnTheEditingPanelUnsaved) {
   EXPECT_TRUE(after.session.modified());
   EXPECT_EQ(after.session.PuzzleText(false), editor.PuzzleText(false));
   EXPECT_EQ(after.session.puzzleName(), "Tembarilox");
+}
+
+// A puzzle whose name is empty (its file's name begins with "_") comes back with an
+// empty name, over a puzzle that had one: its best time must not be filed under the
+// other's name.
+TEST(RecoveryCopy, AnEmptyNameComesBackEmpty) {
+  test::Watched before;
+  before.session.LoadText(kDiamond, true);
+  before.session.SetPuzzleName("/home/me/_draft.txt");
+  before.session.ApplyMove(2, 2, FuchiLT);
+  ASSERT_EQ(before.session.puzzleName(), "");
+  const std::string bytes = FormatRecovery(TakeRecoveryCopy(before.session, ""));
+  EXPECT_NE(bytes.find("\r\nname \r\n"), std::string::npos);
+
+  test::Watched after;
+  after.session.SetPuzzleName("/home/me/TembariloxG7.txt");
+  ASSERT_EQ(after.session.captionName(), "TembariloxG7");
+  TakeUpRecovery(after.session, ParseRecovery(bytes));
+  EXPECT_EQ(after.session.puzzleName(), "");
+  EXPECT_EQ(after.session.captionName(), "");
+  EXPECT_EQ(after.session.captionBestTime(), kNoTime);
+  EXPECT_EQ(after.session.PuzzleText(true), before.session.PuzzleText(true));
 }
 
 // Bytes that are no copy, or whose text does not load, are refused naming the line.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -59,7 +60,10 @@ class RecoveryWindow : public ::testing::Test {
   std::unique_ptr<MainWindow> MakeWindow() {
     auto form = std::make_unique<MainWindow>();
     form->showMessage = [this](const QString& text) { messages << text; };
-    form->confirm = [](const QString&) { return true; };
+    form->confirm = [this](const QString& text) {
+      questions << text;
+      return true;
+    };
     form->now = [this] { return now; };
     form->openDialog = [this] { return openPath; };
     form->saveDialog = [this](const QString&) { return savePath; };
@@ -108,7 +112,7 @@ class RecoveryWindow : public ::testing::Test {
   }
 
   test::ScratchFolder folder_{"tmb-recovery", true};
-  QStringList messages, offers;
+  QStringList messages, offers, questions;
   RecoveryAnswer answer = RecoveryAnswer::TakeUp;
   QString openPath, savePath;
   double now = 46000.5;
@@ -215,6 +219,9 @@ TEST_F(RecoveryWindow, AKilledWindowsGameIsTakenUpWithItsMovesAndClock) {
   EXPECT_EQ(form->commands()->modeChooser()->ItemIndex(), 1);
   EXPECT_TRUE(form->commands()->playPanel()->isVisible());
   EXPECT_TRUE(game.modified());
+  // Taken up to be kept: Save is offered at once, as after 中断.
+  EXPECT_TRUE(form->commands()->button(Command::SaveGame)->isEnabled());
+  EXPECT_TRUE(form->commands()->button(Command::Continue)->isEnabled());
   // The copy moved to this window's own; the dead one's copy and lock are gone.
   EXPECT_FALSE(QFileInfo::exists(childCopy));
   EXPECT_FALSE(QFileInfo::exists(RecoveryKeeper::LockPathOf(childCopy)));
@@ -252,19 +259,26 @@ TEST_F(RecoveryWindow, TheCopyFollowsTheUnsavedWork) {
   EXPECT_FALSE(FileExists(OwnCopy()));
   QTest::mouseClick(form->commands()->button(Command::Continue), Qt::LeftButton);
   Pick(*form, 3, 2, 3);
-  QCloseEvent close;
-  QCoreApplication::sendEvent(form.get(), &close);  // unsaved: asked, and closed
-  ASSERT_TRUE(close.isAccepted());
+  QTest::mouseClick(form->commands()->button(Command::Pause), Qt::LeftButton);
+  form->recovery().Flush();
   const std::string copy = ReadWholeFile(OwnCopy());
   EXPECT_EQ(TextOf(copy), form->session().PuzzleText(true));
   EXPECT_NE(copy.find("file Tembarilox101_.txt\r\n"), std::string::npos);
+  // Asked about the unsaved work, the user chose to quit without saving: nothing is
+  // offered at the next start.
+  QCloseEvent close;
+  QCoreApplication::sendEvent(form.get(), &close);
+  ASSERT_TRUE(close.isAccepted());
+  EXPECT_EQ(questions, QStringList{QStringLiteral("保存してませんが，終了しますか")});
+  EXPECT_FALSE(FileExists(OwnCopy()));
 
-  // Another window of this process replaces that copy, and a close with nothing
+  // Another window of this process writes its own copy, and a close with nothing
   // unsaved removes it.
   auto next = MakeWindow();
   StartGame(*next);
   Pick(*next, 2, 2, 0);
-  QCoreApplication::sendEvent(next.get(), &close);
+  QTest::mouseClick(next->commands()->button(Command::Pause), Qt::LeftButton);
+  next->recovery().Flush();
   EXPECT_TRUE(FileExists(OwnCopy()));
   openPath = QStringLiteral("Tembarilox101_.txt");
   next->OpenFile(FileKind::Game);
@@ -301,8 +315,7 @@ TEST_F(RecoveryWindow, EachAnswerToTheOffer) {
   QTest::mouseClick(editing, Qt::LeftButton, {}, QPoint(6, editing->height() / 2));
   editor->SizeChosen(0);
   editor->CluePicked(CellPosition{1, 1}, 3);
-  QCloseEvent close;
-  QCoreApplication::sendEvent(editor.get(), &close);
+  editor->recovery().Closing();  // as when the window's process ends now
   const std::string bytes = ReadWholeFile(OwnCopy());
   const std::string edited = editor->session().PuzzleText(false);
   editor.reset();
@@ -344,6 +357,35 @@ TEST_F(RecoveryWindow, EachAnswerToTheOffer) {
   EXPECT_EQ(form->session().puzzleName(), "Tembarilox");
   EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("Tembarilox")));
   EXPECT_FALSE(fs::exists(state / "game-2000000001.txt"));
+}
+
+// A window started long after another leaves the other's copy alone: a live window's
+// lock is never too old, whatever the time since it was taken. (The system's own file
+// lock keeps it whole where there is one; the lock file alone must too.)
+TEST_F(RecoveryWindow, ALiveWindowsCopyIsNoOrphanHoweverOldItsLock) {
+  const fs::path state = RecoveryKeeper::Folder().toStdString();
+  fs::create_directories(state);
+  const fs::path copy = state / "game-2000000009.txt";
+  WriteFileReplacing(copy, "Tembarilox recovery 1\r\nmode playing\r\n\r\n" + kDiamond);
+  // The lock file a live window writes, naming this process, which lives; taken an
+  // hour ago.
+  const QString sample = QString::fromStdString((state / "sample.lock").string());
+  std::string owner;
+  {
+    QLockFile lock(sample);
+    ASSERT_TRUE(lock.tryLock(0));
+    owner = ReadWholeFile(sample.toStdString());
+  }
+  const fs::path lockFile =
+      RecoveryKeeper::LockPathOf(QString::fromStdString(copy.string())).toStdString();
+  WriteFileReplacing(lockFile, owner);
+  fs::last_write_time(lockFile, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  EXPECT_EQ(RecoveryKeeper::Orphans(), QStringList());
+  MakeWindow()->OfferRecovery();
+  EXPECT_TRUE(offers.isEmpty());
+  EXPECT_TRUE(fs::exists(copy));
+  EXPECT_TRUE(fs::exists(lockFile));
 }
 
 }  // namespace

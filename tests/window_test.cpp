@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -381,8 +382,29 @@ TEST_F(Window, EditorBuildsSavesAndOpensAgain) {
   QTest::mouseClick(form->commands()->button(Command::OpenPuzzle), Qt::LeftButton);
   EXPECT_EQ(form->session().PuzzleText(false), saved);
   EXPECT_EQ(form->windowTitle(), caption);
-  EXPECT_EQ(caption,
-            QStringLiteral("Vantoroパズル　Tembarilox　　　TembariloxG001     60000分 0秒"));
+  EXPECT_EQ(caption, QStringLiteral("Vantoroパズル　Tembarilox　　　TembariloxG001　　記録なし"));
+}
+
+// The caption's best time: minutes and seconds under an hour, hours too past it, and
+// words, not the records' stand-in number, when there is none.
+TEST_F(Window, CaptionShowsTheBestTimeAsAPersonReadsIt) {
+  const struct {
+    int seconds;
+    const char* shown;
+  } cases[] = {{65, "         1分 5秒"},
+               {3599, "        59分59秒"},
+               {3725, "     1時間 2分 5秒"},
+               {359999, "    99時間59分59秒"},
+               {kNoTime, "　　記録なし"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    char line[64];
+    std::snprintf(line, sizeof line, "%-20s%10d%20s\r\n", "Puzzle", c.seconds, "2026/12/15");
+    WriteFileReplacing("RecTembarilox.txt", line);
+    Load(kDiamond);
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Vantoroパズル　Tembarilox　　　Puzzle") + QString::fromUtf8(c.shown));
+  }
 }
 
 TEST_F(Window, OpenAndSaveFailuresLoseNothing) {

@@ -2,16 +2,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "window/MainWindow.h"
+#include "window/SideNotes.h"
 
 namespace tmb {
 
@@ -71,9 +77,9 @@ void Describe(QWidget* widget, const QString& name, const QString& description) 
   if (widget->accessibleDescription().isEmpty()) widget->setAccessibleDescription(description);
 }
 
-// A ring in the cursor's orange round the control that took the focus from the
-// keyboard, drawn over everything in the window and never in the mouse's way. The
-// board shows its focus by its cursor.
+// An orange ring round the control that took the focus from the keyboard, drawn over
+// everything in the window and never in the mouse's way; a mouse press anywhere in the
+// window takes it away. The board shows its focus by its cursor.
 class FocusRing : public QWidget {
  public:
   FocusRing(QWidget* window, QWidget* board) : QWidget(window), board_(board) {
@@ -88,19 +94,24 @@ class FocusRing : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != parentWidget()) return false;
+    bool keep = true;
     if (event->type() == QEvent::FocusIn) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                           reason == Qt::PopupFocusReason;
-      if (byKeys && widget != board_) {
+      keep = byKeys && widget != board_;
+      if (keep) {
         target_ = widget;
         Follow();
-      } else {
-        target_ = nullptr;
-        hide();
       }
-    } else if (target_ && (watched == target_.data()) &&
-               (event->type() == QEvent::Hide || event->type() == QEvent::FocusOut)) {
+    } else if (target_) {
+      // The mouse took over (the ring showed where the keys were), or the control the
+      // ring is round went away.
+      keep = event->type() != QEvent::MouseButtonPress &&
+             !(watched == target_.data() &&
+               (event->type() == QEvent::Hide || event->type() == QEvent::FocusOut));
+    }
+    if (!keep) {
       target_ = nullptr;
       hide();
     }
@@ -125,7 +136,48 @@ class FocusRing : public QWidget {
   QPointer<QWidget> target_;
 };
 
+// The focusable controls inside parent, in the order a reader goes down the column:
+// a laid-out widget's children in the order of its layout, children placed by hand
+// from top to bottom and from left to right.
+void AppendInLayoutOrder(QWidget* parent, QList<QWidget*>& order) {
+  QList<QWidget*> children;
+  const std::function<void(QLayout*)> collect = [&](QLayout* layout) {
+    for (int i = 0; i < layout->count(); ++i) {
+      QLayoutItem* item = layout->itemAt(i);
+      if (item->widget()) children << item->widget();
+      if (item->layout()) collect(item->layout());
+    }
+  };
+  if (parent->layout()) collect(parent->layout());
+  QList<QWidget*> placed;
+  for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!children.contains(child)) placed << child;
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const QWidget* a, const QWidget* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  children << placed;
+  for (QWidget* child : children) {
+    if (child->isWindow()) continue;
+    const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child);
+    if (control && (child->focusPolicy() & Qt::TabFocus)) order << child;
+    AppendInLayoutOrder(child, order);
+  }
+}
+
 }  // namespace
+
+void DescribeBoardKeys(MainWindow& window, bool editing) {
+  QWidget* board = window.boardArea()->surfaceControl();
+  if (!board) return;
+  board->setToolTip(
+      editing ? Tr(QT_TRANSLATE_NOOP("tmb::Accessibility",
+                                     "Enterでカーソル，矢印で移動，0〜4で数字，Bで数字なしの"
+                                     "黒マス，Wで白マス，F1でキー一覧"))
+              : Tr(QT_TRANSLATE_NOOP("tmb::Accessibility",
+                                     "Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，"
+                                     "F1でキー一覧")));
+}
 
 void MakeAccessible(MainWindow& window) {
   TrianglePicker* triangles = window.trianglePicker();
@@ -141,6 +193,12 @@ void MakeAccessible(MainWindow& window) {
   for (int i = 0; i < clues->Count() && i < 10; ++i) {
     clues->Item(i)->setAccessibleName(Tr(kClueNames[i]));
     clues->Item(i)->setAccessibleDescription(Tr(kClueKeys[i]));
+    // The three items without a caption only close the picker: the pointer says so,
+    // and the keys pass them by as the arrows do.
+    if (i >= 7) {
+      clues->Item(i)->setToolTip(Tr(kClueKeys[i]));
+      clues->Item(i)->setFocusPolicy(Qt::NoFocus);
+    }
   }
   Describe(
       clues, Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "柱の選択")),
@@ -154,9 +212,14 @@ void MakeAccessible(MainWindow& window) {
       Describe(button, text, button->toolTip().isEmpty() ? text : button->toolTip());
       // Every button can be reached by Tab and pressed with Space or Enter.
       button->setFocusPolicy(Qt::StrongFocus);
-      order << button;
     }
   }
+  // Tab runs down the column as it is laid out, each panel's controls from top to
+  // bottom and, side by side, from left to right; the colour chooser too.
+  if (QComboBox* colours = window.sideNotes()->paletteChooser()) {
+    colours->setFocusPolicy(Qt::StrongFocus);
+  }
+  AppendInLayoutOrder(column, order);
   for (RadioGroup* group : column->findChildren<RadioGroup*>()) {
     Describe(group,
              group->title().isEmpty() ? Tr(QT_TRANSLATE_NOOP("tmb::Accessibility", "モード"))
@@ -188,8 +251,7 @@ void MakeAccessible(MainWindow& window) {
   board->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
       "tmb::Accessibility",
       "Enterでカーソルを出し，矢印で動かします．Escで消します．F1でキー操作の一覧")));
-  board->setToolTip(Tr(QT_TRANSLATE_NOOP(
-      "tmb::Accessibility", "Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧")));
+  DescribeBoardKeys(window, window.session().mode() == kEditing);
   for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
   new FocusRing(&window, board);
 }

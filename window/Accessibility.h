@@ -10,4 +10,8 @@ class MainWindow;
 // the board take the focus by Tab, and rings the control the keys put the focus on.
 void MakeAccessible(MainWindow& window);
 
+// The board's tooltip names the keys of what a click does now: the clue keys while
+// editing, the mark keys otherwise.
+void DescribeBoardKeys(MainWindow& window, bool editing);
+
 }  // namespace tmb

@@ -72,7 +72,11 @@ const ActionFace kFaces[] = {
 CommandActions::CommandActions(QWidget* window) : QObject(window) {
   for (const ActionFace& face : kFaces) {
     auto* action = new QAction(QCoreApplication::translate(face.context, face.text), this);
-    if (face.tip) action->setToolTip(QCoreApplication::translate(face.context, face.tip));
+    if (face.tip) {
+      tips_.at(static_cast<std::size_t>(face.command)) =
+          QCoreApplication::translate(face.context, face.tip);
+      action->setToolTip(tips_.at(static_cast<std::size_t>(face.command)));
+    }
     if (face.keys) {
       action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(face.keys)));
       action->setShortcutContext(Qt::WindowShortcut);
@@ -83,10 +87,21 @@ CommandActions::CommandActions(QWidget* window) : QObject(window) {
   }
 }
 
-void CommandActions::Refresh(const Session& session) {
+void CommandActions::Refresh(const Session& session,
+                             const std::function<QString(Command)>& whyNot) {
   for (int i = 0; i < kCommandCount; ++i) {
     QAction* action = actions_.at(static_cast<std::size_t>(i));
-    if (action) action->setEnabled(session.Allowed(static_cast<Command>(i)));
+    if (!action) continue;
+    const auto command = static_cast<Command>(i);
+    const bool allowed = session.Allowed(command);
+    action->setEnabled(allowed);
+    // A greyed button says why on its tooltip, after what it does.
+    QString tip = tips_.at(static_cast<std::size_t>(i));
+    if (!allowed && whyNot) {
+      const QString why = whyNot(command);
+      if (!why.isEmpty()) tip = tip.isEmpty() ? why : tip + QLatin1Char('\n') + why;
+    }
+    action->setToolTip(tip.isEmpty() ? action->text() : tip);
   }
 }
 
@@ -95,7 +110,11 @@ QPushButton* ActionButton(QWidget* parent, QAction* action, int left, int top, i
   QPushButton* button = Button(parent, action->text(), left, top, width, height);
   // An action without a tooltip of its own reads its text as one; the button then
   // shows none, as before.
-  if (action->toolTip() != action->text()) button->setToolTip(action->toolTip());
+  const auto followTip = [action, button] {
+    button->setToolTip(action->toolTip() != action->text() ? action->toolTip() : QString());
+  };
+  followTip();
+  QObject::connect(action, &QAction::changed, button, followTip);
   button->setEnabled(action->isEnabled());
   QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
   QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
+#include <functional>
 
 #include "play/Situation.h"
 
@@ -26,11 +28,14 @@ class CommandActions : public QObject {
 
   // The command's action; none for the board's own commands (PlaceMark, SetClue).
   QAction* action(Command command) const { return actions_.at(static_cast<std::size_t>(command)); }
-  // Enables every action the session allows now.
-  void Refresh(const Session& session);
+  // Enables every action the session allows now; a refused one's tooltip adds why
+  // (whyNot: the reason in a sentence, empty when there is none to give).
+  void Refresh(const Session& session, const std::function<QString(Command)>& whyNot = {});
 
  private:
   std::array<QAction*, kCommandCount> actions_{};
+  // What each action does, its tooltip while it may run.
+  std::array<QString, kCommandCount> tips_{};
 };
 
 // A button at the given place showing the action: its text, tooltip and enabled state;

@@ -21,6 +21,8 @@ const char* const kNothingToRedo = QT_TRANSLATE_NOOP("tmb::MainWindow", "やり�
 const char* const kBusy =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "いまの仕事が終わるまで使えません．");
 const char* const kNotNow = QT_TRANSLATE_NOOP("tmb::MainWindow", "いまは使えません．");
+const char* const kClockRunning =
+    QT_TRANSLATE_NOOP("tmb::MainWindow", "時計が動いている間は使えません．中断すると使えます．");
 // The command's name, its key and why it can't run: "ヒント (Ctrl+H)：…".
 const char* const kRefusedKey = QT_TRANSLATE_NOOP("tmb::MainWindow", "%1 (%2)：%3");
 const char* const kRefused = QT_TRANSLATE_NOOP("tmb::MainWindow", "%1：%2");
@@ -37,6 +39,8 @@ const char* ReasonOf(Refusal refusal) {
       return kNothingToRedo;
     case Refusal::Busy:
       return kBusy;
+    case Refusal::ClockRunning:
+      return kClockRunning;
     case Refusal::None:
     case Refusal::NotInThisPhase:
       break;
@@ -53,6 +57,11 @@ void MainWindow::ExplainRefusal(Command command) {
   const QAction* action = actions_->action(command);
   const QString reason = tr(ReasonOf(why));
   sideNotes_->statusLine()->Note(action ? tr(kRefused).arg(action->text(), reason) : reason);
+}
+
+QString MainWindow::RefusalText(Command command) const {
+  const Refusal why = session_.WhyNot(command);
+  return why == Refusal::None ? QString() : tr(ReasonOf(why));
 }
 
 bool MainWindow::ExplainRefusedKey(const QKeyEvent& key) {

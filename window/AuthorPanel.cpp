@@ -49,7 +49,7 @@ void FrameLayer::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   // A frame centred on the cell's outline: half of it lies on the neighbours' edges,
   // none of it near the clue in the middle.
-  const auto frame = [&](int row, int col, QRgb colour, int share) {
+  const auto frame = [&](int row, int col, QRgb colour, int share, Qt::PenStyle line) {
     const PixelRect square = mapping.Square(row, col);
     const int side = square.right - square.left;
     const int width = std::clamp(side / share, 2, 8);
@@ -58,12 +58,13 @@ void FrameLayer::paintEvent(QPaintEvent* /*event*/) {
     QPen pen{QColor::fromRgb(colour)};
     pen.setWidth(width);
     pen.setJoinStyle(Qt::MiterJoin);
+    pen.setStyle(line);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell);
   };
-  for (const auto& [row, col] : spare_) frame(row, col, kSpareColour, 8);
-  if (proposal_) frame(proposal_->first, proposal_->second, kProposalColour, 5);
+  for (const auto& [row, col] : spare_) frame(row, col, kSpareColour, 8, Qt::SolidLine);
+  if (proposal_) frame(proposal_->first, proposal_->second, kProposalColour, 5, Qt::DashLine);
 }
 
 // ---------------------------------------------------------------------------
@@ -118,7 +119,7 @@ AuthorPanel::AuthorPanel(QWidget* parent, const CommandActions& actions, Session
   };
   status_ = Line(this, Qt::black);
   status_->setObjectName(QStringLiteral("AuthorStatus"));
-  suggestion_ = Line(this, QColor(128, 48, 0));
+  suggestion_ = Line(this, QColor(96, 0, 176));
   take_ = button(Command::TakeSuggestion);
   spare_ = Line(this, QColor(0, 96, 0));
   remove_ = button(Command::RemoveSpareClues);

@@ -19,14 +19,16 @@ class Session;
 
 // Frames of the author's assistant laid over the board, on the grid lines round the
 // cells so that they never cover a clue, and apart from the board's own frames inside
-// the cells: green round the clues that could be taken away, orange, thicker, round
-// the proposed change. They follow the view as it scrolls and zooms.
+// the cells: green round the clues that could be taken away, violet, thicker and
+// dashed, round the proposed change, so that it is told from the orange frames of the
+// cells where two solutions differ by its colour and by its line. They follow the view
+// as it scrolls and zooms.
 class FrameLayer : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr QRgb kSpareColour = 0x00B000;
-  static constexpr QRgb kProposalColour = 0xFF8000;
+  static constexpr QRgb kProposalColour = 0x8000FF;
 
   explicit FrameLayer(BoardArea* area);
 

@@ -209,7 +209,7 @@ QString SuggestionText(const solver::Suggestion& suggestion) {
   switch (suggestion.kind) {
     case solver::Suggestion::Kind::Clue:
       return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
-                                    "提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．"
+                                    "提案（紫の点線の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．"
                                     "見つけた二つの解では，まわりの三角が %3 個と %4 個です．"))
           .arg(suggestion.row)
           .arg(suggestion.col)
@@ -217,7 +217,7 @@ QString SuggestionText(const solver::Suggestion& suggestion) {
           .arg(suggestion.other);
     case solver::Suggestion::Kind::NewBlack:
       return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
-                                    "提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を"
+                                    "提案（紫の点線の枠）：%1 行 %2 列を黒マスにして数字 %3 を"
                                     "置きます．二つの解を分ける黒マスがなく，二つの解は "
                                     "%4 マスで違います．"))
           .arg(suggestion.row)

@@ -363,6 +363,8 @@ void BoardArea::BringIntoView(int row, int col) {
   // near an edge of the view rather than under a box in the middle.
   const PixelRect cell = Mapping().Square(row, col);
   const int w = image_->Width(), h = image_->Height();
+  // A cell the user already sees stays where it is: the view does not jump under them.
+  if (cell.left >= 0 && cell.top >= 0 && cell.right <= w && cell.bottom <= h) return;
   const int marginX = std::min(4 * image_->scale, w / 4);
   const int marginY = std::min(4 * image_->scale, h / 4);
   const auto shift = [](int low, int high, int margin, int size) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,7 +55,11 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportRequest& preset) : QDial
   connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
   fileRow->addWidget(path_);
   fileRow->addWidget(browse);
-  form->addRow(tr("ファイル"), fileRow);
+  // The label names the field for assistive technology too.
+  auto* fileLabel = new QLabel(tr("ファイル"), this);
+  fileLabel->setBuddy(path_);
+  path_->setAccessibleName(fileLabel->text());
+  form->addRow(fileLabel, fileRow);
 
   content_ = ContentChooser(this, preset.page.content);
   form->addRow(tr("内容"), content_);

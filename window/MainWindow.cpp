@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -21,6 +23,7 @@
 #include "window/CoreTexts.h"
 #include "window/Dialogs.h"
 #include "window/Guard.h"
+#include "window/StatusLine.h"
 #include "window/Style.h"
 
 namespace tmb {
@@ -36,7 +39,18 @@ const char* const kCloseQuestion =
     QT_TRANSLATE_NOOP("tmb::MainWindow", "保存してませんが，終了しますか");
 
 QString Caption(const std::string& name, std::int32_t bestTime) {
-  const QString time = MainWindow::tr("%1分%2秒").arg(bestTime / 60, 10).arg(bestTime % 60, 2);
+  QString time;
+  if (bestTime >= kNoTime) {
+    // The records' stand-in for "none yet" is no time anyone made.
+    time = MainWindow::tr("　　記録なし");
+  } else if (bestTime >= 3600) {
+    time = MainWindow::tr("%1時間%2分%3秒")
+               .arg(bestTime / 3600, 6)
+               .arg(bestTime / 60 % 60, 2)
+               .arg(bestTime % 60, 2);
+  } else {
+    time = MainWindow::tr("%1分%2秒").arg(bestTime / 60, 10).arg(bestTime % 60, 2);
+  }
   return MainWindow::tr(kCaptionPrefix) + QString::fromStdString(name) + time;
 }
 
@@ -68,6 +82,17 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   trianglePicker_ = new TrianglePicker(boardArea_);
   actions_ = new CommandActions(this);
   commands_ = new CommandColumn(this, *actions_);
+  // At a large display scale a low screen holds less than the column: it scrolls then,
+  // so every control can still be reached.
+  commandScroller_ = new QScrollArea(this);
+  commandScroller_->setObjectName(QStringLiteral("CommandScroller"));
+  commandScroller_->setFrameShape(QFrame::NoFrame);
+  // The frame passes the focus on to its controls; it takes none itself.
+  commandScroller_->setFocusPolicy(Qt::NoFocus);
+  commandScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  commandScroller_->setWidgetResizable(true);
+  commandScroller_->setWidget(commands_);
+  SetBackground(commandScroller_, kButtonFace);
   solverTools_ = new SolverTools(commands_, *actions_);
   // Below the playing panel, above the space that keeps the close button at the
   // bottom: no specified control moves.
@@ -175,9 +200,15 @@ void MainWindow::WireCommands() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int column = CommandColumn::kWidth;
+  PlaceColumns();
+}
+
+void MainWindow::PlaceColumns() {
+  const bool scrolls = commands_->minimumSizeHint().height() > height();
+  const int column = CommandColumn::kWidth +
+                     (scrolls ? commandScroller_->verticalScrollBar()->sizeHint().width() : 0);
   boardArea_->setGeometry(0, 0, std::max(0, width() - column), height());
-  commands_->setGeometry(std::max(0, width() - column), 0, column, height());
+  commandScroller_->setGeometry(std::max(0, width() - column), 0, column, height());
 }
 
 void MainWindow::ShowRules(bool on) {
@@ -186,6 +217,11 @@ void MainWindow::ShowRules(bool on) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == commands_ && event->type() == QEvent::LayoutRequest) {
+    // A panel shown or hidden: the column may need its scroll bar now, or no longer.
+    QMetaObject::invokeMethod(
+        this, [this] { PlaceColumns(); }, Qt::QueuedConnection);
+  }
   if (watched == commands_->rulesButton()) {
     // Shown while any mouse button is held on the rules button, a double click too.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
@@ -233,7 +269,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   clockTimer_.stop();
   task_->Cancel();
-  recovery_->Closing();
+  // Work the user was asked about and let go is not offered again at the next start.
+  if (session_.modified()) {
+    recovery_->Discard();
+  } else {
+    recovery_->Closing();
+  }
   event->accept();
 }
 
@@ -249,14 +290,15 @@ void MainWindow::DrawGrid() { boardArea_->DrawGrid(); }
 void MainWindow::FitBoard() { boardArea_->FitBoard(); }
 
 void MainWindow::StateChanged() {
-  actions_->Refresh(session_);
+  actions_->Refresh(session_, [this](Command command) { return RefusalText(command); });
   authorPanel_->Follow();
   FollowMoves();
   commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
   commands_->clockLabel()->setText(MessageText(ClockMessage(session_.clock().Elapsed())));
-  if (!session_.captionName().empty()) {
-    setWindowTitle(Caption(session_.captionName(), session_.captionBestTime()));
-  }
+  // A puzzle without a name (the sample, a copy of it taken up) has no best time.
+  setWindowTitle(session_.captionName().empty()
+                     ? tr(kWindowTitle)
+                     : Caption(session_.captionName(), session_.captionBestTime()));
   if (session_.clock().Running()) {
     if (!clockTimer_.isActive()) clockTimer_.start();
   } else {
@@ -265,6 +307,7 @@ void MainWindow::StateChanged() {
   // A triangle pick only ever lands while the game is being played.
   if (!session_.Allowed(Command::PlaceMark)) trianglePicker_->hide();
   if (keyboard_) keyboard_->BoardChanged();
+  DescribeBoardKeys(*this, session_.mode() == kEditing);
   recovery_->Changed();
 }
 
@@ -280,6 +323,10 @@ void MainWindow::ShowWrongCell(std::int16_t row, std::int16_t col, const QString
   boardArea_->FlagCell(CellPosition{row, col});
   showMessage(text);
   boardArea_->FlagCell(std::nullopt);
+}
+
+void MainWindow::ShowNote(const Message& message) {
+  sideNotes_->statusLine()->Note(MessageText(message));
 }
 
 bool MainWindow::Confirm(const Message& question) { return confirm(MessageText(question)); }

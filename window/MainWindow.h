@@ -25,6 +25,7 @@
 #include "window/TrianglePicker.h"
 
 class QPrinter;
+class QScrollArea;
 
 namespace tmb {
 
@@ -61,6 +62,8 @@ class MainWindow : public QWidget, public Host {
   const Session& session() const { return session_; }
   BoardArea* boardArea() const { return boardArea_; }
   CommandColumn* commands() const { return commands_; }
+  // The command column's frame: it scrolls when the window is lower than the column.
+  QScrollArea* commandScroller() const { return commandScroller_; }
   CommandActions* actions() const { return actions_; }
   TrianglePicker* trianglePicker() const { return trianglePicker_; }
   CluePicker* cluePicker() const { return cluePicker_; }
@@ -85,6 +88,8 @@ class MainWindow : public QWidget, public Host {
   // The message with the cell flagged red while it is up.
   void ShowWrongCell(std::int16_t row, std::int16_t col, const Message& message) override;
   void ShowWrongCell(std::int16_t row, std::int16_t col, const QString& text);
+  // On the status line.
+  void ShowNote(const Message& message) override;
   bool Confirm(const Message& question) override;
   double Now() override;
   std::string ShortDate() override;
@@ -143,6 +148,9 @@ class MainWindow : public QWidget, public Host {
 
  private:
   void Wire();
+  // The board area and the command column side by side, the column scrolling when the
+  // window is too low for it.
+  void PlaceColumns();
   // Each command's action runs its command.
   void WireCommands();
   // The board is about to be replaced: true when nothing unsaved is lost, or the user
@@ -165,6 +173,8 @@ class MainWindow : public QWidget, public Host {
   // --- Answers the user can act on (Answers.cpp).
   // Says on the status line why the command can't run now.
   void ExplainRefusal(Command command);
+  // Why the command can't run now, in a sentence; empty when it can.
+  QString RefusalText(Command command) const;
   // A key of a command that can't run now: says why on the status line; true when the
   // key was one.
   bool ExplainRefusedKey(const QKeyEvent& key);
@@ -206,6 +216,7 @@ class MainWindow : public QWidget, public Host {
   RulesPanel* rulesPanel_ = nullptr;
   CommandActions* actions_ = nullptr;
   CommandColumn* commands_ = nullptr;
+  QScrollArea* commandScroller_ = nullptr;
   SolverTools* solverTools_ = nullptr;
   KeyboardInput* keyboard_ = nullptr;
   AuthorPanel* authorPanel_ = nullptr;

@@ -178,6 +178,12 @@ void RecoveryKeeper::Closing() {
   Flush();
 }
 
+void RecoveryKeeper::Discard() {
+  delay_.stop();
+  Post(std::nullopt);
+  Flush();
+}
+
 void RecoveryKeeper::WriteNow() {
   delay_.stop();
   std::string bytes = FormatRecovery(TakeRecoveryCopy(session_, file_));

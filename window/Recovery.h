@@ -51,6 +51,8 @@ class RecoveryKeeper : public QObject {
   void SetFile(const std::string& path) { file_ = path; }
   // The window closes: unsaved work is written, else the copy goes; returns when done.
   void Closing();
+  // The user chose to let the unsaved work go: the copy goes; returns when done.
+  void Discard();
   // Returns once every copy asked for is written or removed.
   void Flush();
 

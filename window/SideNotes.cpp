@@ -47,7 +47,8 @@ SideNotes::SideNotes(QWidget* parent) : QWidget(parent) {
   palettes_ = new QComboBox(this);
   palettes_->setObjectName(QStringLiteral("PaletteChooser"));
   palettes_->setFont(Face(kProportionalFace, 12, false));
-  palettes_->setFocusPolicy(Qt::ClickFocus);
+  palettes_->setFocusPolicy(Qt::StrongFocus);
+  palettes_->setAccessibleName(tr("盤の色"));
   for (const char* name : kPaletteNames) palettes_->addItem(tr(name));
   palettes_->setToolTip(
       tr("盤の色を選びます．色覚に配慮した色と高コントラストでは，そろった数字に下線も"
@@ -61,6 +62,9 @@ SideNotes::SideNotes(QWidget* parent) : QWidget(parent) {
     emit PaletteChosen(chosen);
   });
   column->addWidget(palettes_);
+  // The chooser itself always has its room: where the window is too low, the command
+  // column scrolls to it rather than cutting it off.
+  setMinimumHeight(palettes_->sizeHint().height() + column->contentsMargins().top() + 2);
 
   status_ = new StatusLine(this);
   status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);

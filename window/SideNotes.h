@@ -12,8 +12,9 @@ class StatusLine;
 
 // Below the solver's tools in the command column, in the space the column leaves free:
 // the board's colours to choose from (remembered for the next starts) and the status
-// line. It takes only the room that is left, so no other control ever moves; when
-// there is none it is cut off from the bottom.
+// line. It takes only the room that is left, so no other control ever moves; the
+// status line gets what is left below the chooser, and where the window is too low for
+// the chooser the command column scrolls.
 class SideNotes : public QWidget {
   Q_OBJECT
 

@@ -281,7 +281,8 @@ void MainWindow::GeneratePuzzle() {
 
 void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& request) {
   if (!session_.Allowed(Command::Generate)) return;
-  ClearHighlights();
+  // The frames stay while the work runs: cancelled, the board and the author's panel
+  // that names the framed cells are as they were.
   StartWork(Command::Generate, tr("問題を作っています…"),
             [this, rows, cols, request](const std::atomic<bool>& cancel) {
               solver::GenerateOptions options;
@@ -302,6 +303,7 @@ void MainWindow::GeneratePuzzle(int rows, int cols, const GenerateRequest& reque
                 }
                 trianglePicker_->hide();
                 cluePicker_->hide();
+                ClearHighlights();
                 session_.NewPuzzle(result.puzzle);
                 const int index = std::clamp(request.sizeIndex, 0, 3);
                 // Named by its size and number, so that puzzles made one after

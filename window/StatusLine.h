@@ -17,8 +17,10 @@ class StatusLine : public QLabel {
 
   // Shows the text for a while (replacing any note shown), then clears the line.
   void Note(const QString& text);
-  // How long a note stays, in milliseconds.
+  // How long a note stays, in milliseconds: long enough to read a sentence.
   static constexpr int kNoteMilliseconds = 6000;
+  void SetNoteLifetime(int milliseconds) { expiry_.setInterval(milliseconds); }
+  int noteLifetime() const { return expiry_.interval(); }
 
  private:
   QTimer expiry_;

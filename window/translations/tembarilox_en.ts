@@ -262,12 +262,12 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>Not decided within %1 seconds. Check looks longer.</translation>
     </message>
     <message>
-        <source>提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
-        <translation>Proposal (orange frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
+        <source>提案（紫の点線の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
+        <translation>Proposal (dashed violet frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
     </message>
     <message>
-        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
-        <translation>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
+        <source>提案（紫の点線の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
+        <translation>Proposal (dashed violet frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
     </message>
     <message>
         <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
@@ -471,6 +471,10 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧</source>
         <translation>Enter: cursor, arrows: move, Q E Z C: triangles, Space: dot, F1: all keys</translation>
+    </message>
+    <message>
+        <source>Enterでカーソル，矢印で移動，0〜4で数字，Bで数字なしの黒マス，Wで白マス，F1でキー一覧</source>
+        <translation>Enter: cursor, arrows: move, 0–4: clue, B: black without number, W: white, F1: all keys</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1060,18 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>%1m %2s</translation>
     </message>
     <message>
+        <source>時計が動いている間は使えません．中断すると使えます．</source>
+        <translation>Not while the clock runs: pause first.</translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <translation>%1h %2m %3s</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;記録なし</source>
+        <translation>  no best time</translation>
+    </message>
+    <message>
         <source>%1手</source>
         <translation>%1 moves</translation>
     </message>
@@ -1256,12 +1272,19 @@ Take the editing up again?</translation>
     <message>
         <source>あとで</source>
         <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::MainWindow</name>
+    <message>
         <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
         <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
     </message>
     <message>
         <source>消せる数字を消しています…</source>
         <translation>Removing spare clues…</translation>
+    </message>
+    <message>
         <source>戻す手がありません．</source>
         <translation>There is no move to undo.</translation>
     </message>
@@ -1387,6 +1410,10 @@ Take the editing up again?</translation>
 </context>
 <context>
     <name>tmb::SideNotes</name>
+    <message>
+        <source>盤の色</source>
+        <translation>Board colours</translation>
+    </message>
     <message>
         <source>標準の色</source>
         <translation>Standard colours</translation>
