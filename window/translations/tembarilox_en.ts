@@ -142,153 +142,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>むずかしい</source>
         <translation>Hard</translation>
     </message>
-    <message>
-        <source>時間の秒数が大きすぎます (%1 秒まで)</source>
-        <translation>the seconds of the time are too many (at most %1)</translation>
-    </message>
-    <message>
-        <source>時間の秒数が負の数です (%1)</source>
-        <translation>the seconds of the time are negative (%1)</translation>
-    </message>
-    <message>
-        <source>手の数が負の数です (%1)</source>
-        <translation>the number of moves is negative (%1)</translation>
-    </message>
-    <message>
-        <source>手の数が大きすぎます (%1 手まで)</source>
-        <translation>the number of moves is too large (at most %1)</translation>
-    </message>
-    <message>
-        <source>手の数 %1 を超える %2 行を読みませんでした</source>
-        <translation>%2 lines beyond the %1 moves announced were not read</translation>
-    </message>
-    <message>
-        <source>%1 行目まで: ほかにも白いマスを指していない手を %2 手飛ばしました</source>
-        <translation>up to line %1: skipped %2 more moves that do not name a white cell</translation>
-    </message>
-    <message>
-        <source>%1 行目まで: ほかにも印の番号が 0〜5 にない手を %2 手飛ばしました</source>
-        <translation>up to line %1: skipped %2 more moves whose mark is not 0 to 5</translation>
-    </message>
-    <message>
-        <source>問題の名前が空白で終わっています (%1)</source>
-        <translation>the puzzle name ends in a blank (%1)</translation>
-    </message>
-    <message>
-        <source>最高記録を使えません: %1</source>
-        <translation>Best times cannot be used: %1</translation>
-    </message>
-    <message>
-        <source>最高記録を保存できません: %1</source>
-        <translation>The best time cannot be stored: %1</translation>
-    </message>
-    <message>
-        <source>最高記録の行が重なっています: %1 %2 行目 (速いほうの時間を使います)</source>
-        <translation>Best times: one puzzle on several lines: %1 lines %2 (the better time counts)</translation>
-    </message>
-    <message>
-        <source>フォルダにファイルを作成できません: %1 (%2)</source>
-        <translation>Cannot create a file in the folder: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます: %1 (%2 バイト、読めるのは %3 バイトまで)</source>
-        <translation>The file is too large: %1 (%2 bytes, at most %3 can be read)</translation>
-    </message>
-    <message>
-        <source>復元用のコピーが途中で切れています</source>
-        <translation>The recovery copy is cut short</translation>
-    </message>
-    <message>
-        <source>復元用のコピーではありません</source>
-        <translation>This is not a recovery copy</translation>
-    </message>
-    <message>
-        <source>復元用のコピーに mode の行がありません</source>
-        <translation>The recovery copy has no mode line</translation>
-    </message>
-</context>
-<context>
-    <name>tmb::AuthorPanel</name>
-    <message>
-        <source>この手がかりを置く</source>
-        <translation>Take this clue</translation>
-    </message>
-    <message>
-        <source>枠の提案どおりに数字を置きます．手がかりの選択で元に戻せます (Ctrl+J)</source>
-        <translation>Puts the proposed clue on the board; the clue picker changes it back (Ctrl+J)</translation>
-    </message>
-    <message>
-        <source>余分な数字を消す</source>
-        <translation>Remove spare clues</translation>
-    </message>
-    <message>
-        <source>解がひとつで難しさも変わらないまま，消せる数字をできるだけ消します</source>
-        <translation>Removes as many clues as can go while the puzzle keeps one solution and its difficulty</translation>
-    </message>
-    <message>
-        <source>検査中…</source>
-        <translation>Checking…</translation>
-    </message>
-    <message>
-        <source>解はひとつだけです．推理の技だけでは解けず，試しに置いてみる探索が要ります．</source>
-        <translation>One solution. The techniques alone don't solve it: it needs search, trying marks out.</translation>
-    </message>
-    <message>
-        <source>解はひとつだけです．難しさ：%1（レベル %2）．</source>
-        <translation>One solution. Difficulty: %1 (level %2).</translation>
-    </message>
-    <message>
-        <source>いちばん難しい技は%1で，枠のマス（%2 行 %3 列）ではじめて要ります．</source>
-        <translation> The hardest technique is %1, first needed at the framed cell (row %2, column %3).</translation>
-    </message>
-    <message>
-        <source>解が複数あります．枠で囲んだ %1 マスで，二つの解が分かれます．</source>
-        <translation>Several solutions. Two of them differ in the %1 framed cells.</translation>
-    </message>
-    <message>
-        <source>解がありません．解をなくしている数字は，時間内に絞りこめませんでした．</source>
-        <translation>No solution. The clues that rule it out were not narrowed down in time.</translation>
-    </message>
-    <message>
-        <source>解がありません．数字がなくても，黒マスの並びだけで解がなくなります．</source>
-        <translation>The puzzle has no solution. The black cells alone allow none, whatever their numbers.</translation>
-    </message>
-    <message>
-        <source>解がありません．枠で囲んだ %1 個の数字だけで，もう解がなくなります．</source>
-        <translation>No solution. The %1 framed clues alone already allow none.</translation>
-    </message>
-    <message>
-        <source>%1 秒では決まりませんでした．問題検査でもっと長く調べられます．</source>
-        <translation>Not decided within %1 seconds. Check looks longer.</translation>
-    </message>
-    <message>
-        <source>提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
-        <translation>Proposal (orange frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
-    </message>
-    <message>
-        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
-        <translation>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
-    </message>
-    <message>
-        <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
-        <translation>No clue that makes the solution unique was found in time.</translation>
-    </message>
-    <message>
-        <source>消せる数字を探しています…</source>
-        <translation>Looking for spare clues…</translation>
-    </message>
-    <message>
-        <source>消せる数字は，時間内に調べ終わりませんでした．</source>
-        <translation>The spare clues were not all checked in time.</translation>
-    </message>
-    <message>
-        <source>消せる数字はありません．</source>
-        <translation>No clue can be removed.</translation>
-    </message>
-    <message>
-        <source>緑の枠の %1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
-        <translation>Any one of the %1 clues framed in green can be removed without changing the solution or the difficulty.</translation>
-    </message>
 </context>
 <context>
     <name>tmb::Accessibility</name>
@@ -471,6 +324,89 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>Enterでカーソル，矢印で移動，Q E Z Cで縁，Spaceで点，F1でキー一覧</source>
         <translation>Enter: cursor, arrows: move, Q E Z C: triangles, Space: dot, F1: all keys</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::AuthorPanel</name>
+    <message>
+        <source>この手がかりを置く</source>
+        <translation>Take this clue</translation>
+    </message>
+    <message>
+        <source>枠の提案どおりに数字を置きます．手がかりの選択で元に戻せます (Ctrl+J)</source>
+        <translation>Puts the proposed clue on the board; the clue picker changes it back (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>余分な数字を消す</source>
+        <translation>Remove spare clues</translation>
+    </message>
+    <message>
+        <source>解がひとつで難しさも変わらないまま，消せる数字をできるだけ消します</source>
+        <translation>Removes as many clues as can go while the puzzle keeps one solution and its difficulty</translation>
+    </message>
+    <message>
+        <source>検査中…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．推理の技だけでは解けず，試しに置いてみる探索が要ります．</source>
+        <translation>One solution. The techniques alone don&apos;t solve it: it needs search, trying marks out.</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．難しさ：%1（レベル %2）．</source>
+        <translation>One solution. Difficulty: %1 (level %2).</translation>
+    </message>
+    <message>
+        <source>いちばん難しい技は%1で，枠のマス（%2 行 %3 列）ではじめて要ります．</source>
+        <translation> The hardest technique is %1, first needed at the framed cell (row %2, column %3).</translation>
+    </message>
+    <message>
+        <source>解が複数あります．枠で囲んだ %1 マスで，二つの解が分かれます．</source>
+        <translation>Several solutions. Two of them differ in the %1 framed cells.</translation>
+    </message>
+    <message>
+        <source>解がありません．解をなくしている数字は，時間内に絞りこめませんでした．</source>
+        <translation>No solution. The clues that rule it out were not narrowed down in time.</translation>
+    </message>
+    <message>
+        <source>解がありません．数字がなくても，黒マスの並びだけで解がなくなります．</source>
+        <translation>The puzzle has no solution. The black cells alone allow none, whatever their numbers.</translation>
+    </message>
+    <message>
+        <source>解がありません．枠で囲んだ %1 個の数字だけで，もう解がなくなります．</source>
+        <translation>No solution. The %1 framed clues alone already allow none.</translation>
+    </message>
+    <message>
+        <source>%1 秒では決まりませんでした．問題検査でもっと長く調べられます．</source>
+        <translation>Not decided within %1 seconds. Check looks longer.</translation>
+    </message>
+    <message>
+        <source>提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
+        <translation>Proposal (orange frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
+    </message>
+    <message>
+        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
+        <translation>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
+    </message>
+    <message>
+        <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
+        <translation>No clue that makes the solution unique was found in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字を探しています…</source>
+        <translation>Looking for spare clues…</translation>
+    </message>
+    <message>
+        <source>消せる数字は，時間内に調べ終わりませんでした．</source>
+        <translation>The spare clues were not all checked in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字はありません．</source>
+        <translation>No clue can be removed.</translation>
+    </message>
+    <message>
+        <source>緑の枠の %1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
+        <translation>Any one of the %1 clues framed in green can be removed without changing the solution or the difficulty.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +972,18 @@ Hold the Rules button to read the rules and the controls.</translation>
 <context>
     <name>tmb::MainWindow</name>
     <message>
+        <source>調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．</source>
+        <translation>The clock stopped or the panel changed while the work ran, so its result was not used.</translation>
+    </message>
+    <message>
+        <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
+        <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
+    </message>
+    <message>
+        <source>戻す手がありません．</source>
+        <translation>There is no move to undo.</translation>
+    </message>
+    <message>
         <source>Vantoroパズル&#x3000;Tembarilox</source>
         <translation>Vantoro Puzzle  Tembarilox</translation>
     </message>
@@ -1189,6 +1137,38 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>書き出しています…</source>
         <translation>Exporting…</translation>
     </message>
+    <message>
+        <source>やり直す手がありません．</source>
+        <translation>There is no move to redo.</translation>
+    </message>
+    <message>
+        <source>いまの仕事が終わるまで使えません．</source>
+        <translation>Available once the work in progress has ended.</translation>
+    </message>
+    <message>
+        <source>いまは使えません．</source>
+        <translation>Not available now.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>消せる数字を消しています…</source>
+        <translation>Removing spare clues…</translation>
+    </message>
+    <message>
+        <source>赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．</source>
+        <translation>The mark in the red cell (row %1, column %2) is not in the solution. It stays red until your next move.</translation>
+    </message>
+    <message>
+        <source>保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? </source>
+        <translation>Not saved. Discard this puzzle and create a new one automatically? </translation>
+    </message>
 </context>
 <context>
     <name>tmb::PrintDialog</name>
@@ -1207,8 +1187,6 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
-        <source>調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．</source>
-        <translation>The clock stopped or the panel changed while the work ran, so its result was not used.</translation>
     </message>
 </context>
 <context>
@@ -1256,42 +1234,6 @@ Take the editing up again?</translation>
     <message>
         <source>あとで</source>
         <translation>Later</translation>
-        <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
-        <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
-    </message>
-    <message>
-        <source>消せる数字を消しています…</source>
-        <translation>Removing spare clues…</translation>
-        <source>戻す手がありません．</source>
-        <translation>There is no move to undo.</translation>
-    </message>
-    <message>
-        <source>やり直す手がありません．</source>
-        <translation>There is no move to redo.</translation>
-    </message>
-    <message>
-        <source>いまの仕事が終わるまで使えません．</source>
-        <translation>Available once the work in progress has ended.</translation>
-    </message>
-    <message>
-        <source>いまは使えません．</source>
-        <translation>Not available now.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)：%3</source>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．</source>
-        <translation>The mark in the red cell (row %1, column %2) is not in the solution. It stays red until your next move.</translation>
-    </message>
-    <message>
-        <source>保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? </source>
-        <translation>Not saved. Discard this puzzle and create a new one automatically? </translation>
     </message>
 </context>
 <context>
