@@ -68,7 +68,7 @@ int TimedOut() {
 
 int UsageFailure(const std::string& command, const std::string& what) {
   const std::string help =
-      command.empty() ? std::string("--help") : "'tembarilox-cli " + command + " --help'";
+      "'tembarilox-cli " + (command.empty() ? std::string() : command + " ") + "--help'";
   std::cerr << "tembarilox-cli" << (command.empty() ? "" : " " + command) << ": " << what << " ("
             << (ToolLanguage() == Language::English ? "try " + help : help + " で使い方を表示")
             << ")\n";
