@@ -34,6 +34,26 @@ QString FileArgument(const QStringList& arguments) {
   return {};
 }
 
+QString RefusedArgument(const QStringList& arguments, bool qtOptionsLeft) {
+  bool options = true;
+  int files = 0;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (options && a == QLatin1String("--")) {
+      options = false;
+    } else if (options && a == QLatin1String("--lang")) {
+      ++i;
+    } else if (options &&
+               (a.startsWith(QLatin1String("--lang=")) || a == QLatin1String("--from-menu"))) {
+    } else if (options && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+      if (!qtOptionsLeft || a.startsWith(QLatin1String("--"))) return a;
+    } else if (++files > 1) {
+      return a;
+    }
+  }
+  return {};
+}
+
 QString MenuFolder() {
   return MenuFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                     QDir::homePath());

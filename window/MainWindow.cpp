@@ -252,7 +252,8 @@ void MainWindow::StateChanged() {
   actions_->Refresh(session_);
   authorPanel_->Follow();
   FollowMoves();
-  commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
+  commands_->moveCounter()->setText(
+      tr("%n手", nullptr, static_cast<int>(session_.history().Count())));
   commands_->clockLabel()->setText(MessageText(ClockMessage(session_.clock().Elapsed())));
   if (!session_.captionName().empty()) {
     setWindowTitle(Caption(session_.captionName(), session_.captionBestTime()));

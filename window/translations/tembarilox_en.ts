@@ -361,10 +361,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation> The hardest technique is %1, first needed at the framed cell (row %2, column %3).</translation>
     </message>
     <message>
-        <source>解が複数あります．枠で囲んだ %1 マスで，二つの解が分かれます．</source>
-        <translation>Several solutions. Two of them differ in the %1 framed cells.</translation>
-    </message>
-    <message>
         <source>解がありません．解をなくしている数字は，時間内に絞りこめませんでした．</source>
         <translation>No solution. The clues that rule it out were not narrowed down in time.</translation>
     </message>
@@ -373,20 +369,12 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>The puzzle has no solution. The black cells alone allow none, whatever their numbers.</translation>
     </message>
     <message>
-        <source>解がありません．枠で囲んだ %1 個の数字だけで，もう解がなくなります．</source>
-        <translation>No solution. The %1 framed clues alone already allow none.</translation>
-    </message>
-    <message>
         <source>%1 秒では決まりませんでした．問題検査でもっと長く調べられます．</source>
         <translation>Not decided within %1 seconds. Check looks longer.</translation>
     </message>
     <message>
         <source>提案（橙の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
         <translation>Proposal (orange frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
-    </message>
-    <message>
-        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
-        <translation>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
     </message>
     <message>
         <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
@@ -404,9 +392,33 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>消せる数字はありません．</source>
         <translation>No clue can be removed.</translation>
     </message>
-    <message>
-        <source>緑の枠の %1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
-        <translation>Any one of the %1 clues framed in green can be removed without changing the solution or the difficulty.</translation>
+    <message numerus="yes">
+        <source>解が複数あります．枠で囲んだ %n マスで，二つの解が分かれます．</source>
+        <translation>
+            <numerusform>Several solutions. Two of them differ in the framed cell.</numerusform>
+            <numerusform>Several solutions. Two of them differ in the %n framed cells.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>解がありません．枠で囲んだ %n 個の数字だけで，もう解がなくなります．</source>
+        <translation>
+            <numerusform>No solution. The framed clue alone already allows none.</numerusform>
+            <numerusform>No solution. The %n framed clues alone already allow none.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>提案（橙の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %n マスで違います．</source>
+        <translation>
+            <numerusform>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %n cell.</numerusform>
+            <numerusform>Proposal (orange frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %n cells.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>緑の枠の %n 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
+        <translation>
+            <numerusform>The clue framed in green can be removed without changing the solution or the difficulty.</numerusform>
+            <numerusform>Any one of the %n clues framed in green can be removed without changing the solution or the difficulty.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -857,46 +869,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>Commands</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>一手戻る</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Ctrl+Y / Ctrl+Shift+Z</source>
-        <translation>Ctrl+Y / Ctrl+Shift+Z</translation>
-    </message>
-    <message>
-        <source>やり直す</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>ヒント</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Ctrl+K</source>
-        <translation>Ctrl+K</translation>
-    </message>
-    <message>
-        <source>問題検査</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>自動作成</source>
-        <translation>Create</translation>
-    </message>
-    <message>
         <source>Alt+X</source>
         <translation>Alt+X</translation>
     </message>
@@ -968,6 +940,18 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>キー操作</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>キーとマウスの操作の一覧です．グループごとに並びます</source>
+        <translation>Every key and mouse action, by group</translation>
+    </message>
 </context>
 <context>
     <name>tmb::MainWindow</name>
@@ -1002,10 +986,6 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>%1分%2秒</source>
         <translation>%1m %2s</translation>
-    </message>
-    <message>
-        <source>%1手</source>
-        <translation>%1 moves</translation>
     </message>
     <message>
         <source>読み込めなかった手があります:
@@ -1169,6 +1149,13 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? </source>
         <translation>Not saved. Discard this puzzle and create a new one automatically? </translation>
     </message>
+    <message numerus="yes">
+        <source>%n手</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tmb::PrintDialog</name>
@@ -1191,18 +1178,6 @@ Hold the Rules button to read the rules and the controls.</translation>
 </context>
 <context>
     <name>tmb::RecoveryKeeper</name>
-    <message>
-        <source>前回，保存しないまま終わったゲームがあります．
-
-%1&#x3000;%2手&#x3000;%3
-
-続きから始めますか ? </source>
-        <translation>A game was left unsaved when the program last ended.
-
-%1  %2 moves  %3
-
-Take it up again?</translation>
-    </message>
     <message>
         <source>前回，保存しないまま終わった問題の編集があります．
 
@@ -1234,6 +1209,25 @@ Take the editing up again?</translation>
     <message>
         <source>あとで</source>
         <translation>Later</translation>
+    </message>
+    <message numerus="yes">
+        <source>前回，保存しないまま終わったゲームがあります．
+
+%1&#x3000;%n手&#x3000;%2
+
+続きから始めますか ? </source>
+        <translation>
+            <numerusform>A game was left unsaved when the program last ended.
+
+%1  %n move  %2
+
+Take it up again?</numerusform>
+            <numerusform>A game was left unsaved when the program last ended.
+
+%1  %n moves  %2
+
+Take it up again?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
