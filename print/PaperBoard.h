@@ -34,4 +34,14 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const Puzzle& puzzle,
 // sans serif with Japanese glyphs.
 QFont PaperFont(const QPainter& painter, double size, bool bold = false);
 
+// Text on paper in the painter's font and pen colour. A PDF or a printer is given text
+// (its fonts are embedded, a reader finds the words); an SVG, which could only name
+// its fonts and would be drawn in whatever font another machine has, is given the
+// glyphs' outlines, so that it looks the same everywhere without any font.
+bool TextAsOutlines(const QPainter& painter);
+// At a baseline point.
+void PaperText(QPainter& painter, const QPointF& baseline, const QString& text);
+// In a rectangle, with QPainter::drawText's alignment and Qt::TextWordWrap.
+void PaperText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
 }  // namespace tmb::print
