@@ -279,6 +279,26 @@ TEST_F(LanguageWindow, FileFromTheCommandLine) {
             QStringLiteral("/x/b.txt"));
   EXPECT_EQ(FileArgument({p, QStringLiteral("--"), QStringLiteral("-c.txt")}),
             QStringLiteral("-c.txt"));
+  // What the window refuses before it opens (exit 2): an option it does not know, a
+  // second FILE; Qt's own options, with one dash, once Qt has taken them out.
+  const struct {
+    QStringList arguments;
+    bool qtLeft;
+    QString refused;
+  } refusals[] = {
+      {{p, QStringLiteral("--frobnicate")}, true, QStringLiteral("--frobnicate")},
+      {{p, QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("a.txt")}, true, {}},
+      {{p, QStringLiteral("--lang=ja"), QStringLiteral("--from-menu")}, true, {}},
+      {{p, QStringLiteral("-platform"), QStringLiteral("offscreen")}, true, {}},
+      {{p, QStringLiteral("-frob")}, false, QStringLiteral("-frob")},
+      {{p, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, true, QStringLiteral("b.txt")},
+      {{p, QStringLiteral("--"), QStringLiteral("--odd.txt")}, true, {}},
+      {{p, QStringLiteral("-")}, false, {}},
+  };
+  for (const auto& r : refusals) {
+    EXPECT_EQ(RefusedArgument(r.arguments, r.qtLeft), r.refused)
+        << r.arguments.join(QLatin1Char(' ')).toStdString();
+  }
   Open(Language::English);
   const int rows = form->session().board().rows();
   const int cols = form->session().board().cols();
