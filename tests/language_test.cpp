@@ -433,6 +433,39 @@ TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
       << english.join(QLatin1Char('|')).toStdString();
 }
 
+// Counts in English take the singular for one and the plural otherwise; Japanese
+// says the number alone.
+TEST(Language, PluralForms) {
+  const struct {
+    const char* context;
+    const char* source;
+    int count;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {"tmb::MainWindow", "%n手", 1, "1 move", "1手"},
+      {"tmb::MainWindow", "%n手", 2, "2 moves", "2手"},
+      {"tmb::MainWindow", "%n手", 0, "0 moves", "0手"},
+      {"tmb::AuthorPanel",
+       "緑の枠の %n 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．", 1,
+       "The clue framed in green can be removed without changing the solution or the difficulty.",
+       "緑の枠の 1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．"},
+      {"tmb::AuthorPanel",
+       "緑の枠の %n 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．", 3,
+       "Any one of the 3 clues framed in green can be removed without changing the solution or "
+       "the difficulty.",
+       "緑の枠の 3 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(InstallTranslations(Language::English));
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.count),
+              QString::fromUtf8(c.english));
+    ASSERT_TRUE(InstallTranslations(Language::Japanese));
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.count),
+              QString::fromUtf8(c.japanese));
+  }
+}
+
 // The standard boxes: Qt's own buttons speak the window's language too.
 TEST(MessageBoxes, TitlesAndButtonsInTheWindowsLanguage) {
   struct Case {
@@ -766,6 +799,16 @@ TEST_F(LanguageWindow, EveryDialogBoxAndPanelSpeaksTheWindowsLanguage) {
         texts << note;
       }
     }
+    // Undo with nothing to undo, after Start.
+    form->commands()->modeChooser()->Item(1)->click();
+    QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
+    QTest::keySequence(form->boardArea()->surfaceControl(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    texts << form->sideNotes()->statusLine()->text();
+    EXPECT_TRUE(form->sideNotes()->statusLine()->text().contains(
+        language == Language::English ? QStringLiteral("There is no move to undo.")
+                                      : QString::fromUtf8("戻す手がありません．")))
+        << form->sideNotes()->statusLine()->text().toStdString();
+    form->commands()->modeChooser()->Item(0)->click();
     // The busy box of work that takes long: it shows once the work has run a while,
     // with 自動作成's label; the work waits until the test has read it.
     std::atomic<bool> seen{false};
