@@ -34,6 +34,25 @@ QString FileArgument(const QStringList& arguments) {
   return {};
 }
 
+namespace {
+
+// Qt's own options, which Qt takes with one dash or two: left to Qt, which takes them
+// out of the arguments.
+bool IsQtOption(const QString& argument) {
+  static const QStringList kNames =
+      QStringLiteral(
+          "platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon "
+          "qwindowtitle reverse session display geometry style stylesheet widgetcount "
+          "qmljsdebugger nograb dograb sync title name visual testability fn font bg "
+          "background fg foreground btn button im inputstyle")
+          .split(QLatin1Char(' '));
+  const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                           .section(QLatin1Char('='), 0, 0);
+  return kNames.contains(name);
+}
+
+}  // namespace
+
 QString RefusedArgument(const QStringList& arguments, bool qtOptionsLeft) {
   bool options = true;
   int files = 0;
@@ -46,7 +65,7 @@ QString RefusedArgument(const QStringList& arguments, bool qtOptionsLeft) {
     } else if (options &&
                (a.startsWith(QLatin1String("--lang=")) || a == QLatin1String("--from-menu"))) {
     } else if (options && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
-      if (!qtOptionsLeft || a.startsWith(QLatin1String("--"))) return a;
+      if (!qtOptionsLeft || (a.startsWith(QLatin1String("--")) && !IsQtOption(a))) return a;
     } else if (++files > 1) {
       return a;
     }
