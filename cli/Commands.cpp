@@ -193,8 +193,9 @@ int Run(const std::string& path, const std::string& scriptPath) {
     if (!script) why = Words(ReasonOfError(errno));
   }
   if (!why.empty()) {
-    std::cerr << Say("Cannot open the script: ", "スクリプトを開けません: ") << scriptPath << " ("
-              << why << ")\n";
+    std::cerr << OneLine(Say("Cannot open the script: ", "スクリプトを開けません: ") + scriptPath +
+                         " (" + why + ")")
+              << '\n';
     return 2;
   }
   return RunScript(session, script, std::cout, std::cerr) ? 0 : 1;

@@ -220,6 +220,11 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
        "--help')\n"},
       {"EmptyValue", "--lang en solve " + puzzle + " --out=", 2, "",
        "tembarilox-cli solve: option '--out' needs a value (try 'tembarilox-cli solve --help')\n"},
+      // A line break typed into an argument does not break the refusal's one line.
+      {"LineBreakInArgument", "--lang en check --fr\nob", 2, "",
+       "tembarilox-cli check: unknown option '--fr\\nob' (try 'tembarilox-cli check --help')\n"},
+      {"LineBreakInFileName", "--lang en check a\nb.txt", 2, "",
+       "Cannot open the file: a\\nb.txt (No such file or directory)\n"},
       // "--" ends the options: what follows is a file, even one named like an option.
       {"DoubleDash", "check -- " + puzzle, 1, "wrong 2 2\n", ""},
       {"DoubleDashOptionLike", "--lang en check -- --frob", 2, "",
