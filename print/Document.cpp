@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -372,7 +373,18 @@ QByteArray Document::Svg(int index) const {
       QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))));
   svg.setViewBox(QRectF(QPointF(0, 0), size));
   if (!sheets_.empty()) svg.setTitle(Q(sheets_.front().name));
-  svg.setDescription(QStringLiteral("Tembarilox"));
+  // The page's text is drawn as outlines: its words, read from a first painting, go
+  // into the description, where a reader or a search finds them.
+  QStringList words;
+  {
+    const WordRecorder recorder;
+    QPicture picture;
+    QPainter first(&picture);
+    PaintPage(first, index);
+    first.end();
+    words = recorder.words();
+  }
+  svg.setDescription(QStringLiteral("Tembarilox\n") + words.join(QLatin1Char('\n')));
   QPainter painter;
   if (!painter.begin(&svg)) throw AppError(MessageId::CannotMakeSvg);
   PaintPage(painter, index);

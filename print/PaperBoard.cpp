@@ -168,7 +168,18 @@ void PaperText(QPainter& painter, const QPointF& baseline, const QString& text) 
   painter.fillPath(path, painter.pen().color());
 }
 
+namespace {
+
+thread_local WordRecorder* recorder = nullptr;
+
+}  // namespace
+
+WordRecorder::WordRecorder() : outer_(recorder) { recorder = this; }
+
+WordRecorder::~WordRecorder() { recorder = outer_; }
+
 void PaperText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+  if (recorder && !text.isEmpty()) recorder->words_ << text;
   if (!TextAsOutlines(painter)) {
     painter.drawText(rect, flags, text);
     return;
