@@ -8,7 +8,9 @@
 #   make test-busy  the whole suite BUSY_RUNS times (5) beside two CPU-bound processes;
 #               OPT=-O1 builds and runs its own tree (build-O1) at that optimisation
 #   make bench  build and run the benchmarks
-#   make package  build the Debian package build/tembarilox_VERSION_ARCH.deb
+#   make package  build the Debian package from the source package in debian/
+#               (dpkg-buildpackage -us -uc -b, then lintian): build/deb/*.deb
+#   make package-check  the same files packaged quickly from build/ (CPack) and checked
 #   make fuzz   build the fuzz targets of fuzz/ with clang and libFuzzer (build-fuzz/)
 #   make fuzz-short  run each fuzz target for FUZZ_SECONDS from the seed corpus
 
@@ -20,7 +22,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
               qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-svg-dev \
               fonts-ipafont-gothic fonts-dejavu-core xvfb xauth poppler-utils librsvg2-bin \
-              dpkg-dev file desktop-file-utils appstream man-db lintian python3 clang-format clang-tidy \
+              dpkg-dev debhelper file desktop-file-utils appstream man-db lintian python3 clang-format clang-tidy \
               clang libclang-rt-dev
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Warnings are errors in continuous integration (CI=true there).
@@ -73,12 +75,24 @@ test: build
 	$(MAKE) test-sanitize
 	if command -v clang++ >/dev/null; then $(MAKE) fuzz-short; fi
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package as a distribution builds it: the sources (without build trees and
+# Git's folder) copied to $(BUILD)/deb/tembarilox-VERSION, dpkg-buildpackage there (the
+# tests are make test's: nocheck), lintian --pedantic on the .changes. The packages and
+# the .changes land in $(BUILD)/deb/.
+VERSION := $(shell grep -m 1 -o 'Tembarilox VERSION [0-9.]*' CMakeLists.txt | cut -d ' ' -f 3)
+DEB_TREE := $(BUILD)/deb/tembarilox-$(VERSION)
+package: deps
+	rm -rf $(BUILD)/deb
+	mkdir -p $(DEB_TREE)
+	tar -c --exclude=./.git --exclude='./build*' --exclude=./obj-* -f - . | tar -x -C $(DEB_TREE) -f -
+	cd $(DEB_TREE) && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
+	lintian --pedantic -I --fail-on error,warning $(BUILD)/deb/tembarilox_*.changes
 
-# The package just built: its fields and files, the validators on its desktop entry and
-# metadata, its manual pages and its programs' --version and --help.
-package-check: package
+# The same files packaged quickly from the build tree (CPack, as debian/ names them) and
+# checked: its fields and files, the validators on its desktop entry and metadata, its
+# manual pages, its programs' --version and --help, and lintian.
+package-check: build
+	cd $(BUILD) && cpack -G DEB
 	packaging/check.sh deb $(BUILD)
 
 test-sanitize: deps

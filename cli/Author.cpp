@@ -25,7 +25,7 @@ const char* const kAuthorUsage =
     "      whose removal keeps its grade. Prints the puzzle text, or writes it to PATH,\n"
     "      and \"removed N\" on standard error. Exit 0; \"multiple\" or \"none\" with\n"
     "      exit 1 for a puzzle without exactly one solution.\n"
-    "  These two give up after --timeout seconds (default 60) as the ones above.\n";
+    "  suggest and minimize give up after --timeout seconds (default 60) as those above.\n";
 
 // The same in Japanese.
 const char* const kAuthorUsageJa =
@@ -42,7 +42,7 @@ const char* const kAuthorUsageJa =
     "      変わらないものだけを取ります。問題のテキストを表示するか PATH に\n"
     "      書き出し、標準エラー出力に \"removed N\" を書きます。終了コードは 0、\n"
     "      解がちょうど一つでない問題には \"multiple\" か \"none\" で 1 です。\n"
-    "  この二つも上のものと同じく --timeout の秒数 (既定 60) で打ち切ります。\n";
+    "  suggest と minimize も上のものと同じく --timeout の秒数 (既定 60) で打ち切ります。\n";
 
 namespace {
 
@@ -116,9 +116,8 @@ int Minimize(const CommandLine& args, SteadyClock::time_point deadline) {
 
 int RunExplain(const CommandLine& args, SteadyClock::time_point deadline) {
   if (args.Has("--out")) {
-    std::cerr << Say("--explain and --out go separately", "--explain と --out は一緒には使えません")
-              << '\n';
-    return 2;
+    throw UsageError{
+        Say("--explain and --out go separately", "--explain と --out は一緒には使えません")};
   }
   Session session;
   if (!LoadPuzzleOnly(session, args.arguments[0])) return 2;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "cli/Say.h"
 #include "cli/Solve.h"
 #include "platform/Errors.h"
+#include "platform/FileIO.h"
 #include "platform/Version.h"
 
 namespace tmb::cli {
@@ -109,20 +111,35 @@ const char* const kUsageJa =
     "標準出力に書き出せない出力 (ディスクがいっぱいなど) はエラーで、終了コードは\n"
     "2 になります。\n";
 
-// Where the parts of the usage text begin, in the tool's language: its first line,
-// the state block, and the note closing the solver's commands with its last words.
+// Where the parts of the usage text begin, in the tool's language: its first line and
+// the state block; and the options every command has, each with its values and default.
 struct UsageMarks {
   const char* heading;
   const char* stateBlock;
-  const char* solverNote;
-  const char* solverNoteEnd;
+  const char* timeout;
+  const char* language;
 };
 
 UsageMarks MarksOfUsage() {
   if (ToolLanguage() == Language::English) {
-    return {"usage:\n", "\nstate block", "  These four", "bad arguments.\n"};
+    return {"usage:\n", "\nstate block",
+            "      --timeout SECONDS   give up after this many seconds (above 0; 60): print\n"
+            "                     \"unknown\" and exit 3.\n",
+            "      --lang en|ja   the language of messages on standard error and of pages\n"
+            "                     (the locale's), anywhere on the line.\n"
+            "      --help         this text.\n"
+            "      --             ends the options: the words after it are arguments.\n"
+            "      Exit 2 for a bad command line, one line on standard error.\n"};
   }
-  return {"使い方 (usage):\n", "\n状態ブロック", "  この四つは", "終了コード 2 です。\n"};
+  return {"使い方 (usage):\n", "\n状態ブロック",
+          "      --timeout SECONDS   この秒数 (0 より大きい。既定 60) で打ち切り、\n"
+          "                     \"unknown\" を表示して終了コード 3 で終わります。\n",
+          "      --lang en|ja   標準エラー出力のメッセージとページの言語 (既定はロケール\n"
+          "                     のもの)。行のどこにでも書けます。\n"
+          "      --help         この説明です。\n"
+          "      --             オプションの終わりです。後の語はすべて引数です。\n"
+          "      コマンドラインが正しくなければ、標準エラー出力に 1 行を書いて終了\n"
+          "      コード 2 で終わります。\n"};
 }
 
 // The usage text with the drawing and solver commands after the others.
@@ -166,18 +183,19 @@ int Run(const std::string& path, const std::string& scriptPath) {
   struct stat st {};
   std::string why;
   if (::stat(scriptPath.c_str(), &st) != 0) {
-    why = std::strerror(errno);
+    why = Words(ReasonOfError(errno));
   } else if (S_ISDIR(st.st_mode)) {
     why = Words(Message(MessageId::IsFolder));
   }
   std::ifstream script;
   if (why.empty()) {
     script.open(scriptPath, std::ios::binary);
-    if (!script) why = std::strerror(errno);
+    if (!script) why = Words(ReasonOfError(errno));
   }
   if (!why.empty()) {
-    std::cerr << Say("Cannot open the script: ", "スクリプトを開けません: ") << scriptPath << " ("
-              << why << ")\n";
+    std::cerr << OneLine(Say("Cannot open the script: ", "スクリプトを開けません: ") + scriptPath +
+                         " (" + why + ")")
+              << '\n';
     return 2;
   }
   return RunScript(session, script, std::cout, std::cerr) ? 0 : 1;
@@ -229,22 +247,67 @@ int OutputChecked(int code) {
   if (!failed) return code;
   const int error = OutputError() != 0 ? OutputError() : errno;
   std::cerr << Say("Cannot write to standard output", "標準出力に書き込めません")
-            << (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string())
-            << '\n';
+            << (error != 0 ? " (" + Words(ReasonOfError(error)) + ")" : std::string()) << '\n';
   return 2;
 }
 
-int Dispatch(const std::vector<std::string>& args) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    (args.empty() ? std::cerr : std::cout) << Usage();
-    return args.empty() ? 2 : 0;
+// Takes every --lang (anywhere before the "--" that ends the options) out of args and
+// sets the tool's language, that of its messages and of its pages, from the last one.
+// False for a value other than en or ja.
+bool TakeLanguage(std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size() && args[i] != "--";) {
+    std::string value;
+    std::size_t taken = 0;
+    if (args[i] == "--lang") {
+      taken = 2;
+      value = i + 1 < args.size() ? args[i + 1] : std::string();
+    } else if (args[i].rfind("--lang=", 0) == 0) {
+      taken = 1;
+      value = args[i].substr(7);
+    } else {
+      ++i;
+      continue;
+    }
+    if (value != "en" && value != "ja") return false;
+    ToolLanguage() = value == "en" ? Language::English : Language::Japanese;
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(std::min(i + taken, args.size())));
+  }
+  return true;
+}
+
+int Dispatch(std::vector<std::string> args) {
+  if (!TakeLanguage(args)) {
+    return UsageFailure("", Say("--lang takes en or ja", "--lang には en か ja を指定します"));
+  }
+  if (args.empty()) {
+    return UsageFailure("", Say("a command is needed", "コマンドを指定してください"));
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::cout << Usage();
+    FlushKeepingReason(std::cout);
+    return 0;
+  }
+  // COMMAND --help, before the end of the options, whatever else the line holds.
+  if (IsCommand(args[0])) {
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+      if (args[i] == "--help" || args[i] == "-h") {
+        std::cout << CommandUsage(args[0]);
+        FlushKeepingReason(std::cout);
+        return 0;
+      }
+    }
   }
   if (args[0] == "--version" && args.size() > 1) {
     return UsageFailure("", Say("unexpected argument '", "余分な引数 '") + args[1] + "'");
   }
   if (args[0] == "--version") {
     std::cout << "tembarilox-cli " << kVersion << '\n' << kCopyright << '\n' << kLicence << '\n';
+    FlushKeepingReason(std::cout);
     return 0;
+  }
+  if ((args[0] == "render" || args[0] == "booklet") && PaperCommands()) {
+    return PaperCommands()(args);
   }
   try {
     if (args[0] == "check") {
@@ -420,17 +483,15 @@ std::string CommandUsage(const std::string& command) {
     }
     if (inside) out += line;
   }
-  // The note that closes the solver's commands belongs to each of them.
-  if (IsSolverCommand({command})) {
-    const std::size_t from = usage.find(marks.solverNote);
-    const std::string last = marks.solverNoteEnd;
-    const std::size_t to = usage.find(last, from);
-    if (from != std::string::npos && to != std::string::npos) {
-      out += usage.substr(from, to + last.size() - from);
-    }
-  }
+  if (IsSolverCommand({command}) || IsAuthorCommand({command})) out += marks.timeout;
+  out += marks.language;
   if (command == "run") out += usage.substr(usage.find(marks.stateBlock));
   return out;
+}
+
+std::function<int(const std::vector<std::string>&)>& PaperCommands() {
+  static std::function<int(const std::vector<std::string>&)> commands;
+  return commands;
 }
 
 int Main(const std::vector<std::string>& args) { return OutputChecked(Dispatch(args)); }

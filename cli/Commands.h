@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -31,7 +32,13 @@ bool IsCommand(const std::string& name);
 // The usage of one command alone, for COMMAND --help.
 std::string CommandUsage(const std::string& command);
 
-// Runs the command line (without the program's name and --lang); returns the exit code.
+// render and booklet, where the tool draws pages (they need Qt's GUI library): the
+// command line with the command first. Empty where the tool has no pages.
+std::function<int(const std::vector<std::string>&)>& PaperCommands();
+
+// Runs the command line (without the program's name); returns the exit code. Every
+// --lang before the "--" that ends the options sets the tool's language and is taken
+// out.
 int Main(const std::vector<std::string>& args);
 
 }  // namespace tmb::cli

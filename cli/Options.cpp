@@ -17,9 +17,12 @@ std::optional<std::string> CommandLine::Option(const std::string& name) const {
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const CommandShape& shape) {
   CommandLine out;
   out.command = args.empty() ? std::string() : args[0];
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (word.size() > 2 && word.rfind("--", 0) == 0) {
+    if (word == "--" && !optionsEnded) {
+      optionsEnded = true;  // the words after it are arguments, whatever they look like
+    } else if (!optionsEnded && word.size() > 2 && word.rfind("--", 0) == 0) {
       // "--name=value" is "--name value".
       const std::size_t equals = word.find('=');
       const std::string a = word.substr(0, equals);
@@ -44,7 +47,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const Command
                          Say("' needs a value", "' には値が必要です")};
       }
       if (out.options.count(a)) throw twice();
-      out.options[a] = joined ? word.substr(equals + 1) : args[++i];
+      const std::string value = joined ? word.substr(equals + 1) : args[++i];
+      if (value.empty()) {
+        throw UsageError{Say("option '", "オプション '") + a +
+                         Say("' needs a value", "' には値が必要です")};
+      }
+      out.options[a] = value;
     } else if (out.arguments.size() < shape.maxArguments) {
       out.arguments.push_back(word);
     } else {

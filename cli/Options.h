@@ -30,7 +30,8 @@ struct CommandShape {
 
 // Splits args (without the program name; args[0] is the command) by the shape. Raises
 // UsageError with a message for an unknown or repeated option, an option without a
-// value, or the wrong number of arguments.
+// value (or with an empty one), or the wrong number of arguments. "--" ends the
+// options: every word after it is a plain argument.
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const CommandShape& shape);
 
 struct UsageError {

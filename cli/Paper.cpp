@@ -26,14 +26,15 @@ bool ReadPageOptions(const CommandLine& line, print::PageOptions& options, std::
     second = *value == b;
     return true;
   };
-  bool letter = false, english = false;
+  bool letter = false;
   if (!oneOf("--paper", "a4", "letter", letter) ||
-      !oneOf("--orientation", "portrait", "landscape", options.landscape) ||
-      !oneOf("--lang", "ja", "en", english)) {
+      !oneOf("--orientation", "portrait", "landscape", options.landscape)) {
     return false;
   }
   options.paper = letter ? print::Paper::Letter : print::Paper::A4;
-  options.language = english ? print::Language::English : print::Language::Japanese;
+  // The page speaks the tool's language, as its messages do.
+  options.language =
+      ToolLanguage() == Language::English ? print::Language::English : print::Language::Japanese;
   if (const auto margin = line.Option("--margin")) {
     char* end = nullptr;
     const double mm = std::strtod(margin->c_str(), &end);

@@ -10,12 +10,13 @@
 
 namespace tmb::cli {
 
-// The page options render and booklet share.
-inline const std::vector<std::string> kPageOptionNames = {"--paper", "--orientation", "--margin",
-                                                          "--lang"};
+// The page options render and booklet share. The page's language is the tool's own
+// (--lang anywhere on the command line, else the locale).
+inline const std::vector<std::string> kPageOptionNames = {"--paper", "--orientation", "--margin"};
 
-// Reads --paper a4|letter, --orientation portrait|landscape, --margin MM (0..50) and
-// --lang ja|en into options; false, with the message in error, for a bad value.
+// Reads --paper a4|letter, --orientation portrait|landscape and --margin MM (0..50)
+// into options, with the tool's language; false, with the message in error, for a bad
+// value.
 bool ReadPageOptions(const CommandLine& line, print::PageOptions& options, std::string& error);
 
 // A puzzle file as a sheet: its puzzle (moves of a saved game left aside), named by

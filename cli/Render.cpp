@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -121,11 +122,11 @@ bool Answer(print::Sheet& sheet, const std::string& file, print::Language langua
   const Proof proof =
       AnswerSheet(sheet, language, std::chrono::steady_clock::now() + std::chrono::seconds(60));
   if (proof == Proof::Unique) return true;
+  const Message verdict = proof == Proof::Multiple ? Message(MessageId::SeveralSolutions)
+                          : proof == Proof::None   ? Message(MessageId::NoSolution)
+                                                   : Message(MessageId::NotSolvedInTime, {60});
   std::cerr << file << ": "
-            << (proof == Proof::Multiple ? "more than one solution"
-                : proof == Proof::None   ? "no solution"
-                                         : "not solved within 60 seconds")
-            << ": no answer to draw (" << ProofWord(proof) << ")\n";
+            << Words(Message(MessageId::NoAnswerToDraw, {verdict, ProofWord(proof)})) << '\n';
   code = proof == Proof::Unknown ? 3 : 1;
   return false;
 }
@@ -175,6 +176,12 @@ int RenderPrint(const RenderArgs& args) {
 // a window, and so needs no display.
 int WithFonts(char* program, const std::function<int()>& body) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's notes about its surroundings (no XDG_RUNTIME_DIR under cron or ssh, fonts it
+  // looked for) say nothing about the pages: standard error is the tool's own. What
+  // stops Qt still shows.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+  });
   int appArgc = 1;
   char* appArgv[] = {program, nullptr};
   QGuiApplication app(appArgc, appArgv);

@@ -44,9 +44,28 @@ std::string Wants(const std::string& option, const std::string& english,
 
 std::string Words(const Message& message) { return FormatMessage(message, ToolLanguage()); }
 
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += ch;
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else if (ch == '\t') {
+      out += "\\t";
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
 std::string FileProblem(const std::string& path, const AppError& error) {
-  if (dynamic_cast<const FileError*>(&error) != nullptr) return Words(error.message());
-  return path + ": " + Words(error.message());
+  if (dynamic_cast<const FileError*>(&error) != nullptr) return OneLine(Words(error.message()));
+  return OneLine(path + ": " + Words(error.message()));
 }
 
 double& TimeoutSeconds() {
@@ -68,8 +87,9 @@ int TimedOut() {
 
 int UsageFailure(const std::string& command, const std::string& what) {
   const std::string help =
-      command.empty() ? std::string("--help") : "'tembarilox-cli " + command + " --help'";
-  std::cerr << "tembarilox-cli" << (command.empty() ? "" : " " + command) << ": " << what << " ("
+      "'tembarilox-cli " + (command.empty() ? std::string() : command + " ") + "--help'";
+  std::cerr << "tembarilox-cli" << (command.empty() ? "" : " " + OneLine(command)) << ": "
+            << OneLine(what) << " ("
             << (ToolLanguage() == Language::English ? "try " + help : help + " で使い方を表示")
             << ")\n";
   return 2;

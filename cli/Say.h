@@ -22,8 +22,12 @@ std::string Wants(const std::string& option, const std::string& english,
 // A core message in the tool's language.
 std::string Words(const Message& message);
 
+// The text on one line: a control character (a line break in a name the user typed)
+// shown as an escape (\n, \t, \x1b), so that a message stays one line.
+std::string OneLine(const std::string& text);
+
 // An error about the file at path: the message alone when it names the file itself
-// (a file that can't be opened or read), else "path: message".
+// (a file that can't be opened or read), else "path: message"; on one line.
 std::string FileProblem(const std::string& path, const AppError& error);
 
 // The time the solver's commands may take (--timeout), in seconds.

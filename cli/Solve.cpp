@@ -59,7 +59,9 @@ const char* const kSolverUsage =
     "                          [--jobs J] [--out PATH] [--timeout SECONDS]\n"
     "                          [--symmetry none|rot2|rot4|mirror]\n"
     "      Make a new puzzle with exactly one solution (the same seed, default 1, gives\n"
-    "      the same puzzle) and print its puzzle text, or write it to PATH.\n"
+    "      the same puzzle) of ROWS x COLS cells (each 1 to 252) and print its puzzle\n"
+    "      text, or write it to PATH. Defaults: any difficulty, --count 1 (up to\n"
+    "      1000000), --jobs 1 (up to 256), --symmetry none.\n"
     "      --difficulty easy (level 1), medium (levels 2 and 3) or hard (level 4): the\n"
     "      techniques up to the highest of its levels solve the puzzle, and one of its\n"
     "      levels is needed. --count N makes N puzzles, for the seed and the N-1 after\n"
@@ -69,9 +71,9 @@ const char* const kSolverUsage =
     "      Prints \"none\" and exits 1 when no puzzle of the difficulty fits the size.\n"
     "      --symmetry lays the black cells out the same after a half turn (rot2), a\n"
     "      quarter turn (rot4, square sizes only) or left and right swapped (mirror).\n"
-    "  These four give up after --timeout seconds (default 60): they print \"unknown\"\n"
-    "  and exit 3. Exit 2 for a file that can't be read or is not a puzzle, and for\n"
-    "  bad arguments.\n";
+    "  solve, hint, grade and generate give up after --timeout seconds (default 60):\n"
+    "  they print \"unknown\" and exit 3. Exit 2 for a file that can't be read or is\n"
+    "  not a puzzle, and for bad arguments.\n";
 
 // The same in Japanese, cut into the same paragraphs.
 const char* const kSolverUsageJa =
@@ -110,8 +112,10 @@ const char* const kSolverUsageJa =
     "  tembarilox-cli generate --size ROWSxCOLS [--seed N] [--difficulty D] [--count N]\n"
     "                          [--jobs J] [--out PATH] [--timeout SECONDS]\n"
     "                          [--symmetry none|rot2|rot4|mirror]\n"
-    "      解がちょうど一つの新しい問題を作り (同じシード、既定 1、からは同じ問題が\n"
-    "      できます)、その問題のテキストを表示するか PATH に書き出します。\n"
+    "      解がちょうど一つの新しい問題を ROWS x COLS マス (それぞれ 1〜252) で作り\n"
+    "      (同じシード、既定 1、からは同じ問題ができます)、その問題のテキストを表示\n"
+    "      するか PATH に書き出します。既定: 難しさは指定なし、--count 1 (1000000\n"
+    "      まで)、--jobs 1 (256 まで)、--symmetry none。\n"
     "      --difficulty は easy (レベル 1)、medium (レベル 2 と 3)、hard (レベル 4)\n"
     "      で、その一番高いレベルまでの手筋で解けて、そのレベルのどれかが必要な\n"
     "      問題を作ります。--count N はシードとその後の N-1 個のシードで N 問を、\n"
@@ -122,7 +126,8 @@ const char* const kSolverUsageJa =
     "      1 で終わります。\n"
     "      --symmetry は黒いマスを、半回転 (rot2)、4 分の 1 回転 (rot4、正方形の\n"
     "      大きさだけ) または左右を入れ替えて (mirror) も同じになるように置きます。\n"
-    "  この四つは --timeout の秒数 (既定 60) で打ち切り、\"unknown\" を表示して\n"
+    "  solve、hint、grade、generate は --timeout の秒数 (既定 60) で打ち切り、\n"
+    "  \"unknown\" を表示して\n"
     "  終了コード 3 で終わります。読めないか問題でないファイル、正しくない引数には\n"
     "  終了コード 2 です。\n";
 
@@ -212,7 +217,7 @@ int Say(const solver::Message& message, const std::string& file) {
       std::cout << "multiple\n";
       return 1;
     case MessageId::NoSolutionToPlay:
-      std::cerr << file << ": the puzzle has no solution\n";
+      std::cerr << file << ": " << Words(tmb::Message(tmb::MessageId::NoSolution)) << '\n';
       [[fallthrough]];
     case MessageId::NoSolution:
     case MessageId::NoSolutionClues:
@@ -306,49 +311,39 @@ int Grade(const Arguments& args, SteadyClock::time_point deadline) {
   return 0;
 }
 
-// The puzzle's options of the generate command: size, seed, difficulty, symmetry. False,
-// with the reason on standard error, for a bad value.
-bool ParseGenerateOptions(const Arguments& args, solver::GenerateOptions& options) {
+// The puzzle's options of the generate command: size, seed, difficulty, symmetry.
+// Raises UsageError for a bad value.
+void ParseGenerateOptions(const Arguments& args, solver::GenerateOptions& options) {
   if (!ParseSize(args.options.at("--size"), kMaxSize, options.rows, options.cols)) {
     const std::string most = std::to_string(kMaxSize);
-    std::cerr << Wants("--size", "ROWSxCOLS, each from 1 to " + most,
-                       "ROWSxCOLS (それぞれ 1〜" + most + ") ", args.options.at("--size"))
-              << '\n';
-    return false;
+    throw UsageError{Wants("--size", "ROWSxCOLS, each from 1 to " + most,
+                           "ROWSxCOLS (それぞれ 1〜" + most + ") ", args.options.at("--size"))};
   }
   const auto seed = args.options.find("--seed");
   if (seed != args.options.end() && !ParseUnsigned(seed->second, options.seed)) {
-    std::cerr << Wants("--seed", "a whole number from 0 to 18446744073709551615",
-                       "0〜18446744073709551615 の整数", seed->second)
-              << '\n';
-    return false;
+    throw UsageError{Wants("--seed", "a whole number from 0 to 18446744073709551615",
+                           "0〜18446744073709551615 の整数", seed->second)};
   }
   if (const auto difficulty = args.Option("--difficulty")) {
     options.difficulty = solver::DifficultyNamed(*difficulty);
     if (!options.difficulty) {
-      std::cerr << Wants("--difficulty", "easy, medium or hard", "easy、medium、hard のどれか",
-                         *difficulty)
-                << '\n';
-      return false;
+      throw UsageError{Wants("--difficulty", "easy, medium or hard", "easy、medium、hard のどれか",
+                             *difficulty)};
     }
   }
   if (const auto symmetry = args.Option("--symmetry")) {
     const std::optional<solver::Symmetry> named = solver::SymmetryNamed(*symmetry);
     if (!named) {
-      std::cerr << Wants("--symmetry", "none, rot2, rot4 or mirror",
-                         "none、rot2、rot4、mirror のどれか", *symmetry)
-                << '\n';
-      return false;
+      throw UsageError{Wants("--symmetry", "none, rot2, rot4 or mirror",
+                             "none、rot2、rot4、mirror のどれか", *symmetry)};
     }
     options.symmetry = *named;
   }
   if (options.symmetry == solver::Symmetry::Rot4 && options.rows != options.cols) {
-    std::cerr << cli::Say("--symmetry rot4 needs a square size, not ",
-                          "--symmetry rot4 には正方形の大きさが必要です: ")
-              << options.rows << 'x' << options.cols << '\n';
-    return false;
+    throw UsageError{cli::Say("--symmetry rot4 needs a square size, not ",
+                              "--symmetry rot4 には正方形の大きさが必要です: ") +
+                     std::to_string(options.rows) + 'x' + std::to_string(options.cols)};
   }
-  return true;
 }
 
 // Prints or writes one generated puzzle ('#' in the path replaced by its seed); the exit
@@ -385,23 +380,21 @@ int DeliverPuzzle(const solver::GenerateOptions& options, const std::optional<st
 
 int Generate(const Arguments& args, SteadyClock::time_point deadline) {
   solver::GenerateOptions options;
-  if (!ParseGenerateOptions(args, options)) return 2;
+  ParseGenerateOptions(args, options);
   long long count = 1, jobs = 1;
   if (const auto text = args.Option("--count"); text && !ParseWhole(*text, 1, 1000000, count)) {
-    std::cerr << Wants("--count", "a whole number from 1 to 1000000", "1〜1000000 の整数", *text)
-              << '\n';
-    return 2;
+    throw UsageError{
+        Wants("--count", "a whole number from 1 to 1000000", "1〜1000000 の整数", *text)};
   }
   if (const auto text = args.Option("--jobs"); text && !ParseWhole(*text, 1, 256, jobs)) {
-    std::cerr << Wants("--jobs", "a whole number from 1 to 256", "1〜256 の整数", *text) << '\n';
-    return 2;
+    throw UsageError{Wants("--jobs", "a whole number from 1 to 256", "1〜256 の整数", *text)};
   }
   const std::optional<std::string> out = args.Option("--out");
   if (count > 1 && out && out->find('#') == std::string::npos) {
-    std::cerr << cli::Say("--out needs a '#' for the seed when --count is above 1, not '",
-                          "--count が 1 より大きいときは --out にシードを入れる '#' が必要です ('")
-              << *out << cli::Say("'", "' は使えません)") << '\n';
-    return 2;
+    throw UsageError{
+        cli::Say("--out needs a '#' for the seed when --count is above 1, not '",
+                 "--count が 1 より大きいときは --out にシードを入れる '#' が必要です ('") +
+        *out + cli::Say("'", "' は使えません)")};
   }
   options.deadline = deadline;
   int code = 0;
@@ -435,10 +428,14 @@ int RunSolverCommand(const std::vector<std::string>& args) {
   if (!error.empty()) {
     return UsageFailure(args[0], error);
   }
-  if (parsed.command == "solve") return Solve(parsed, deadline);
-  if (parsed.command == "hint") return Hint(parsed, deadline);
-  if (parsed.command == "grade") return Grade(parsed, deadline);
-  return Generate(parsed, deadline);
+  try {
+    if (parsed.command == "solve") return Solve(parsed, deadline);
+    if (parsed.command == "hint") return Hint(parsed, deadline);
+    if (parsed.command == "grade") return Grade(parsed, deadline);
+    return Generate(parsed, deadline);
+  } catch (const UsageError& e) {
+    return UsageFailure(args[0], e.message);
+  }
 }
 
 }  // namespace tmb::cli

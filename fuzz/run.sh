@@ -11,7 +11,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FUZZ_JOBS:-1}
-targets=${*:-"puzzle_text saved_game records run_script edit_play recovery solver"}
+targets=${*:-"puzzle_text saved_game records run_script edit_play recovery solver cli_args"}
 rm -rf "$build/fuzz-artifacts" "$build/fuzz-logs"
 mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
 

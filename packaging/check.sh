@@ -16,9 +16,7 @@
 #                                      and lintian's verdict (below) on it
 #   check.sh lintian BUILD             lintian --pedantic -I on that package reports
 #                                      nothing beyond what the package's overrides
-#                                      explain; a package made without DEBEMAIL names
-#                                      a placeholder maintainer that lintian rightly
-#                                      refuses, and only those tags are let pass
+#                                      explain
 # Exit 0 passed, 1 failed, 77 skipped for want of a tool (outside "deb" and "lintian",
 # which need all).
 set -eu
@@ -45,7 +43,14 @@ check_program() { # EXE NAME VERSION
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" --help) ||
     fail "$1 --help exited $?"
   case "$out" in *"usage"*"$2"*) ;; *) fail "$1 --help printed no usage: $out" ;; esac
-  echo "$1: $2 $3, usage given"
+  # An option the program does not know: one line on standard error, exit 2.
+  status=0
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" --frobnicate 2>&1 >/dev/null) ||
+    status=$?
+  [ "$status" = 2 ] || fail "$1 --frobnicate exited $status, not 2"
+  [ "$(printf '%s\n' "$out" | wc -l)" = 1 ] && case "$out" in "$2"*--frobnicate*) true ;; *) false ;; esac ||
+    fail "$1 --frobnicate said: $out"
+  echo "$1: $2 $3, usage given, an unknown option refused"
 }
 
 check_man() { # PAGE...
@@ -66,8 +71,8 @@ check_generated() { # VERSION
   python3 "$here/make-man.py" --out "$tmp/man"
   diff -r "$here/man" "$tmp/man" ||
     fail "the manual pages are out of date: run python3 packaging/make-man.py"
-  python3 "$here/make-changelog.py" --out "$tmp/debian"
-  diff "$here/debian/changelog.in" "$tmp/debian/changelog.in" &&
+  python3 "$here/make-changelog.py" --out "$tmp/debian" --metainfo "$tmp"
+  diff "$here/../debian/changelog" "$tmp/debian/changelog" &&
     diff "$here/$app_id.metainfo.xml.in" "$tmp/$app_id.metainfo.xml.in" ||
     fail "the changelog or releases are out of date: run python3 packaging/make-changelog.py"
   newest=$(grep -m 1 '^## [0-9]' "$here/../CHANGELOG.md")
@@ -122,7 +127,8 @@ check_deb() { # BUILD
       usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
       usr/share/icons/hicolor/scalable/apps/$app_id.svg \
       usr/share/man/man6/tembarilox.6.gz usr/share/man/man1/tembarilox-cli.1.gz \
-      usr/share/doc/tembarilox/copyright usr/share/doc/tembarilox/changelog.gz \
+      usr/share/doc/tembarilox/copyright usr/share/doc/tembarilox/changelog.Debian.gz \
+      usr/share/doc/tembarilox/changelog.gz \
       usr/share/lintian/overrides/tembarilox; do
     [ -f "$root/$f" ] || fail "the package lacks /$f"
   done
@@ -137,11 +143,14 @@ check_deb() { # BUILD
   grep -qx "Exec=tembarilox --from-menu %f" "$share/applications/$app_id.desktop" ||
     fail "Exec is not tembarilox --from-menu %f"
   grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" || fail "Icon is not $app_id"
-  grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
-    fail "the metadata's release is not $version"
+  upstream=${version%-*}
+  [ "$upstream" != "$version" ] || fail "the version $version has no Debian revision"
+  grep -q "<release version=\"$upstream\"" "$share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metadata's release is not $upstream"
   grep -q "<project_license>MIT</project_license>" "$share/metainfo/$app_id.metainfo.xml" ||
     fail "the metadata names no licence"
-  gzip -dc "$share/doc/tembarilox/changelog.gz" | head -n 1 | grep -q "^tembarilox ($version) " ||
+  gzip -dc "$share/doc/tembarilox/changelog.Debian.gz" | head -n 1 |
+    grep -q "^tembarilox ($version) " ||
     fail "the changelog's newest entry is not $version"
   grep -q "^License: MIT" "$share/doc/tembarilox/copyright" || fail "the copyright names no MIT"
 
@@ -150,9 +159,9 @@ check_deb() { # BUILD
   gzip -dc "$share/man/man6/tembarilox.6.gz" >"$tmp/tembarilox.6"
   gzip -dc "$share/man/man1/tembarilox-cli.1.gz" >"$tmp/tembarilox-cli.1"
   check_man "$tmp/tembarilox.6" "$tmp/tembarilox-cli.1"
-  grep -q "tembarilox $version" "$tmp/tembarilox.6" || fail "the manual page is not of $version"
-  check_program "$root/usr/games/tembarilox" tembarilox "$version"
-  check_program "$root/usr/bin/tembarilox-cli" tembarilox-cli "$version"
+  grep -q "tembarilox $upstream" "$tmp/tembarilox.6" || fail "the manual page is not of $upstream"
+  check_program "$root/usr/games/tembarilox" tembarilox "$upstream"
+  check_program "$root/usr/bin/tembarilox-cli" tembarilox-cli "$upstream"
   check_lintian "$1"
   echo "package $deb: all checks passed"
 }
@@ -167,11 +176,6 @@ check_lintian() { # BUILD
     grep -v '^running with root privileges' || true)
   echo "lintian --pedantic -I $deb:"
   echo "${out:-(nothing)}"
-  if [ "$(dpkg-deb -f "$deb" Maintainer)" = "The Tembarilox developers <tembarilox@invalid>" ]; then
-    echo "(made without DEBEMAIL: the placeholder maintainer's tags are let pass)"
-    out=$(echo "$out" | grep -v -e ' bogus-mail-host Maintainer tembarilox@invalid$' \
-      -e ' bogus-mail-host-in-debian-changelog tembarilox@invalid ' || true)
-  fi
   [ -z "$out" ] || fail "lintian reports tags without an override"
   echo "lintian: nothing to report"
 }

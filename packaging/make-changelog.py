@@ -12,11 +12,11 @@ CHANGELOG.md holds one section per release, newest first:
     - what changed
     - what else changed
 
-From it this writes FOLDER/changelog.in (default: packaging/debian), the changelog in
-Debian's format, whose signature lines name @TEMBARILOX_MAINTAINER@ for the packaging
-to fill in, and the <releases> of FOLDER/../METAINFO (packaging/ by default), each with
-its description. Both are committed; a test checks that they are what this script
-writes now.
+From it this writes FOLDER/changelog (default: debian/), the changelog of the Debian
+package: each release signed by the project, who made it, on its date, whoever builds
+the package later; the newest one with the package's Debian revision. And the
+<releases> of packaging/METAINFO, each with its description. Both are committed; a
+test checks that they are what this script writes now.
 """
 
 import argparse
@@ -27,6 +27,12 @@ import sys
 import textwrap
 
 HERE = pathlib.Path(__file__).resolve().parent
+# Who signs the releases: the project, as debian/control's Maintainer and the copyright
+# file's Upstream-Contact name it.
+SIGNATURE = "The Tembarilox developers <developers@tembarilox.org>"
+# The Debian revision of the newest release's package: 1 for the first package of an
+# upstream version. The releases before it were packaged without one.
+DEBIAN_REVISION = "1"
 SOURCE = HERE.parent / "CHANGELOG.md"
 METAINFO = "io.github.tembarilox.Tembarilox.metainfo.xml.in"
 HEADING = re.compile(r"^## (\d+\.\d+\.\d+) — (\d{4}-\d{2}-\d{2})$")
@@ -69,7 +75,9 @@ def plain(text):
 
 def debian(releases):
     out = []
-    for version, date, summary, items in releases:
+    for index, (version, date, summary, items) in enumerate(releases):
+        if index == 0:
+            version += "-" + DEBIAN_REVISION
         stamp = datetime.datetime(date.year, date.month, date.day, 12, 0, 0,
                                   tzinfo=datetime.timezone.utc)
         out.append(f"tembarilox ({version}) unstable; urgency=medium")
@@ -78,7 +86,7 @@ def debian(releases):
             out += textwrap.wrap(plain(entry), width=78, initial_indent="  * ",
                                  subsequent_indent="    ", break_on_hyphens=False)
         out.append("")
-        out.append(" -- @TEMBARILOX_MAINTAINER@  " + stamp.strftime("%a, %d %b %Y %H:%M:%S +0000"))
+        out.append(" -- " + SIGNATURE + "  " + stamp.strftime("%a, %d %b %Y %H:%M:%S +0000"))
         out.append("")
     return "\n".join(out[:-1]) + "\n"
 
@@ -104,17 +112,19 @@ def metainfo_releases(releases):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=pathlib.Path, default=HERE / "debian")
+    parser.add_argument("--out", type=pathlib.Path, default=HERE.parent / "debian")
+    parser.add_argument("--metainfo", type=pathlib.Path, default=HERE)
     args = parser.parse_args()
     releases = parse(SOURCE.read_text(encoding="utf-8"))
     args.out.mkdir(parents=True, exist_ok=True)
-    (args.out / "changelog.in").write_text(debian(releases), encoding="utf-8")
+    (args.out / "changelog").write_text(debian(releases), encoding="utf-8")
     metainfo = (HERE / METAINFO).read_text(encoding="utf-8")
     metainfo, count = re.subn(r"  <releases>.*?</releases>", lambda _: metainfo_releases(releases),
                               metainfo, flags=re.S)
     if count != 1:
         sys.exit(f"{METAINFO}: no <releases> block to replace")
-    (args.out.parent / METAINFO).write_text(metainfo, encoding="utf-8")
+    args.metainfo.mkdir(parents=True, exist_ok=True)
+    (args.metainfo / METAINFO).write_text(metainfo, encoding="utf-8")
     return 0
 
 

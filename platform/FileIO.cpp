@@ -14,9 +14,30 @@
 
 namespace tmb {
 
+Message ReasonOfError(int error) {
+  switch (error) {
+    case ENOENT:
+      return Message(MessageId::NoSuchFile);
+    case EACCES:
+    case EPERM:
+      return Message(MessageId::PermissionDenied);
+    case EISDIR:
+      return Message(MessageId::IsFolder);
+    case ENOSPC:
+      return Message(MessageId::NoSpace);
+    case EROFS:
+      return Message(MessageId::ReadOnlyFileSystem);
+    case ELOOP:
+      return Message(MessageId::TooManyLinks);
+    default:
+      break;
+  }
+  return Message(MessageId::SystemReason, {std::strerror(error)});
+}
+
 namespace {
 
-Message Reason() { return Message(MessageId::SystemReason, {std::strerror(errno)}); }
+Message Reason() { return ReasonOfError(errno); }
 
 // Closes a file descriptor when it goes out of scope.
 class Descriptor {

@@ -4,11 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/Message.h"
+
 namespace tmb {
 
 // The largest file the program reads. The largest valid file, a 252 x 252 board with
 // 65535 moves, is under 1 MB; anything beyond this is refused before it is read.
 constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
+// Why a call of the system failed, in the catalogue's words for the common reasons
+// (no such file, permission denied, a folder, no space, a read-only file system, too
+// many links) and in the system's own for the others.
+Message ReasonOfError(int error);
 
 // The whole file as bytes. Raises FileError, naming the file, when it cannot be opened
 // or read, is not a regular file (a folder, a device, a pipe) or is larger than

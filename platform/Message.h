@@ -23,6 +23,10 @@ enum class MessageId {
   NotRegularFile,        //
   ReadOnly,              //
   TooManyLinks,          //
+  NoSuchFile,            // the common reasons of the system, in both languages
+  PermissionDenied,      //
+  NoSpace,               //
+  ReadOnlyFileSystem,    //
   NoFileName,            //
   CannotOpen,            // path, reason
   CannotRead,            // path, reason
@@ -72,7 +76,12 @@ enum class MessageId {
   RecoveryCut,      //
   RecoveryNotCopy,  //
   RecoveryNoMode,   //
-  InternalError,    // what went wrong, in English: a fault of the program
+  // The solver's verdicts where a command needs exactly one solution.
+  NoSolution,        //
+  SeveralSolutions,  //
+  NotSolvedInTime,   // seconds
+  NoAnswerToDraw,    // the verdict, its word (none, multiple, unknown)
+  InternalError,     // what went wrong, in English: a fault of the program
 };
 
 // The last identifier, for walking them all.

@@ -1,5 +1,7 @@
 #include "platform/MessageCatalogue.h"
 
+#include <cstring>
+
 #include "platform/Errors.h"
 
 namespace tmb {
@@ -19,6 +21,10 @@ const CatalogueEntry kEntries[] = {
     {NotRegularFile, "通常のファイルではありません", "it is not a regular file"},
     {ReadOnly, "読み取り専用です", "it is read-only"},
     {TooManyLinks, "シンボリックリンクが多すぎます", "too many symbolic links"},
+    {NoSuchFile, "そのようなファイルやフォルダはありません", "No such file or directory"},
+    {PermissionDenied, "許可がありません", "Permission denied"},
+    {NoSpace, "ディスクに空きがありません", "No space left on device"},
+    {ReadOnlyFileSystem, "読み取り専用のファイルシステムです", "Read-only file system"},
     {NoFileName, "ファイル名がありません", "No file name"},
     {CannotOpen, "ファイルを開けません: %1 (%2)", "Cannot open the file: %1 (%2)"},
     {CannotRead, "ファイルを読めません: %1 (%2)", "Cannot read the file: %1 (%2)"},
@@ -50,13 +56,13 @@ const CatalogueEntry kEntries[] = {
     {SkippedBadMark, "印の番号が 0〜5 にない手を飛ばしました",
      "skipped a move whose mark is not 0 to 5"},
     {MoreNotWhite, "%1 行目まで: ほかにも白いマスを指していない手を %2 手飛ばしました",
-     "up to line %1: skipped %2 more moves that do not name a white cell"},
+     "up to line %1: skipped %2 more %{2:move|moves} that do not name a white cell"},
     {MoreBadMark, "%1 行目まで: ほかにも印の番号が 0〜5 にない手を %2 手飛ばしました",
-     "up to line %1: skipped %2 more moves whose mark is not 0 to 5"},
+     "up to line %1: skipped %2 more %{2:move|moves} whose mark is not 0 to 5"},
     {LinesNotRead, "手の数 %1 を超える %2 行を読みませんでした",
-     "%2 lines beyond the %1 moves announced were not read"},
+     "%2 %{2:line|lines} beyond the %1 %{1:move|moves} announced were not read"},
     {MovesMissing, "手の数に足りない %1 手を飛ばしました",
-     "skipped %1 moves missing from the count of moves"},
+     "skipped %1 %{1:move|moves} missing from the count of moves"},
     {MovesFull, "手順が一杯なので残りの手を飛ばしました",
      "the list of moves is full, the remaining moves were skipped"},
     {RecordsUnusable, "最高記録を使えません: %1", "Best times cannot be used: %1"},
@@ -85,6 +91,10 @@ const CatalogueEntry kEntries[] = {
     {RecoveryNotCopy, "復元用のコピーではありません", "this is not a recovery copy"},
     {RecoveryNoMode, "復元用のコピーに mode の行がありません",
      "the recovery copy has no mode line"},
+    {NoSolution, "解がありません", "the puzzle has no solution"},
+    {SeveralSolutions, "解が複数あります", "the puzzle has more than one solution"},
+    {NotSolvedInTime, "%1 秒では解けませんでした", "not solved within %1 %{1:second|seconds}"},
+    {NoAnswerToDraw, "%1: 描く解答がありません (%2)", "%1: no answer to draw (%2)"},
     {InternalError, "%1", "%1"},
 };
 
@@ -98,18 +108,39 @@ const char* CatalogueText(MessageId id, Language language) {
   return language == Language::English ? kEntries[index].english : kEntries[index].japanese;
 }
 
+namespace {
+
+// The words of argument n: its text, or its message put together in the language.
+std::string ArgumentWords(const Message& message, std::size_t n, Language language) {
+  if (n >= message.args.size()) return {};
+  const Argument& a = message.args[n];
+  return a.message.empty() ? a.text : FormatMessage(a.message.front(), language);
+}
+
+}  // namespace
+
 std::string FormatMessage(const Message& message, Language language) {
   const char* text = CatalogueText(message.id, language);
   if (!text) throw RangeError();
   std::string out;
   for (const char* p = text; *p; ++p) {
     if (p[0] == '%' && p[1] >= '1' && p[1] <= '9') {
-      const auto n = static_cast<std::size_t>(p[1] - '1');
+      out += ArgumentWords(message, static_cast<std::size_t>(p[1] - '1'), language);
       ++p;
-      if (n >= message.args.size()) continue;
-      const Argument& a = message.args[n];
-      out += a.message.empty() ? a.text : FormatMessage(a.message.front(), language);
       continue;
+    }
+    // "%{N:one|other}": the word for a count of one or for any other count, by
+    // argument N ("1 move", "2 moves").
+    if (p[0] == '%' && p[1] == '{' && p[2] >= '1' && p[2] <= '9' && p[3] == ':') {
+      const char* bar = std::strchr(p, '|');
+      const char* end = bar ? std::strchr(bar, '}') : nullptr;
+      if (end) {
+        const bool one =
+            ArgumentWords(message, static_cast<std::size_t>(p[2] - '1'), language) == "1";
+        out += one ? std::string(p + 4, bar) : std::string(bar + 1, end);
+        p = end;
+        continue;
+      }
     }
     out += *p;
   }

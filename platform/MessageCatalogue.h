@@ -25,7 +25,8 @@ const char* CatalogueText(MessageId id, Language language);
 
 // The message put together in the language: each placeholder replaced by its
 // argument, a message argument put together in the same language first. All are
-// filled at once, so an argument holding "%1" is shown as it is.
+// filled at once, so an argument holding "%1" is shown as it is. "%{N:one|other}"
+// is the word for argument N: one when it is 1, other for any other number.
 std::string FormatMessage(const Message& message, Language language);
 
 }  // namespace tmb

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -89,8 +90,40 @@ void DrawLine(QPainter& painter, const QRectF& rect, const QString& text, double
   const QFont font = PaperFont(painter, size, bold);
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
-  painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter) | Qt::TextSingleLine,
-                   metrics.elidedText(text, Qt::ElideRight, rect.width()));
+  PaperText(painter, rect, static_cast<int>(align | Qt::AlignVCenter) | Qt::TextSingleLine,
+            metrics.elidedText(text, Qt::ElideRight, rect.width()));
+}
+
+// The smallest type a title line may shrink to, in points: still read on paper.
+constexpr double kSmallestTitle = 5;
+
+// A title line: lead in bold, then rest, at size or smaller so that the whole line fits
+// the width. The details in rest (the number that remakes a puzzle) are never cut;
+// only a lead too long even in the smallest type loses its end.
+void DrawTitle(QPainter& painter, const QRectF& rect, const QString& lead, const QString& rest,
+               double size) {
+  const auto widths = [&](double points) {
+    const QFontMetricsF bold(PaperFont(painter, points, true), painter.device());
+    const QFontMetricsF plain(PaperFont(painter, points, false), painter.device());
+    const double gap = rest.isEmpty() || lead.isEmpty() ? 0 : points * 1.2;
+    return std::pair{bold.horizontalAdvance(lead) + gap, plain.horizontalAdvance(rest)};
+  };
+  double points = size;
+  while (points > kSmallestTitle) {
+    const auto [l, r] = widths(points);
+    if (l + r <= rect.width()) break;
+    points = std::max(kSmallestTitle, points - 0.25);
+  }
+  const auto [leadWidth, restWidth] = widths(points);
+  const double leadRoom = std::max(0.0, std::min(leadWidth, rect.width() - restWidth));
+  DrawLine(painter, QRectF(rect.left(), rect.top(), leadRoom, rect.height()), lead, points, true);
+  if (!rest.isEmpty()) {
+    painter.setFont(PaperFont(painter, points, false));
+    PaperText(
+        painter, rect.adjusted(leadRoom, 0, 0, 0),
+        static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
+        rest);
+  }
 }
 
 }  // namespace
@@ -264,8 +297,8 @@ void Document::PaintPage(QPainter& painter, int index) const {
   if (page.rules) {
     painter.setFont(PaperFont(painter, kRulesSize));
     painter.setPen(QColor(64, 64, 64));
-    painter.drawText(g.rules, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     Q(RulesLine(language)));
+    PaperText(painter, g.rules, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+              Q(RulesLine(language)));
     painter.setPen(Qt::black);
   }
 
@@ -282,14 +315,8 @@ void Document::PaintPage(QPainter& painter, int index) const {
         lead += Q(sheet.name);
         if (!slot.answer) rest = Q(DetailsLine(sheet, language));
       }
-      const QFont bold = PaperFont(painter, page.titleSize, true);
-      const double leadWidth = QFontMetricsF(bold, painter.device()).horizontalAdvance(lead);
-      const QRectF line = where.title.adjusted(0, 0, 0, -page.titleSize * 0.3);
-      DrawLine(painter, line, lead, page.titleSize, true);
-      if (!rest.isEmpty()) {
-        const double gap = page.titleSize * (lead.isEmpty() ? 0 : 1.2);
-        DrawLine(painter, line.adjusted(leadWidth + gap, 0, 0, 0), rest, page.titleSize, false);
-      }
+      DrawTitle(painter, where.title.adjusted(0, 0, 0, -page.titleSize * 0.3), lead, rest,
+                page.titleSize);
     }
     PaintBoard(painter, where.board, sheet.puzzle,
                slot.answer ? std::span<const std::uint8_t>(sheet.answer)
@@ -346,7 +373,18 @@ QByteArray Document::Svg(int index) const {
       QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))));
   svg.setViewBox(QRectF(QPointF(0, 0), size));
   if (!sheets_.empty()) svg.setTitle(Q(sheets_.front().name));
-  svg.setDescription(QStringLiteral("Tembarilox"));
+  // The page's text is drawn as outlines: its words, read from a first painting, go
+  // into the description, where a reader or a search finds them.
+  QStringList words;
+  {
+    const WordRecorder recorder;
+    QPicture picture;
+    QPainter first(&picture);
+    PaintPage(first, index);
+    first.end();
+    words = recorder.words();
+  }
+  svg.setDescription(QStringLiteral("Tembarilox\n") + words.join(QLatin1Char('\n')));
   QPainter painter;
   if (!painter.begin(&svg)) throw AppError(MessageId::CannotMakeSvg);
   PaintPage(painter, index);

@@ -2,11 +2,14 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tmb::print {
 
@@ -131,10 +134,87 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const Puzzle& puzzle,
     for (int c = 1; c <= layout.cols; ++c) {
       const std::uint8_t clue = puzzle.At(r, c);
       if (clue > 4) continue;
-      painter.drawText(MapPoint(t, layout.CellCentre(r, c)) + offset[clue], digit[clue]);
+      PaperText(painter, MapPoint(t, layout.CellCentre(r, c)) + offset[clue], digit[clue]);
     }
   }
   painter.restore();
+}
+
+bool TextAsOutlines(const QPainter& painter) {
+  return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+}
+
+namespace {
+
+// The painter's font at the size it has on the painter's device, for a path, which
+// knows no device.
+QFont OutlineFont(const QPainter& painter) {
+  QFont font = painter.font();
+  const double onDevice = QFontMetricsF(font, painter.device()).height();
+  const double inPath = QFontMetricsF(font).height();
+  if (onDevice > 0 && inPath > 0) font.setPointSizeF(font.pointSizeF() * onDevice / inPath);
+  return font;
+}
+
+}  // namespace
+
+void PaperText(QPainter& painter, const QPointF& baseline, const QString& text) {
+  if (!TextAsOutlines(painter)) {
+    painter.drawText(baseline, text);
+    return;
+  }
+  QPainterPath path;
+  path.addText(baseline, OutlineFont(painter), text);
+  painter.fillPath(path, painter.pen().color());
+}
+
+namespace {
+
+thread_local WordRecorder* recorder = nullptr;
+
+}  // namespace
+
+WordRecorder::WordRecorder() : outer_(recorder) { recorder = this; }
+
+WordRecorder::~WordRecorder() { recorder = outer_; }
+
+void PaperText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+  if (recorder && !text.isEmpty()) recorder->words_ << text;
+  if (!TextAsOutlines(painter)) {
+    painter.drawText(rect, flags, text);
+    return;
+  }
+  const QFont font = OutlineFont(painter);
+  const QFontMetricsF metrics(font);
+  QPainterPath path;
+  // The lines as drawText breaks them: at the rectangle's width, or one line.
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap
+                                                     : QTextOption::ManualWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  double height = 0;
+  std::vector<QTextLine> lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth((flags & Qt::TextWordWrap) != 0 ? rect.width() : 1e6);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    lines.push_back(line);
+  }
+  layout.endLayout();
+  double top = rect.top();
+  if ((flags & Qt::AlignVCenter) != 0) top = rect.center().y() - height / 2;
+  if ((flags & Qt::AlignBottom) != 0) top = rect.bottom() - height;
+  for (const QTextLine& line : lines) {
+    const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+    const double width = metrics.horizontalAdvance(part);
+    double left = rect.left();
+    if ((flags & Qt::AlignHCenter) != 0) left = rect.center().x() - width / 2;
+    if ((flags & Qt::AlignRight) != 0) left = rect.right() - width;
+    path.addText(QPointF(left, top + line.y() + line.ascent()), font, part);
+  }
+  painter.fillPath(path, painter.pen().color());
 }
 
 }  // namespace tmb::print

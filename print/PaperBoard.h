@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 
@@ -33,5 +34,32 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const Puzzle& puzzle,
 // A font of the given size in the painter's units whatever its device's resolution,
 // sans serif with Japanese glyphs.
 QFont PaperFont(const QPainter& painter, double size, bool bold = false);
+
+// Text on paper in the painter's font and pen colour. A PDF or a printer is given text
+// (its fonts are embedded, a reader finds the words); an SVG, which could only name
+// its fonts and would be drawn in whatever font another machine has, is given the
+// glyphs' outlines, so that it looks the same everywhere without any font.
+bool TextAsOutlines(const QPainter& painter);
+// At a baseline point (a clue's digit).
+void PaperText(QPainter& painter, const QPointF& baseline, const QString& text);
+// In a rectangle, with QPainter::drawText's alignment and Qt::TextWordWrap.
+void PaperText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+// The page's words (headings, captions, the rules; not the clues' digits) drawn by
+// PaperText on this thread while it lives, in the order drawn: an SVG, whose text is
+// outlines, names them in its description for a reader or a search.
+class WordRecorder {
+ public:
+  WordRecorder();
+  ~WordRecorder();
+  WordRecorder(const WordRecorder&) = delete;
+  WordRecorder& operator=(const WordRecorder&) = delete;
+  const QStringList& words() const { return words_; }
+
+ private:
+  friend void PaperText(QPainter&, const QRectF&, int, const QString&);
+  QStringList words_;
+  WordRecorder* outer_;
+};
 
 }  // namespace tmb::print

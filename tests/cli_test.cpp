@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "ScratchFolder.h"
 #include "TestSupport.h"
@@ -128,7 +129,7 @@ TEST_F(Cli, StartClearsAndBadFileExitsTwo) {
 // standard error.
 TEST_F(Cli, FailuresNeverExitZero) {
   const std::string puzzle = Put("p.txt", kDiamond);
-  const std::string kFull = std::string("標準出力に書き込めません (") + std::strerror(ENOSPC) + ")";
+  const std::string kFull = "標準出力に書き込めません (ディスクに空きがありません)";
   std::filesystem::create_directories(folder_ / "folder");
   const struct {
     const char* name;
@@ -139,7 +140,7 @@ TEST_F(Cli, FailuresNeverExitZero) {
       {"ScriptIsAFolder", "run " + puzzle + " " + (folder_ / "folder"), 2,
        "スクリプトを開けません: "},
       {"ScriptMissing", "run " + puzzle + " " + (folder_ / "none.txt"), 2,
-       "(No such file or directory)"},
+       "(そのようなファイルやフォルダはありません)"},
       {"FailedSave",
        "run " + puzzle + " " + Put("s.txt", "save " + (folder_ / "none/x.txt") + "\ndump\n"), 1,
        "1 行目: ファイルを作成できません: "},
@@ -155,6 +156,11 @@ TEST_F(Cli, FailuresNeverExitZero) {
       {"FullDeviceRunTwice",
        "run " + puzzle + " " + Put("d2.txt", "dump\ncheck\ndump\n") + " > /dev/full", 2,
        kFull.c_str()},
+      // Help is output too: a full device is a failure with its reason.
+      {"FullDeviceHelp", "--help > /dev/full", 2, kFull.c_str()},
+      {"FullDeviceCommandHelp", "check --help > /dev/full", 2, kFull.c_str()},
+      {"FullDeviceRenderHelp", "render --help > /dev/full", 2, kFull.c_str()},
+      {"FullDeviceVersion", "--version > /dev/full", 2, kFull.c_str()},
   };
   for (const auto& c : cases) {
     std::string out, err;
@@ -177,15 +183,16 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
     std::string out, err;
   } cases[] = {
       {"UnknownCommand", "--lang en frobnicate", 2, "",
-       "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
+       "tembarilox-cli: unknown command 'frobnicate' (try 'tembarilox-cli --help')\n"},
       {"UnknownCommandJa", "--lang ja frobnicate", 2, "",
-       "tembarilox-cli: 不明なコマンド 'frobnicate' (--help で使い方を表示)\n"},
+       "tembarilox-cli: 不明なコマンド 'frobnicate' ('tembarilox-cli --help' で使い方を表示)\n"},
       {"UnknownOption", "--lang en check --frob " + puzzle, 2, "",
        "tembarilox-cli check: unknown option '--frob' (try 'tembarilox-cli check --help')\n"},
       {"LangAfterCommand", "check " + puzzle + " --lang=en --frob", 2, "",
        "tembarilox-cli check: unknown option '--frob' (try 'tembarilox-cli check --help')\n"},
       {"BadLang", "--lang de check " + puzzle, 2, "",
-       "tembarilox-cli: --lang には en か ja を指定します (--help で使い方を表示)\n"},
+       "tembarilox-cli: --lang には en か ja を指定します ('tembarilox-cli --help' "
+       "で使い方を表示)\n"},
       {"FolderNamedOnce", "--lang en check " + folder, 2, "",
        "Cannot open the file: " + folder + " (it is a folder)\n"},
       {"FolderNamedOnceJa", "--lang ja check " + folder, 2, "",
@@ -197,6 +204,33 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
       {"RefusedValueJa", "solve " + puzzle + " --timeout=0", 2, "",
        "tembarilox-cli solve: --timeout には 0 より大きい秒数を指定します ('0' は使えません) "
        "('tembarilox-cli solve --help' で使い方を表示)\n"},
+      // Every refused command line alike: one line, the command, the pointer to help.
+      {"NoArguments", "--lang en", 2, "",
+       "tembarilox-cli: a command is needed (try 'tembarilox-cli --help')\n"},
+      {"NoArgumentsJa", "", 2, "",
+       "tembarilox-cli: コマンドを指定してください ('tembarilox-cli --help' で使い方を表示)\n"},
+      {"SizeOutOfRange", "--lang en generate --size 0x5", 2, "",
+       "tembarilox-cli generate: --size wants ROWSxCOLS, each from 1 to 252, not '0x5' (try "
+       "'tembarilox-cli generate --help')\n"},
+      {"CountWithoutHash", "generate --size 3x3 --count 3 --out g.txt --lang en", 2, "",
+       "tembarilox-cli generate: --out needs a '#' for the seed when --count is above 1, not "
+       "'g.txt' (try 'tembarilox-cli generate --help')\n"},
+      {"ExplainWithOut", "--lang en solve " + puzzle + " --explain --out x", 2, "",
+       "tembarilox-cli solve: --explain and --out go separately (try 'tembarilox-cli solve "
+       "--help')\n"},
+      {"EmptyValue", "--lang en solve " + puzzle + " --out=", 2, "",
+       "tembarilox-cli solve: option '--out' needs a value (try 'tembarilox-cli solve --help')\n"},
+      // A line break typed into an argument does not break the refusal's one line.
+      {"LineBreakInArgument", "--lang en check --fr\nob", 2, "",
+       "tembarilox-cli check: unknown option '--fr\\nob' (try 'tembarilox-cli check --help')\n"},
+      {"LineBreakInFileName", "--lang en check a\nb.txt", 2, "",
+       "Cannot open the file: a\\nb.txt (No such file or directory)\n"},
+      // "--" ends the options: what follows is a file, even one named like an option.
+      {"DoubleDash", "check -- " + puzzle, 1, "wrong 2 2\n", ""},
+      {"DoubleDashOptionLike", "--lang en check -- --frob", 2, "",
+       "Cannot open the file: --frob (No such file or directory)\n"},
+      {"DoubleDashJa", "check -- --frob", 2, "",
+       "ファイルを開けません: --frob (そのようなファイルやフォルダはありません)\n"},
   };
   for (const auto& c : cases) {
     std::string out, err;
@@ -220,21 +254,53 @@ TEST_F(Cli, RefusalsHelpAndLanguage) {
   EXPECT_NE(out.find("\n状態ブロック"), std::string::npos) << out;
   EXPECT_EQ(out.find("tembarilox-cli check"), std::string::npos) << out;
   EXPECT_EQ(Tool("--lang en grade --help", out, err), 0);
-  EXPECT_NE(out.find("These four give up"), std::string::npos) << out;
+  EXPECT_NE(out.find("--timeout SECONDS   give up after"), std::string::npos) << out;
   EXPECT_EQ(out.find("tembarilox-cli solve"), std::string::npos) << out;
+  EXPECT_EQ(out.find("These four"), std::string::npos) << out;
   EXPECT_EQ(Tool("grade --help", out, err), 0);
-  EXPECT_NE(out.find("  この四つは"), std::string::npos) << out;
+  EXPECT_NE(out.find("--timeout SECONDS   この秒数"), std::string::npos) << out;
   EXPECT_EQ(out.find("tembarilox-cli solve"), std::string::npos) << out;
+  // Each command's help names every option it takes, with its values or default.
+  const struct {
+    const char* command;
+    std::vector<const char*> options;
+  } helps[] = {
+      {"check", {"--lang en|ja", "--help", "--  "}},
+      {"run", {"--lang en|ja"}},
+      {"solve", {"--out PATH", "--explain", "--timeout SECONDS", "(above 0; 60)"}},
+      {"hint", {"--timeout SECONDS"}},
+      {"generate",
+       {"--size ROWSxCOLS", "(each 1 to 252)", "--seed N", "default 1", "--difficulty D",
+        "any difficulty", "--count N", "--count 1", "--jobs J", "--jobs 1", "--out PATH",
+        "--symmetry none|rot2|rot4|mirror", "--symmetry none.", "--timeout SECONDS"}},
+      {"suggest", {"--timeout SECONDS"}},
+      {"minimize", {"--out PATH", "--keep-difficulty", "--timeout SECONDS"}},
+      {"render",
+       {"--style screen|print", "--content puzzle|answer|both", "--answer", "--width W",
+        "--height H", "(800 x 600)", "--paper a4|letter", "(a4)",
+        "--orientation portrait|landscape", "(portrait)", "--margin MM", "(15)", "--lang en|ja"}},
+      {"booklet",
+       {"--per-page 1|2|4|6", "(4)", "--answers", "--generate N", "--size ROWSxCOLS",
+        "--difficulty", "--seed K", "--jobs J", "--paper a4|letter", "--orientation", "--margin MM",
+        "--lang en|ja"}},
+  };
+  for (const auto& h : helps) {
+    EXPECT_EQ(Tool(std::string("--lang en ") + h.command + " --help", out, err), 0) << h.command;
+    for (const char* option : h.options) {
+      EXPECT_NE(out.find(option), std::string::npos) << h.command << ": " << option << "\n" << out;
+    }
+  }
   // Under a C or POSIX locale, or none, the tool speaks English; Japanese where the
   // locale is Japanese.
   const struct {
     const char* locale;
     const char* err;
   } locales[] = {
-      {"C.UTF-8", "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
-      {"POSIX", "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
-      {"", "tembarilox-cli: unknown command 'frobnicate' (try --help)\n"},
-      {"ja_JP.UTF-8", "tembarilox-cli: 不明なコマンド 'frobnicate' (--help で使い方を表示)\n"},
+      {"C.UTF-8", "tembarilox-cli: unknown command 'frobnicate' (try 'tembarilox-cli --help')\n"},
+      {"POSIX", "tembarilox-cli: unknown command 'frobnicate' (try 'tembarilox-cli --help')\n"},
+      {"", "tembarilox-cli: unknown command 'frobnicate' (try 'tembarilox-cli --help')\n"},
+      {"ja_JP.UTF-8",
+       "tembarilox-cli: 不明なコマンド 'frobnicate' ('tembarilox-cli --help' で使い方を表示)\n"},
   };
   for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"}) unsetenv(name);
   for (const auto& l : locales) {

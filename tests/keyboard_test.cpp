@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdlib>
 
 #include "ScratchFolder.h"
@@ -441,17 +442,59 @@ TEST_F(Keyboard, AccessibleNamesAndTheCursorCell) {
   InstallTranslations(Language::Japanese);
 }
 
-// F1 opens the About box on the keys page, which names every key of the board.
+// F1 opens the About box on the keys page, which names every key of the board and
+// every command's shortcut as its action has it, in a table a screen reader reads
+// cell by cell.
 TEST_F(Keyboard, KeysPage) {
-  const QString keys = KeysText();
-  for (const char* key : {"Q　E　Z　C", "テンキー 7　9　1　3", "Backspace", "Ctrl+Z", "Ctrl+H",
-                          "Alt+X", "Ctrl+ホイール", "右クリック", "Esc", "0　1　2　3　4"}) {
-    EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+  QStringList keys;
+  for (const KeyRow& row : KeyRows(form->QWidget::actions()))
+    keys << row.keys + QLatin1Char('=') + row.what;
+  const QString all = keys.join(QLatin1Char('\n'));
+  for (const char* key :
+       {"Q　E　Z　C", "テンキー 7　9　1　3", "Backspace", "Ctrl+Z", "Ctrl+H", "Alt+X",
+        "Ctrl+ホイール", "右クリック", "Esc", "0　1　2　3　4", "Ctrl+P=印刷", "Ctrl+E=書き出し",
+        "Ctrl+J=この手がかりを置く", "Ctrl+Y / Ctrl+Shift+Z=やり直す", "Ctrl+K=問題検査"}) {
+    EXPECT_TRUE(all.contains(QString::fromUtf8(key))) << key;
   }
-  AboutBox box(nullptr, Language::Japanese);
+  // A shortcut given to an action later is on the page by itself.
+  QAction* solution = form->actions()->action(Command::ShowSolution);
+  solution->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  bool listed = false;
+  for (const KeyRow& row : KeyRows(form->QWidget::actions()))
+    listed = listed || row.keys == "Ctrl+L";
+  EXPECT_TRUE(listed);
+  solution->setShortcut(QKeySequence());
+
+  AboutBox box(form.get(), Language::Japanese);
   ASSERT_EQ(box.tabs()->count(), 2);
   EXPECT_EQ(box.tabs()->currentIndex(), 0);
-  EXPECT_EQ(box.tabs()->currentWidget()->objectName(), QStringLiteral("KeysPage"));
+  auto* page = qobject_cast<KeysPage*>(box.tabs()->currentWidget());
+  ASSERT_NE(page, nullptr);
+  QTreeWidget* table = page->table();
+  EXPECT_EQ(table->accessibleName(), QString::fromUtf8("キー操作"));
+  EXPECT_EQ(table->headerItem()->text(0), QString::fromUtf8("キー"));
+  EXPECT_EQ(table->headerItem()->text(1), QString::fromUtf8("操作"));
+  // Each group a row with its keys under it, each key and its meaning a cell.
+  int cells = 0;
+  for (int g = 0; g < table->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* group = table->topLevelItem(g);
+    EXPECT_FALSE(group->text(0).isEmpty());
+    for (int k = 0; k < group->childCount(); ++k) {
+      EXPECT_FALSE(group->child(k)->text(0).isEmpty());
+      EXPECT_FALSE(group->child(k)->text(1).isEmpty());
+      ++cells;
+    }
+  }
+  EXPECT_EQ(table->topLevelItemCount() + cells, static_cast<int>(keys.size()));
+  // What a screen reader is given: the table, its headings, and each cell by its text.
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->tableInterface(), nullptr);
+  EXPECT_EQ(view->tableInterface()->columnCount(), 2);
+  EXPECT_EQ(view->text(QAccessible::Name), QString::fromUtf8("キー操作"));
+  QAccessibleInterface* cell = view->tableInterface()->cellAt(1, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), table->topLevelItem(0)->child(0)->text(0));
 }
 
 }  // namespace

@@ -12,15 +12,19 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "ScratchFolder.h"
 #include "TestSupport.h"
@@ -39,6 +43,7 @@
 #include "window/Dialogs.h"
 #include "window/Guard.h"
 #include "window/MainWindow.h"
+#include "window/StatusLine.h"
 
 namespace tmb {
 namespace {
@@ -228,7 +233,7 @@ TEST_F(LanguageWindow, EnglishWindowShowsNoJapanese) {
   EXPECT_EQ(JapaneseAmong(shown), QStringList());
   QStringList expected = {
       QStringLiteral("Some moves could not be loaded:\nline 7: skipped a move that does not "
-                     "name a white cell\nline 9 and after: skipped 1 moves missing from the "
+                     "name a white cell\nline 9 and after: skipped 1 move missing from the "
                      "count of moves\n"),
       QStringLiteral("   That is wrong.   "),
       QStringLiteral("A game is under way. Start again from the beginning? "),
@@ -274,6 +279,29 @@ TEST_F(LanguageWindow, FileFromTheCommandLine) {
             QStringLiteral("/x/b.txt"));
   EXPECT_EQ(FileArgument({p, QStringLiteral("--"), QStringLiteral("-c.txt")}),
             QStringLiteral("-c.txt"));
+  // What the window refuses before it opens (exit 2): an option it does not know, a
+  // second FILE; Qt's own options, with one dash, once Qt has taken them out.
+  const struct {
+    QStringList arguments;
+    bool qtLeft;
+    QString refused;
+  } refusals[] = {
+      {{p, QStringLiteral("--frobnicate")}, true, QStringLiteral("--frobnicate")},
+      {{p, QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("a.txt")}, true, {}},
+      {{p, QStringLiteral("--lang=ja"), QStringLiteral("--from-menu")}, true, {}},
+      {{p, QStringLiteral("-platform"), QStringLiteral("offscreen")}, true, {}},
+      {{p, QStringLiteral("--platform=offscreen"), QStringLiteral("--style"), QStringLiteral("x")},
+       true,
+       {}},
+      {{p, QStringLiteral("-frob")}, false, QStringLiteral("-frob")},
+      {{p, QStringLiteral("a.txt"), QStringLiteral("b.txt")}, true, QStringLiteral("b.txt")},
+      {{p, QStringLiteral("--"), QStringLiteral("--odd.txt")}, true, {}},
+      {{p, QStringLiteral("-")}, false, {}},
+  };
+  for (const auto& r : refusals) {
+    EXPECT_EQ(RefusedArgument(r.arguments, r.qtLeft), r.refused)
+        << r.arguments.join(QLatin1Char(' ')).toStdString();
+  }
   Open(Language::English);
   const int rows = form->session().board().rows();
   const int cols = form->session().board().cols();
@@ -383,7 +411,7 @@ TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
       QStringLiteral("line 3: the board row is missing"),
       QStringLiteral("line 3: the seconds of the time are too many (at most 2000000000)"),
       QStringLiteral("line 4: skipped a move that does not name a white cell"),
-      QStringLiteral("line 6 and after: skipped 1 moves missing from the count of moves"),
+      QStringLiteral("line 6 and after: skipped 1 move missing from the count of moves"),
       QStringLiteral("Cannot open the file: no such (file).txt (No such file or directory)"),
       QStringLiteral("Cannot open the file: . (it is a folder)"),
       QStringLiteral("No file name"),
@@ -406,6 +434,39 @@ TEST(CoreTexts, UnchangedInJapaneseTranslatedInEnglish) {
   EXPECT_TRUE(
       english.filter(QStringLiteral("Cannot create the file: no-such-folder/x.txt (")).size() == 1)
       << english.join(QLatin1Char('|')).toStdString();
+}
+
+// Counts in English take the singular for one and the plural otherwise; Japanese
+// says the number alone.
+TEST(Language, PluralForms) {
+  const struct {
+    const char* context;
+    const char* source;
+    int count;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {"tmb::MainWindow", "%n手", 1, "1 move", "1手"},
+      {"tmb::MainWindow", "%n手", 2, "2 moves", "2手"},
+      {"tmb::MainWindow", "%n手", 0, "0 moves", "0手"},
+      {"tmb::AuthorPanel",
+       "緑の枠の %n 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．", 1,
+       "The clue framed in green can be removed without changing the solution or the difficulty.",
+       "緑の枠の 1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．"},
+      {"tmb::AuthorPanel",
+       "緑の枠の %n 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．", 3,
+       "Any one of the 3 clues framed in green can be removed without changing the solution or "
+       "the difficulty.",
+       "緑の枠の 3 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(InstallTranslations(Language::English));
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.count),
+              QString::fromUtf8(c.english));
+    ASSERT_TRUE(InstallTranslations(Language::Japanese));
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.count),
+              QString::fromUtf8(c.japanese));
+  }
 }
 
 // The standard boxes: Qt's own buttons speak the window's language too.
@@ -660,6 +721,141 @@ TEST_F(LanguageWindow, AboutBoxSwitchesLanguage) {
   EXPECT_TRUE(switched.empty());  // not while the box's own loop ran
   QCoreApplication::processEvents();
   EXPECT_EQ(switched, std::vector<Language>{Language::English});
+}
+
+// The texts of the modal widget open calls up: read once its loop runs, then the
+// widget is closed as by Cancel. Empty when nothing modal came up.
+QStringList ModalTexts(const std::function<void()>& open) {
+  QStringList seen;
+  QTimer::singleShot(0, [&seen] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    seen << test::WindowTexts(modal);
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen << box->text();
+      box->buttons().last()->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  });
+  open();
+  return seen;
+}
+
+// A sentence in English: two words or more of Latin letters and nothing Japanese.
+bool IsEnglishSentence(const QString& text) {
+  static const QRegularExpression twoWords(QStringLiteral("[A-Za-z]{2,}[ ,]+[A-Za-z]{2,}"));
+  return !HasJapanese(text) && twoWords.match(text).hasMatch();
+}
+
+// Every dialog, box and panel of the window in one language, with the boxes and
+// dialogs the window really shows: the window's own texts in both panels and after
+// New, 自動作成, Open, Save, Print, Export, the About box with its keys page, the
+// recovery offer, the busy box of work that takes long, the author panel's status and
+// the status line after each command refused by its key. English shows no Japanese
+// character; Japanese shows no English sentence (names and file patterns aside).
+TEST_F(LanguageWindow, EveryDialogBoxAndPanelSpeaksTheWindowsLanguage) {
+  for (const Language language : {Language::English, Language::Japanese}) {
+    SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+    Open(language);
+    // The real boxes and dialogs, not the test's answers.
+    form->showMessage = [this](const QString& text) {
+      shown << ModalTexts([&] { ShowMessageBox(form.get(), text, QStringLiteral("-")); });
+    };
+    form->confirm = [this](const QString& text) {
+      shown << ModalTexts([&] { AskYesCancel(form.get(), text); });
+      return false;
+    };
+    QStringList texts = test::WindowTexts(form.get());
+    Load(kDiamond);
+    form->commands()->modeChooser()->Item(0)->click();
+    form->NewClicked();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->authorPanel()->isVisible(); }));
+    texts << test::WindowTexts(form.get());
+    texts << ModalTexts([this] { form->actions()->action(Command::Generate)->trigger(); });
+    texts << ModalTexts([this] { form->actions()->action(Command::Export)->trigger(); });
+    texts << ModalTexts([this] { form->actions()->action(Command::Print)->trigger(); });
+    form->openDialog = [this] { return AskOpenPath(form.get()); };
+    texts << ModalTexts([this] { form->actions()->action(Command::OpenPuzzle)->trigger(); });
+    form->saveDialog = [this](const QString& preset) { return AskSavePath(form.get(), preset, 0); };
+    texts << ModalTexts([this] { form->actions()->action(Command::SavePuzzle)->trigger(); });
+    {  // F1: the About box on its keys page, gone before the window.
+      const AboutBox about(form.get(), language);
+      texts << test::WindowTexts(const_cast<AboutBox*>(&about));
+    }
+    texts << ModalTexts([this] { form->recovery().ask(QStringLiteral("-")); });
+    // Every command refused by its key, in the editing panel and in the playing one
+    // (keys reach the window while it is the active one).
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const int panel : {0, 1}) {
+      form->commands()->modeChooser()->Item(panel)->click();
+      for (int i = 0; i < kCommandCount; ++i) {
+        const QAction* action = form->actions()->action(static_cast<Command>(i));
+        if (!action || action->isEnabled() || action->shortcuts().isEmpty()) continue;
+        const QKeySequence keys = action->shortcuts().first();
+        QTest::keySequence(form->boardArea()->surfaceControl(), keys);
+        const QString note = form->sideNotes()->statusLine()->text();
+        EXPECT_FALSE(note.isEmpty()) << keys.toString().toStdString();
+        texts << note;
+      }
+    }
+    // Undo with nothing to undo, after Start.
+    form->commands()->modeChooser()->Item(1)->click();
+    QTest::mouseClick(form->commands()->button(Command::Start), Qt::LeftButton);
+    QTest::keySequence(form->boardArea()->surfaceControl(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    texts << form->sideNotes()->statusLine()->text();
+    EXPECT_TRUE(form->sideNotes()->statusLine()->text().contains(
+        language == Language::English ? QStringLiteral("There is no move to undo.")
+                                      : QString::fromUtf8("戻す手がありません．")))
+        << form->sideNotes()->statusLine()->text().toStdString();
+    form->commands()->modeChooser()->Item(0)->click();
+    // The busy box of work that takes long: it shows once the work has run a while,
+    // with 自動作成's label; the work waits until the test has read it.
+    std::atomic<bool> seen{false};
+    ASSERT_TRUE(
+        form->task().Start(QCoreApplication::translate("tmb::MainWindow", "問題を作っています…"),
+                           [&seen](const std::atomic<bool>& cancel) {
+                             while (!seen && !cancel) std::this_thread::yield();
+                             return BackgroundTask::Finish();
+                           }));
+    QProgressDialog* busy = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          busy = form->findChild<QProgressDialog*>();
+          return busy && busy->isVisible();
+        },
+        60000));
+    texts << test::WindowTexts(busy) << busy->labelText();
+    seen = true;
+    form->task().WaitForResult();
+    texts << shown;
+    texts.removeDuplicates();
+    texts.removeAll(QString());
+    // The language chooser names each language in itself, on purpose.
+    texts.removeAll(test::TextLine("label", QString::fromUtf8("言語 / Language:")));
+    if (language == Language::English) {
+      const QStringList japanese = JapaneseAmong(texts);
+      EXPECT_TRUE(japanese.isEmpty()) << japanese.join(QLatin1Char('\n')).toStdString();
+      // What the issue saw in Japanese is there in English.
+      EXPECT_TRUE(texts.contains(test::TextLine("button", QStringLiteral("Later"))))
+          << texts.join(QLatin1Char('\n')).toStdString();
+      EXPECT_TRUE(texts.contains(test::TextLine("button", QStringLiteral("Cancel"))));
+    } else {
+      QStringList english;
+      for (const QString& text : texts) {
+        if (IsEnglishSentence(text) && !text.contains(QStringLiteral("Tembarilox"))) {
+          english << text;
+        }
+      }
+      EXPECT_TRUE(english.isEmpty()) << english.join(QLatin1Char('\n')).toStdString();
+      EXPECT_TRUE(texts.contains(test::TextLine("button", QString::fromUtf8("あとで"))));
+    }
+    form.reset();
+    shown.clear();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -218,7 +219,7 @@ TEST_F(FileWriting, ReadingRefusesSpecialAndHugeFiles) {
       {fifo, " (通常のファイルではありません)"},
       {"/dev/zero", " (通常のファイルではありません)"},
       {huge, " (16777217 バイト、読めるのは 16777216 バイトまで)"},
-      {(dir_ / "none.txt").string(), " (No such file or directory)"},
+      {(dir_ / "none.txt").string(), " (そのようなファイルやフォルダはありません)"},
   };
   for (const auto& c : cases) {
     try {
@@ -299,6 +300,54 @@ TEST(MessageCatalogue, FillsArgumentsOnce) {
   EXPECT_EQ(LoadError(3, MessageId::BoardRowMissing).what(),
             std::string("3 行目: 盤の行がありません"));
   EXPECT_EQ(LoadError(3, MessageId::BoardRowMissing).line(), 3);
+}
+
+// A count of one takes the singular in English, any other count the plural; Japanese
+// says the number alone.
+TEST(MessageCatalogue, PluralForms) {
+  const struct {
+    Message message;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {Message(MessageId::MovesMissing, {1}), "skipped 1 move missing from the count of moves",
+       "手の数に足りない 1 手を飛ばしました"},
+      {Message(MessageId::MovesMissing, {2}), "skipped 2 moves missing from the count of moves",
+       "手の数に足りない 2 手を飛ばしました"},
+      {Message(MessageId::MovesMissing, {11}), "skipped 11 moves missing from the count of moves",
+       "手の数に足りない 11 手を飛ばしました"},
+      {Message(MessageId::LinesNotRead, {1, 1}), "1 line beyond the 1 move announced were not read",
+       "手の数 1 を超える 1 行を読みませんでした"},
+      {Message(MessageId::LinesNotRead, {0, 3}),
+       "3 lines beyond the 0 moves announced were not read",
+       "手の数 0 を超える 3 行を読みませんでした"},
+      {Message(MessageId::NotSolvedInTime, {1}), "not solved within 1 second",
+       "1 秒では解けませんでした"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatMessage(c.message, Language::English), c.english);
+    EXPECT_EQ(FormatMessage(c.message, Language::Japanese), c.japanese);
+  }
+}
+
+// The system's common reasons in both languages; any other in the system's words.
+TEST(MessageCatalogue, ReasonsOfTheSystem) {
+  const struct {
+    int error;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {ENOENT, "No such file or directory", "そのようなファイルやフォルダはありません"},
+      {EACCES, "Permission denied", "許可がありません"},
+      {EISDIR, "it is a folder", "フォルダです"},
+      {ENOSPC, "No space left on device", "ディスクに空きがありません"},
+      {EROFS, "Read-only file system", "読み取り専用のファイルシステムです"},
+      {EIO, "Input/output error", "Input/output error"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatMessage(ReasonOfError(c.error), Language::English), c.english);
+    EXPECT_EQ(FormatMessage(ReasonOfError(c.error), Language::Japanese), c.japanese);
+  }
 }
 
 // The user's language as gettext reads the locale.

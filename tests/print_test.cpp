@@ -366,5 +366,114 @@ TEST_F(PrintCommand, RefusesWhatItCannotDraw) {
   }
 }
 
+// The pages speak the tool's language, as its messages do: --lang anywhere on the
+// line, else the locale; and nothing but the tool's own words reaches standard error,
+// wherever the program runs (no XDG_RUNTIME_DIR under cron or ssh).
+TEST_F(PrintCommand, PagesInTheToolsLanguageAndNoNoise) {
+  const std::string puzzleFile = kSamples + "/Tembarilox101.txt", pdf = dir + "l.pdf";
+  const struct {
+    std::string command;
+    const char* words;
+  } cases[] = {
+      {"--lang en render " + puzzleFile + " --out " + pdf, "Put triangles"},
+      {"render " + puzzleFile + " --out " + pdf + " --lang en", "Put triangles"},
+      {"render " + puzzleFile + " --out " + pdf, "Put triangles"},  // C.UTF-8
+      {"--lang ja render " + puzzleFile + " --out " + pdf, "白マスに"},
+      {"/usr/bin/env LC_ALL=ja_JP.UTF-8 " TEMBARILOX_CLI " render " + puzzleFile + " --out " + pdf,
+       "白マスに"},
+      {"/usr/bin/env LC_ALL=ja_JP.UTF-8 " TEMBARILOX_CLI " booklet " + puzzleFile + " --out " + pdf,
+       "白マスに"},
+      {"booklet --lang en " + puzzleFile + " --out " + pdf, "Put triangles"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const bool whole = c.command.rfind("/usr/bin/env ", 0) == 0;
+    const test::ToolRun run =
+        whole ? Run("/usr/bin/env -u XDG_RUNTIME_DIR " + c.command.substr(13)) : Cli(c.command);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const test::ToolRun text = Run(Tool("pdftotext") + " " + pdf + " -");
+    EXPECT_NE(text.out.find(c.words), std::string::npos) << text.out;
+  }
+  const test::ToolRun bare = Run("/usr/bin/env -u XDG_RUNTIME_DIR " TEMBARILOX_CLI " render " +
+                                 puzzleFile + " --out " + pdf);
+  EXPECT_EQ(bare.err, "");
+}
+
+// Every puzzle of a booklet shows its whole caption, the number that makes it again
+// included, at each number to a page, on A4 and Letter, upright and across, in both
+// languages: read back from the PDF as text.
+TEST_F(PrintCommand, BookletCaptionsKeepTheirNumbers) {
+  // The longest numbers there are, and the longest grade.
+  const std::string first = "18446744073709551610";
+  for (const int perPage : {1, 2, 4, 6}) {
+    for (const char* paper : {"a4", "letter"}) {
+      for (const char* orientation : {"portrait", "landscape"}) {
+        for (const char* lang : {"en", "ja"}) {
+          const std::string args = "booklet --out " + dir + "c.pdf --generate " +
+                                   std::to_string(perPage) + " --size 10x10 --seed " + first +
+                                   " --difficulty medium --jobs 2 --per-page " +
+                                   std::to_string(perPage) + " --paper " + paper +
+                                   " --orientation " + orientation + " --lang " + lang;
+          SCOPED_TRACE(args);
+          const test::ToolRun run = Cli(args);
+          ASSERT_EQ(run.exitCode, 0) << run.err;
+          const test::ToolRun text = Run(Tool("pdftotext") + " " + dir + "c.pdf -");
+          for (int i = 0; i < perPage; ++i) {
+            const std::string seed = std::to_string(18446744073709551610ULL + i);
+            EXPECT_NE(text.out.find(seed), std::string::npos) << seed << "\n" << text.out;
+          }
+          EXPECT_EQ(text.out.find("…"), std::string::npos) << text.out;
+        }
+      }
+    }
+  }
+}
+
+// An SVG page draws its text as outlines: with no font at all on the machine it shows
+// the clues' digits in the cells where the PDF has them.
+TEST_F(PrintCommand, SvgTextNeedsNoFont) {
+  const std::string puzzleFile = kSamples + "/TembariloxG101.txt";
+  const Puzzle puzzle = PuzzleOf(puzzleFile);
+  const std::string pdf = dir + "f.pdf", svg = dir + "f.svg";
+  ASSERT_EQ(Cli("render " + puzzleFile + " --out " + pdf).exitCode, 0);
+  ASSERT_EQ(Cli("render " + puzzleFile + " --out " + svg).exitCode, 0);
+  EXPECT_EQ(ReadWholeFile(svg).find("<text"), std::string::npos);
+  const std::string noFonts =
+      Write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  ASSERT_EQ(Run("/usr/bin/env FONTCONFIG_FILE=" + noFonts + " " + Tool("rsvg-convert") +
+                " --dpi-x 100 --dpi-y 100 -o " + dir + "svg.png " + svg)
+                .exitCode,
+            0);
+  ASSERT_EQ(Run(Tool("pdftoppm") + " -r 100 -png -singlefile " + pdf + " " + dir + "pdf").exitCode,
+            0);
+  const QImage fromSvg(QString::fromStdString(dir + "svg.png"));
+  const QImage fromPdf(QString::fromStdString(dir + "pdf.png"));
+  const QSizeF page = print::Document::ForSheet({}, {}).PageSize();
+  const double svgScale = fromSvg.width() / page.width(), pdfScale = 100.0 / 72;
+  ExpectCells(fromSvg, svgScale, puzzle, "rsvg-convert without fonts");
+  const QRectF board = BoardOnPage(puzzle);
+  // A digit is white ink near the centre of its black cell.
+  const auto ink = [&](const QImage& image, double scale, int r, int c) {
+    for (double dx = -0.2; dx <= 0.2; dx += 0.05) {
+      for (double dy = -0.25; dy <= 0.25; dy += 0.05) {
+        if (Grey(image, InCell(board, puzzle, r, c, dx, dy), scale) > 160) return true;
+      }
+    }
+    return false;
+  };
+  int digits = 0;
+  for (int r = 1; r <= puzzle.rows; ++r) {
+    for (int c = 1; c <= puzzle.cols; ++c) {
+      if (puzzle.IsWhite(r, c)) continue;
+      const bool clue = puzzle.At(r, c) <= 4;
+      digits += clue;
+      EXPECT_EQ(ink(fromPdf, pdfScale, r, c), clue) << "PDF " << r << ' ' << c;
+      EXPECT_EQ(ink(fromSvg, svgScale, r, c), clue) << "SVG " << r << ' ' << c;
+    }
+  }
+  EXPECT_GT(digits, 0);
+}
+
 }  // namespace
 }  // namespace tmb

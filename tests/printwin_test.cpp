@@ -121,11 +121,12 @@ class PaperWindow : public ::testing::Test {
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
-// The sample's clue digits, each of which its page must show as text.
+// The sample's clue digits, each of which a PDF page must hold as text.
 const char* const kClues[] = {"0", "1", "2", "3", "4"};
 
-// PDF and SVG of the puzzle and of its answer: clue numbers as text, the answer's
-// heading only on the answer, the SVG readable by QtSvg, the PNG a picture.
+// PDF and SVG of the puzzle and of its answer: the PDF's clue numbers as text, the
+// answer's heading only on the answer (the SVG's words in its description), the SVG
+// readable by QtSvg, the PNG a picture.
 TEST_F(PaperWindow, ExportWritesReadableFiles) {
   if (Output("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
   Load(kSamplePuzzle);
@@ -156,10 +157,17 @@ TEST_F(PaperWindow, ExportWritesReadableFiles) {
       EXPECT_TRUE(svg.isValid()) << c.path;
       text = ReadWholeFile(c.path);
     }
-    for (const char* clue : kClues) {
-      EXPECT_NE(text.find(ending == ".pdf" ? clue : std::string(">") + clue + "<"),
-                std::string::npos)
-          << c.path << " lacks clue " << clue;
+    if (ending == ".pdf") {
+      for (const char* clue : kClues) {
+        EXPECT_NE(text.find(clue), std::string::npos) << c.path << " lacks clue " << clue;
+      }
+    } else {
+      // An SVG draws its text as outlines (it needs no font); its words are in its
+      // description.
+      EXPECT_EQ(text.find("<text"), std::string::npos) << c.path;
+      const std::size_t desc = text.find("<desc>");
+      ASSERT_NE(desc, std::string::npos) << c.path;
+      text = text.substr(desc, text.find("</desc>") - desc);
     }
     EXPECT_NE(text.find("Puzzle"), std::string::npos) << c.path << " lacks its title";
     EXPECT_EQ(text.find("解答") != std::string::npos, c.answerWord) << c.path;

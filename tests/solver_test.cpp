@@ -1158,7 +1158,7 @@ TEST_F(SolverCli, HintOnASavedGame) {
   EXPECT_EQ(out, "none\n");
   EXPECT_EQ(Tool("hint " + Put("n.txt", test::PuzzleOf({"1..", "...", "..."}))), 1);
   EXPECT_EQ(out, "none\n");
-  EXPECT_NE(err.find("no solution"), std::string::npos) << err;
+  EXPECT_NE(err.find(": 解がありません\n"), std::string::npos) << err;
 }
 
 TEST_F(SolverCli, CheckSolveAndHintAgreeOnAConcaveCorner) {
@@ -1168,7 +1168,7 @@ TEST_F(SolverCli, CheckSolveAndHintAgreeOnAConcaveCorner) {
   EXPECT_EQ(Tool("solve " + corner), 1);
   EXPECT_EQ(out, "none\n");
   EXPECT_EQ(Tool("hint " + corner), 1);
-  EXPECT_NE(err.find("no solution"), std::string::npos) << err;
+  EXPECT_NE(err.find(": 解がありません\n"), std::string::npos) << err;
 }
 
 TEST_F(SolverCli, GenerateIsReproducible) {

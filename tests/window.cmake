@@ -47,3 +47,20 @@ add_executable(keyboard_test keyboard_test.cpp)
 target_link_libraries(keyboard_test PRIVATE window_test_main tmb_solver Qt6::Test)
 gtest_discover_tests(keyboard_test DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The English catalogue checked whole: every text lupdate finds in the window's sources
+# has exactly one finished translation, with no Japanese in it, and nothing else is
+# translated. The first test writes lupdate's project file as update_translations does.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+set(TMB_LUPDATE_PROJECT ${CMAKE_BINARY_DIR}/window/.lupdate/tmb_window_project)
+add_test(NAME catalogue_project
+  COMMAND ${CMAKE_COMMAND} -DIN_FILE=${TMB_LUPDATE_PROJECT}.cmake
+          -DOUT_FILE=${CMAKE_CURRENT_BINARY_DIR}/catalogue_project.json
+          -P ${Qt6LinguistTools_DIR}/GenerateLUpdateProject.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/window)
+set_tests_properties(catalogue_project PROPERTIES FIXTURES_SETUP catalogue)
+add_test(NAME catalogue
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/check_catalogue.py
+          ${PROJECT_SOURCE_DIR}/window/translations/tembarilox_en.ts
+          $<TARGET_FILE:Qt6::lupdate> -project ${CMAKE_CURRENT_BINARY_DIR}/catalogue_project.json)
+set_tests_properties(catalogue PROPERTIES FIXTURES_REQUIRED catalogue)

@@ -61,7 +61,8 @@ AboutBox::AboutBox(QWidget* parent, Language current)
   top->addWidget(text, 1);
   // F1 opens the box on the keys page; the program's own page is beside it.
   tabs_ = new QTabWidget(this);
-  tabs_->addTab(new KeysPage(tabs_), QCoreApplication::translate("About", "キー操作"));
+  tabs_->addTab(new KeysPage(tabs_, parent ? parent->actions() : QList<QAction*>()),
+                QCoreApplication::translate("About", "キー操作"));
   tabs_->addTab(about, QCoreApplication::translate("About", "バージョン"));
 
   // Each language by its own name, in the same order as the Language values.

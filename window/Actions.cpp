@@ -79,9 +79,11 @@ CommandActions::CommandActions(QWidget* window) : QObject(window) {
     }
     if (face.keys) {
       action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(face.keys)));
-      action->setShortcutContext(Qt::WindowShortcut);
-      window->addAction(action);
     }
+    // Every command is the window's, with keys or not: the keys page lists those of
+    // its actions that have keys.
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
     action->setEnabled(false);
     actions_.at(static_cast<std::size_t>(face.command)) = action;
   }

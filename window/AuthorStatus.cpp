@@ -12,6 +12,10 @@ namespace tmb {
 namespace {
 
 QString Text(const char* text) { return QCoreApplication::translate("tmb::AuthorPanel", text); }
+// A text with a count in it (%n): English says "1 cell", "2 cells".
+QString Text(const char* text, std::size_t count) {
+  return QCoreApplication::translate("tmb::AuthorPanel", text, nullptr, static_cast<int>(count));
+}
 
 }  // namespace
 
@@ -178,10 +182,10 @@ QString StatusText(const solver::AuthorStatus& status) {
                          .arg(status.hardestCol);
     }
     case solver::Uniqueness::Several:
-      return Text(QT_TRANSLATE_NOOP(
-                      "tmb::AuthorPanel",
-                      "解が複数あります．枠で囲んだ %1 マスで，二つの解が分かれます．"))
-          .arg(status.differences.size());
+      return Text(
+          QT_TRANSLATE_N_NOOP("tmb::AuthorPanel",
+                              "解が複数あります．枠で囲んだ %n マスで，二つの解が分かれます．"),
+          status.differences.size());
     case solver::Uniqueness::None:
       if (!status.clueSetFound) {
         return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
@@ -193,10 +197,10 @@ QString StatusText(const solver::AuthorStatus& status) {
                                       "解がありません．数字がなくても，黒マスの並びだけで"
                                       "解がなくなります．"));
       }
-      return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
-                                    "解がありません．枠で囲んだ %1 個の数字だけで，もう解が"
-                                    "なくなります．"))
-          .arg(status.clueSet.size());
+      return Text(QT_TRANSLATE_N_NOOP("tmb::AuthorPanel",
+                                      "解がありません．枠で囲んだ %n 個の数字だけで，もう解が"
+                                      "なくなります．"),
+                  status.clueSet.size());
     case solver::Uniqueness::Undecided:
       break;
   }
@@ -216,14 +220,14 @@ QString SuggestionText(const solver::Suggestion& suggestion) {
           .arg(suggestion.clue)
           .arg(suggestion.other);
     case solver::Suggestion::Kind::NewBlack:
-      return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
-                                    "提案（紫の点線の枠）：%1 行 %2 列を黒マスにして数字 %3 を"
-                                    "置きます．二つの解を分ける黒マスがなく，二つの解は "
-                                    "%4 マスで違います．"))
+      return Text(QT_TRANSLATE_N_NOOP("tmb::AuthorPanel",
+                                      "提案（紫の点線の枠）：%1 行 %2 列を黒マスにして数字 %3 を"
+                                      "置きます．二つの解を分ける黒マスがなく，二つの解は "
+                                      "%n マスで違います．"),
+                  static_cast<std::size_t>(suggestion.other))
           .arg(suggestion.row)
           .arg(suggestion.col)
-          .arg(suggestion.clue)
-          .arg(suggestion.other);
+          .arg(suggestion.clue);
     case solver::Suggestion::Kind::Unique:
     case solver::Suggestion::Kind::None:
       return {};
@@ -246,10 +250,10 @@ QString SpareText(const LiveAnswer& answer) {
   if (answer.spare->empty()) {
     return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel", "消せる数字はありません．"));
   }
-  return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
-                                "緑の枠の %1 個の数字は，どれかひとつなら，解も難しさも"
-                                "変えずに消せます．"))
-      .arg(answer.spare->size());
+  return Text(QT_TRANSLATE_N_NOOP("tmb::AuthorPanel",
+                                  "緑の枠の %n 個の数字は，どれかひとつなら，解も難しさも"
+                                  "変えずに消せます．"),
+              answer.spare->size());
 }
 
 }  // namespace tmb

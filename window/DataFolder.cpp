@@ -34,6 +34,45 @@ QString FileArgument(const QStringList& arguments) {
   return {};
 }
 
+namespace {
+
+// Qt's own options, which Qt takes with one dash or two: left to Qt, which takes them
+// out of the arguments.
+bool IsQtOption(const QString& argument) {
+  static const QStringList kNames =
+      QStringLiteral(
+          "platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon "
+          "qwindowtitle reverse session display geometry style stylesheet widgetcount "
+          "qmljsdebugger nograb dograb sync title name visual testability fn font bg "
+          "background fg foreground btn button im inputstyle")
+          .split(QLatin1Char(' '));
+  const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                           .section(QLatin1Char('='), 0, 0);
+  return kNames.contains(name);
+}
+
+}  // namespace
+
+QString RefusedArgument(const QStringList& arguments, bool qtOptionsLeft) {
+  bool options = true;
+  int files = 0;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (options && a == QLatin1String("--")) {
+      options = false;
+    } else if (options && a == QLatin1String("--lang")) {
+      ++i;
+    } else if (options &&
+               (a.startsWith(QLatin1String("--lang=")) || a == QLatin1String("--from-menu"))) {
+    } else if (options && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+      if (!qtOptionsLeft || (a.startsWith(QLatin1String("--")) && !IsQtOption(a))) return a;
+    } else if (++files > 1) {
+      return a;
+    }
+  }
+  return {};
+}
+
 QString MenuFolder() {
   return MenuFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                     QDir::homePath());

@@ -19,6 +19,12 @@ bool StartedFromMenu(const QStringList& arguments);
 // the value of --lang; empty when there is none. "--" ends the options.
 QString FileArgument(const QStringList& arguments);
 
+// What the window refuses among its arguments (the program's name first): an option
+// it does not know, or a second FILE; empty when all are understood. Before the
+// application has taken Qt's own options out (qtOptionsLeft), only the options
+// written with two dashes are judged, Qt's own (-platform, --platform) passed over.
+QString RefusedArgument(const QStringList& arguments, bool qtOptionsLeft);
+
 // The folder a start from the menu works in: Tembarilox in the documents folder
 // (XDG_DOCUMENTS_DIR, usually ~/Documents), or in the home folder when there is no
 // documents folder: none named, or none on the disk.

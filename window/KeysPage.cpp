@@ -1,8 +1,9 @@
 #include "window/KeysPage.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QScrollArea>
+#include <QFont>
+#include <QKeySequence>
 #include <QVBoxLayout>
 
 namespace tmb {
@@ -13,6 +14,8 @@ struct KeyLine {
   const char* keys;  // none: a heading
   const char* what;
 };
+
+const char* const kCommandsHeading = QT_TRANSLATE_NOOP("tmb::KeysPage", "コマンド");
 
 // The page's lines, a heading before each group.
 const KeyLine kLines[] = {
@@ -54,13 +57,8 @@ const KeyLine kLines[] = {
      QT_TRANSLATE_NOOP("tmb::KeysPage", "選んだものに決めます")},
     {QT_TRANSLATE_NOOP("tmb::KeysPage", "Esc"),
      QT_TRANSLATE_NOOP("tmb::KeysPage", "何もせずに閉じます")},
-    {nullptr, QT_TRANSLATE_NOOP("tmb::KeysPage", "コマンド")},
-    {QT_TRANSLATE_NOOP("tmb::KeysPage", "Ctrl+Z"), QT_TRANSLATE_NOOP("tmb::KeysPage", "一手戻る")},
-    {QT_TRANSLATE_NOOP("tmb::KeysPage", "Ctrl+Y / Ctrl+Shift+Z"),
-     QT_TRANSLATE_NOOP("tmb::KeysPage", "やり直す")},
-    {QT_TRANSLATE_NOOP("tmb::KeysPage", "Ctrl+H"), QT_TRANSLATE_NOOP("tmb::KeysPage", "ヒント")},
-    {QT_TRANSLATE_NOOP("tmb::KeysPage", "Ctrl+K"), QT_TRANSLATE_NOOP("tmb::KeysPage", "問題検査")},
-    {QT_TRANSLATE_NOOP("tmb::KeysPage", "Ctrl+G"), QT_TRANSLATE_NOOP("tmb::KeysPage", "自動作成")},
+    // The commands' own shortcuts come first in this group, from their actions.
+    {nullptr, kCommandsHeading},
     {QT_TRANSLATE_NOOP("tmb::KeysPage", "Alt+X"), QT_TRANSLATE_NOOP("tmb::KeysPage", "終了")},
     {QT_TRANSLATE_NOOP("tmb::KeysPage", "F1"),
      QT_TRANSLATE_NOOP("tmb::KeysPage", "このページ (バージョン，言語)")},
@@ -83,32 +81,62 @@ QString Tr(const char* text) { return QCoreApplication::translate("tmb::KeysPage
 
 }  // namespace
 
-QString KeysText() {
-  QString html = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"2\">");
+std::vector<KeyRow> KeyRows(const QList<QAction*>& actions) {
+  std::vector<KeyRow> rows;
   for (const KeyLine& line : kLines) {
-    if (!line.keys) {
-      html += QStringLiteral("<tr><td colspan=\"2\"><b>%1</b></td></tr>").arg(Tr(line.what));
-    } else {
-      html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                  .arg(Tr(line.keys).toHtmlEscaped(), Tr(line.what).toHtmlEscaped());
+    rows.push_back({line.keys ? Tr(line.keys) : QString(), Tr(line.what)});
+    if (line.what != kCommandsHeading) continue;
+    // Each command with keys, as its action has them now: a new shortcut shows here by
+    // itself.
+    for (const QAction* action : actions) {
+      if (action->shortcuts().isEmpty() || action->text().isEmpty()) continue;
+      QStringList keys;
+      for (const QKeySequence& k : action->shortcuts())
+        keys << k.toString(QKeySequence::NativeText);
+      QString what = action->text();
+      what.remove(QLatin1Char('&'));
+      rows.push_back({keys.join(QStringLiteral(" / ")), what});
     }
   }
-  return html + QStringLiteral("</table>");
+  return rows;
 }
 
-KeysPage::KeysPage(QWidget* parent) : QWidget(parent) {
+KeysPage::KeysPage(QWidget* parent, const QList<QAction*>& actions) : QWidget(parent) {
   setObjectName(QStringLiteral("KeysPage"));
-  auto* text = new QLabel(KeysText(), this);
-  text->setTextFormat(Qt::RichText);
-  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  text->setAccessibleName(QCoreApplication::translate("tmb::KeysPage", "キー操作"));
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(text);
-  scroll->setWidgetResizable(true);
-  scroll->setMinimumSize(640, 420);
+  // A real table to assistive technology: each key and what it does is a cell of its
+  // own, under its group and the columns' headings.
+  table_ = new QTreeWidget(this);
+  table_->setColumnCount(2);
+  table_->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tmb::KeysPage", "キー")),
+                           Tr(QT_TRANSLATE_NOOP("tmb::KeysPage", "操作"))});
+  table_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("tmb::KeysPage", "キー操作")));
+  table_->setAccessibleDescription(Tr(
+      QT_TRANSLATE_NOOP("tmb::KeysPage", "キーとマウスの操作の一覧です．グループごとに並びます")));
+  table_->setRootIsDecorated(false);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTreeWidgetItem* group = nullptr;
+  for (const KeyRow& row : KeyRows(actions)) {
+    if (row.keys.isEmpty()) {
+      group = new QTreeWidgetItem(table_, {row.what});
+      group->setFirstColumnSpanned(true);
+      QFont bold = group->font(0);
+      bold.setBold(true);
+      group->setFont(0, bold);
+      group->setFlags(Qt::ItemIsEnabled);
+      continue;
+    }
+    auto* item = group ? new QTreeWidgetItem(group, {row.keys, row.what})
+                       : new QTreeWidgetItem(table_, {row.keys, row.what});
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  }
+  table_->expandAll();
+  table_->setItemsExpandable(false);
+  table_->resizeColumnToContents(0);
+  table_->setMinimumSize(640, 420);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  layout->addWidget(table_);
 }
 
 }  // namespace tmb

@@ -293,7 +293,8 @@ void MainWindow::StateChanged() {
   actions_->Refresh(session_, [this](Command command) { return RefusalText(command); });
   authorPanel_->Follow();
   FollowMoves();
-  commands_->moveCounter()->setText(tr("%1手").arg(session_.history().Count()));
+  commands_->moveCounter()->setText(
+      tr("%n手", nullptr, static_cast<int>(session_.history().Count())));
   commands_->clockLabel()->setText(MessageText(ClockMessage(session_.clock().Elapsed())));
   // A puzzle without a name (the sample, a copy of it taken up) has no best time.
   setWindowTitle(session_.captionName().empty()

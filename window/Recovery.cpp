@@ -23,9 +23,9 @@ namespace tmb {
 
 namespace {
 
-const char* const kGameOffer = QT_TRANSLATE_NOOP(
+const char* const kGameOffer = QT_TRANSLATE_N_NOOP(
     "tmb::RecoveryKeeper",
-    "前回，保存しないまま終わったゲームがあります．\n\n%1　%2手　%3\n\n続きから始めますか ? ");
+    "前回，保存しないまま終わったゲームがあります．\n\n%1　%n手　%2\n\n続きから始めますか ? ");
 const char* const kEditOffer = QT_TRANSLATE_NOOP(
     "tmb::RecoveryKeeper",
     "前回，保存しないまま終わった問題の編集があります．\n\n%1\n\n続きから編集しますか ? ");
@@ -82,9 +82,9 @@ RecoveryAnswer AskInABox(QWidget* parent, const QString& text) {
 QString OfferText(const RecoverySummary& summary) {
   const QString name = QString::fromStdString(summary.name);
   if (!summary.playing) return Tr(kEditOffer).arg(name);
-  return Tr(kGameOffer)
+  return QCoreApplication::translate("tmb::RecoveryKeeper", kGameOffer, nullptr,
+                                     static_cast<int>(summary.moves))
       .arg(name)
-      .arg(summary.moves)
       .arg(MessageText(ClockMessage(summary.seconds)).trimmed());
 }
 

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -32,8 +34,30 @@ const char* const kHelp =
     "  --from-menu  work in the folder Tembarilox in the documents folder (made on\n"
     "               the first start, with the sample puzzles) instead of the current\n"
     "               folder; the desktop entry starts the program so.\n"
-    "  Qt's own options are understood too, e.g. -platform offscreen.\n"
+    "  --           ends the options: the word after it is FILE, even one that\n"
+    "               begins with a dash.\n"
+    "  Qt's own options are understood too, e.g. -platform offscreen. Any other\n"
+    "  option, or a second FILE, is refused with exit status 2.\n"
     "  The command-line tool is tembarilox-cli; see also man tembarilox.\n";
+
+// The exit status once the help or the version is printed: 0, or 2 with the reason
+// when it could not be written (a full disk).
+int Written() {
+  std::cout.flush();
+  if (std::cout && std::fflush(stdout) == 0) return 0;
+  std::cerr << "tembarilox: cannot write to standard output (" << std::strerror(errno) << ")\n";
+  return 2;
+}
+
+// One line on standard error for an argument the window does not understand; the exit
+// status of a bad command line.
+int Refuse(const QString& argument) {
+  std::cerr << "tembarilox: "
+            << (argument.startsWith(QLatin1Char('-')) ? "unknown option '"
+                                                      : "unexpected argument '")
+            << argument.toStdString() << "' (try 'tembarilox --help')\n";
+  return 2;
+}
 
 }  // namespace
 
@@ -45,22 +69,30 @@ int main(int argc, char** argv) {
       std::cout << "tembarilox " << tmb::kVersion << '\n'
                 << tmb::kCopyright << '\n'
                 << tmb::kLicence << '\n';
-      return 0;
+      return Written();
     }
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::cout << kHelp;
-      return 0;
+      return Written();
     }
     arguments << QString::fromLocal8Bit(argv[i]);
   }
   QString error;
   const QString languageOption = tmb::LanguageOption(arguments, &error);
   if (!error.isEmpty()) {
-    std::cerr << error.toStdString() << '\n' << kHelp;
+    std::cerr << error.toStdString() << " (try 'tembarilox --help')\n";
     return 2;
+  }
+  // Options with two dashes are judged before a display is needed; Qt's own, with one,
+  // once the application has taken them out.
+  if (const QString refused = tmb::RefusedArgument(arguments, true); !refused.isEmpty()) {
+    return Refuse(refused);
   }
 
   tmb::Application app(argc, argv);
+  if (const QString refused = tmb::RefusedArgument(app.arguments(), false); !refused.isEmpty()) {
+    return Refuse(refused);
+  }
   tmb::SetProgramIdentity();
   QSettings settings(tmb::SettingsOrganization(), tmb::SettingsApplication());
   tmb::Language language = tmb::ChooseLanguage(

@@ -142,153 +142,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>むずかしい</source>
         <translation>Hard</translation>
     </message>
-    <message>
-        <source>時間の秒数が大きすぎます (%1 秒まで)</source>
-        <translation>the seconds of the time are too many (at most %1)</translation>
-    </message>
-    <message>
-        <source>時間の秒数が負の数です (%1)</source>
-        <translation>the seconds of the time are negative (%1)</translation>
-    </message>
-    <message>
-        <source>手の数が負の数です (%1)</source>
-        <translation>the number of moves is negative (%1)</translation>
-    </message>
-    <message>
-        <source>手の数が大きすぎます (%1 手まで)</source>
-        <translation>the number of moves is too large (at most %1)</translation>
-    </message>
-    <message>
-        <source>手の数 %1 を超える %2 行を読みませんでした</source>
-        <translation>%2 lines beyond the %1 moves announced were not read</translation>
-    </message>
-    <message>
-        <source>%1 行目まで: ほかにも白いマスを指していない手を %2 手飛ばしました</source>
-        <translation>up to line %1: skipped %2 more moves that do not name a white cell</translation>
-    </message>
-    <message>
-        <source>%1 行目まで: ほかにも印の番号が 0〜5 にない手を %2 手飛ばしました</source>
-        <translation>up to line %1: skipped %2 more moves whose mark is not 0 to 5</translation>
-    </message>
-    <message>
-        <source>問題の名前が空白で終わっています (%1)</source>
-        <translation>the puzzle name ends in a blank (%1)</translation>
-    </message>
-    <message>
-        <source>最高記録を使えません: %1</source>
-        <translation>Best times cannot be used: %1</translation>
-    </message>
-    <message>
-        <source>最高記録を保存できません: %1</source>
-        <translation>The best time cannot be stored: %1</translation>
-    </message>
-    <message>
-        <source>最高記録の行が重なっています: %1 %2 行目 (速いほうの時間を使います)</source>
-        <translation>Best times: one puzzle on several lines: %1 lines %2 (the better time counts)</translation>
-    </message>
-    <message>
-        <source>フォルダにファイルを作成できません: %1 (%2)</source>
-        <translation>Cannot create a file in the folder: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます: %1 (%2 バイト、読めるのは %3 バイトまで)</source>
-        <translation>The file is too large: %1 (%2 bytes, at most %3 can be read)</translation>
-    </message>
-    <message>
-        <source>復元用のコピーが途中で切れています</source>
-        <translation>The recovery copy is cut short</translation>
-    </message>
-    <message>
-        <source>復元用のコピーではありません</source>
-        <translation>This is not a recovery copy</translation>
-    </message>
-    <message>
-        <source>復元用のコピーに mode の行がありません</source>
-        <translation>The recovery copy has no mode line</translation>
-    </message>
-</context>
-<context>
-    <name>tmb::AuthorPanel</name>
-    <message>
-        <source>この手がかりを置く</source>
-        <translation>Take this clue</translation>
-    </message>
-    <message>
-        <source>枠の提案どおりに数字を置きます．手がかりの選択で元に戻せます (Ctrl+J)</source>
-        <translation>Puts the proposed clue on the board; the clue picker changes it back (Ctrl+J)</translation>
-    </message>
-    <message>
-        <source>余分な数字を消す</source>
-        <translation>Remove spare clues</translation>
-    </message>
-    <message>
-        <source>解がひとつで難しさも変わらないまま，消せる数字をできるだけ消します</source>
-        <translation>Removes as many clues as can go while the puzzle keeps one solution and its difficulty</translation>
-    </message>
-    <message>
-        <source>検査中…</source>
-        <translation>Checking…</translation>
-    </message>
-    <message>
-        <source>解はひとつだけです．推理の技だけでは解けず，試しに置いてみる探索が要ります．</source>
-        <translation>One solution. The techniques alone don't solve it: it needs search, trying marks out.</translation>
-    </message>
-    <message>
-        <source>解はひとつだけです．難しさ：%1（レベル %2）．</source>
-        <translation>One solution. Difficulty: %1 (level %2).</translation>
-    </message>
-    <message>
-        <source>いちばん難しい技は%1で，枠のマス（%2 行 %3 列）ではじめて要ります．</source>
-        <translation> The hardest technique is %1, first needed at the framed cell (row %2, column %3).</translation>
-    </message>
-    <message>
-        <source>解が複数あります．枠で囲んだ %1 マスで，二つの解が分かれます．</source>
-        <translation>Several solutions. Two of them differ in the %1 framed cells.</translation>
-    </message>
-    <message>
-        <source>解がありません．解をなくしている数字は，時間内に絞りこめませんでした．</source>
-        <translation>No solution. The clues that rule it out were not narrowed down in time.</translation>
-    </message>
-    <message>
-        <source>解がありません．数字がなくても，黒マスの並びだけで解がなくなります．</source>
-        <translation>The puzzle has no solution. The black cells alone allow none, whatever their numbers.</translation>
-    </message>
-    <message>
-        <source>解がありません．枠で囲んだ %1 個の数字だけで，もう解がなくなります．</source>
-        <translation>No solution. The %1 framed clues alone already allow none.</translation>
-    </message>
-    <message>
-        <source>%1 秒では決まりませんでした．問題検査でもっと長く調べられます．</source>
-        <translation>Not decided within %1 seconds. Check looks longer.</translation>
-    </message>
-    <message>
-        <source>提案（紫の点線の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
-        <translation>Proposal (dashed violet frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
-    </message>
-    <message>
-        <source>提案（紫の点線の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %4 マスで違います．</source>
-        <translation>Proposal (dashed violet frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %4 cells.</translation>
-    </message>
-    <message>
-        <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
-        <translation>No clue that makes the solution unique was found in time.</translation>
-    </message>
-    <message>
-        <source>消せる数字を探しています…</source>
-        <translation>Looking for spare clues…</translation>
-    </message>
-    <message>
-        <source>消せる数字は，時間内に調べ終わりませんでした．</source>
-        <translation>The spare clues were not all checked in time.</translation>
-    </message>
-    <message>
-        <source>消せる数字はありません．</source>
-        <translation>No clue can be removed.</translation>
-    </message>
-    <message>
-        <source>緑の枠の %1 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
-        <translation>Any one of the %1 clues framed in green can be removed without changing the solution or the difficulty.</translation>
-    </message>
 </context>
 <context>
     <name>tmb::Accessibility</name>
@@ -475,6 +328,101 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>Enterでカーソル，矢印で移動，0〜4で数字，Bで数字なしの黒マス，Wで白マス，F1でキー一覧</source>
         <translation>Enter: cursor, arrows: move, 0–4: clue, B: black without number, W: white, F1: all keys</translation>
+    </message>
+</context>
+<context>
+    <name>tmb::AuthorPanel</name>
+    <message>
+        <source>この手がかりを置く</source>
+        <translation>Take this clue</translation>
+    </message>
+    <message>
+        <source>枠の提案どおりに数字を置きます．手がかりの選択で元に戻せます (Ctrl+J)</source>
+        <translation>Puts the proposed clue on the board; the clue picker changes it back (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>余分な数字を消す</source>
+        <translation>Remove spare clues</translation>
+    </message>
+    <message>
+        <source>解がひとつで難しさも変わらないまま，消せる数字をできるだけ消します</source>
+        <translation>Removes as many clues as can go while the puzzle keeps one solution and its difficulty</translation>
+    </message>
+    <message>
+        <source>検査中…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．推理の技だけでは解けず，試しに置いてみる探索が要ります．</source>
+        <translation>One solution. The techniques alone don&apos;t solve it: it needs search, trying marks out.</translation>
+    </message>
+    <message>
+        <source>解はひとつだけです．難しさ：%1（レベル %2）．</source>
+        <translation>One solution. Difficulty: %1 (level %2).</translation>
+    </message>
+    <message>
+        <source>いちばん難しい技は%1で，枠のマス（%2 行 %3 列）ではじめて要ります．</source>
+        <translation> The hardest technique is %1, first needed at the framed cell (row %2, column %3).</translation>
+    </message>
+    <message>
+        <source>解がありません．解をなくしている数字は，時間内に絞りこめませんでした．</source>
+        <translation>No solution. The clues that rule it out were not narrowed down in time.</translation>
+    </message>
+    <message>
+        <source>解がありません．数字がなくても，黒マスの並びだけで解がなくなります．</source>
+        <translation>The puzzle has no solution. The black cells alone allow none, whatever their numbers.</translation>
+    </message>
+    <message>
+        <source>%1 秒では決まりませんでした．問題検査でもっと長く調べられます．</source>
+        <translation>Not decided within %1 seconds. Check looks longer.</translation>
+    </message>
+    <message>
+        <source>解をひとつにする手がかりは，時間内に見つかりませんでした．</source>
+        <translation>No clue that makes the solution unique was found in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字を探しています…</source>
+        <translation>Looking for spare clues…</translation>
+    </message>
+    <message>
+        <source>消せる数字は，時間内に調べ終わりませんでした．</source>
+        <translation>The spare clues were not all checked in time.</translation>
+    </message>
+    <message>
+        <source>消せる数字はありません．</source>
+        <translation>No clue can be removed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>解が複数あります．枠で囲んだ %n マスで，二つの解が分かれます．</source>
+        <translation>
+            <numerusform>Several solutions. Two of them differ in the framed cell.</numerusform>
+            <numerusform>Several solutions. Two of them differ in the %n framed cells.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>解がありません．枠で囲んだ %n 個の数字だけで，もう解がなくなります．</source>
+        <translation>
+            <numerusform>No solution. The framed clue alone already allows none.</numerusform>
+            <numerusform>No solution. The %n framed clues alone already allow none.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>緑の枠の %n 個の数字は，どれかひとつなら，解も難しさも変えずに消せます．</source>
+        <translation>
+            <numerusform>The clue framed in green can be removed without changing the solution or the difficulty.</numerusform>
+            <numerusform>Any one of the %n clues framed in green can be removed without changing the solution or the difficulty.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>提案（紫の点線の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．見つけた二つの解では，まわりの三角が %3 個と %4 個です．</source>
+        <translation>Proposal (dashed violet frame): put %3 on the black cell at row %1, column %2. The two solutions found have %3 and %4 triangles beside it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>提案（紫の点線の枠）：%1 行 %2 列を黒マスにして数字 %3 を置きます．二つの解を分ける黒マスがなく，二つの解は %n マスで違います．</source>
+        <translation>
+            <numerusform>Proposal (dashed violet frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %n cell.</numerusform>
+            <numerusform>Proposal (dashed violet frame): make the cell at row %1, column %2 black with %3. No black cell tells the two solutions apart; they differ in %n cells.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -925,46 +873,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>Commands</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>一手戻る</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Ctrl+Y / Ctrl+Shift+Z</source>
-        <translation>Ctrl+Y / Ctrl+Shift+Z</translation>
-    </message>
-    <message>
-        <source>やり直す</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>ヒント</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Ctrl+K</source>
-        <translation>Ctrl+K</translation>
-    </message>
-    <message>
-        <source>問題検査</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>自動作成</source>
-        <translation>Create</translation>
-    </message>
-    <message>
         <source>Alt+X</source>
         <translation>Alt+X</translation>
     </message>
@@ -1036,9 +944,33 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>キー操作</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>キーとマウスの操作の一覧です．グループごとに並びます</source>
+        <translation>Every key and mouse action, by group</translation>
+    </message>
 </context>
 <context>
     <name>tmb::MainWindow</name>
+    <message>
+        <source>調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．</source>
+        <translation>The clock stopped or the panel changed while the work ran, so its result was not used.</translation>
+    </message>
+    <message>
+        <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
+        <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
+    </message>
+    <message>
+        <source>戻す手がありません．</source>
+        <translation>There is no move to undo.</translation>
+    </message>
     <message>
         <source>Vantoroパズル&#x3000;Tembarilox</source>
         <translation>Vantoro Puzzle  Tembarilox</translation>
@@ -1058,22 +990,6 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>%1分%2秒</source>
         <translation>%1m %2s</translation>
-    </message>
-    <message>
-        <source>時計が動いている間は使えません．中断すると使えます．</source>
-        <translation>Not while the clock runs: pause first.</translation>
-    </message>
-    <message>
-        <source>%1時間%2分%3秒</source>
-        <translation>%1h %2m %3s</translation>
-    </message>
-    <message>
-        <source>&#x3000;&#x3000;記録なし</source>
-        <translation>  no best time</translation>
-    </message>
-    <message>
-        <source>%1手</source>
-        <translation>%1 moves</translation>
     </message>
     <message>
         <source>読み込めなかった手があります:
@@ -1205,6 +1121,57 @@ Hold the Rules button to read the rules and the controls.</translation>
         <source>書き出しています…</source>
         <translation>Exporting…</translation>
     </message>
+    <message>
+        <source>やり直す手がありません．</source>
+        <translation>There is no move to redo.</translation>
+    </message>
+    <message>
+        <source>いまの仕事が終わるまで使えません．</source>
+        <translation>Available once the work in progress has ended.</translation>
+    </message>
+    <message>
+        <source>いまは使えません．</source>
+        <translation>Not available now.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>消せる数字を消しています…</source>
+        <translation>Removing spare clues…</translation>
+    </message>
+    <message>
+        <source>赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．</source>
+        <translation>The mark in the red cell (row %1, column %2) is not in the solution. It stays red until your next move.</translation>
+    </message>
+    <message>
+        <source>保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? </source>
+        <translation>Not saved. Discard this puzzle and create a new one automatically? </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n手</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>時計が動いている間は使えません．中断すると使えます．</source>
+        <translation>Not while the clock runs: pause first.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;記録なし</source>
+        <translation>  no best time</translation>
+    </message>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <translation>%1h %2m %3s</translation>
+    </message>
 </context>
 <context>
     <name>tmb::PrintDialog</name>
@@ -1223,24 +1190,10 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
-        <source>調べている間に時計が止まったか，パネルが変わったので，結果を使いませんでした．</source>
-        <translation>The clock stopped or the panel changed while the work ran, so its result was not used.</translation>
     </message>
 </context>
 <context>
     <name>tmb::RecoveryKeeper</name>
-    <message>
-        <source>前回，保存しないまま終わったゲームがあります．
-
-%1&#x3000;%2手&#x3000;%3
-
-続きから始めますか ? </source>
-        <translation>A game was left unsaved when the program last ended.
-
-%1  %2 moves  %3
-
-Take it up again?</translation>
-    </message>
     <message>
         <source>前回，保存しないまま終わった問題の編集があります．
 
@@ -1273,48 +1226,24 @@ Take the editing up again?</translation>
         <source>あとで</source>
         <translation>Later</translation>
     </message>
-</context>
-<context>
-    <name>tmb::MainWindow</name>
-    <message>
-        <source>解がひとつだけの問題でないか，時間内に調べ終わらなかったので，数字は消しませんでした．</source>
-        <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
-    </message>
-    <message>
-        <source>消せる数字を消しています…</source>
-        <translation>Removing spare clues…</translation>
-    </message>
-    <message>
-        <source>戻す手がありません．</source>
-        <translation>There is no move to undo.</translation>
-    </message>
-    <message>
-        <source>やり直す手がありません．</source>
-        <translation>There is no move to redo.</translation>
-    </message>
-    <message>
-        <source>いまの仕事が終わるまで使えません．</source>
-        <translation>Available once the work in progress has ended.</translation>
-    </message>
-    <message>
-        <source>いまは使えません．</source>
-        <translation>Not available now.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)：%3</source>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．</source>
-        <translation>The mark in the red cell (row %1, column %2) is not in the solution. It stays red until your next move.</translation>
-    </message>
-    <message>
-        <source>保存してませんが，この問題を捨てて，新しい問題を自動作成しますか ? </source>
-        <translation>Not saved. Discard this puzzle and create a new one automatically? </translation>
+    <message numerus="yes">
+        <source>前回，保存しないまま終わったゲームがあります．
+
+%1&#x3000;%n手&#x3000;%2
+
+続きから始めますか ? </source>
+        <translation>
+            <numerusform>A game was left unsaved when the program last ended.
+
+%1  %n move  %2
+
+Take it up again?</numerusform>
+            <numerusform>A game was left unsaved when the program last ended.
+
+%1  %n moves  %2
+
+Take it up again?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1340,6 @@ Take the editing up again?</translation>
 <context>
     <name>tmb::SideNotes</name>
     <message>
-        <source>盤の色</source>
-        <translation>Board colours</translation>
-    </message>
-    <message>
         <source>標準の色</source>
         <translation>Standard colours</translation>
     </message>
@@ -1429,6 +1354,10 @@ Take the editing up again?</translation>
     <message>
         <source>盤の色を選びます．色覚に配慮した色と高コントラストでは，そろった数字に下線も引きます．選んだ色は次の起動でも使います</source>
         <translation>Chooses the board&apos;s colours. Colour-blind safe and high contrast also underline the numbers that are met. The choice is kept for the next starts</translation>
+    </message>
+    <message>
+        <source>盤の色</source>
+        <translation>Board colours</translation>
     </message>
 </context>
 <context>
