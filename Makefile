@@ -12,6 +12,7 @@
 #   make web-engine  build the engine for the web page (WebAssembly) into
 #               build-wasm/web-engine/
 #   make test-web-engine  compare the web engine with the command-line tool under Node
+#   make bench-web-engine  the web engine's timings under Node and its size
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
@@ -74,6 +75,7 @@ test: build
 	$(MAKE) package-check
 	$(MAKE) test-sanitize
 	if command -v clang++ >/dev/null; then $(MAKE) fuzz-short; fi
+	$(MAKE) test-web-engine
 
 package: build
 	cd $(BUILD) && cpack -G DEB
@@ -118,7 +120,7 @@ lint: build
 # The web engine: the core compiled by Debian's Emscripten, which its own JavaScript
 # tools run under the machine's Node with Debian's Node modules.
 export NODE_PATH := /usr/share/nodejs
-.PHONY: web-engine test-web-engine
+.PHONY: web-engine test-web-engine bench-web-engine
 web-engine:
 	@command -v emcmake >/dev/null || { echo "Installing: emscripten"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq emscripten; }
@@ -130,6 +132,9 @@ web-engine:
 test-web-engine: build web-engine
 	TEMBARILOX_CLI=$(BUILD)/cli/tembarilox-cli TEMBARILOX_ENGINE=$(WASM_BUILD)/web-engine \
 	  node --test web/engine/tests/
+
+bench-web-engine: web-engine
+	node web/engine/bench.mjs $(WASM_BUILD)/web-engine
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD)
