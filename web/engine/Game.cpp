@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
@@ -318,20 +317,17 @@ std::string Game::MarkUnsaved() {
 
 std::string Game::SetRecordsText(const std::string& text, bool present) {
   Begin();
-  const std::string& file = session_.records().FileName();
-  if (present) {
-    WriteFileReplacing(file, text);
-  } else {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-  }
+  // No records is an empty records file: the same list, and written the way every
+  // records file is (a file removed from the in-memory file system after being
+  // replaced in place can come back).
+  WriteFileReplacing(session_.records().FileName(), present ? text : std::string());
   session_.LoadRecords();
   return Update();
 }
 
 std::string Game::RecordsText() const {
   const std::optional<std::string> text = ReadFileIfPresent(session_.records().FileName());
-  return text ? Quote(*text) : Null();
+  return text && !text->empty() ? Quote(*text) : Null();
 }
 
 std::string Game::BoardCells() const {

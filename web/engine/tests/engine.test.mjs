@@ -150,6 +150,7 @@ describe("a game to the end", () => {
     const text = read(path);
     const solution = engine.solve(text).solutions[0];
     engine.game.setRecordsText(null);
+    assert.equal(engine.game.recordsText(), null);
     engine.game.load(text, "Tembarilox101.txt");
     engine.game.choosePanel(1);
     engine.game.start(true);
