@@ -160,8 +160,10 @@ std::string Game::UpdateMembers() const {
 }
 
 std::string Game::Load(const std::string& text, const std::string& name) {
-  // Checked first: a text that can't be read changes nothing.
+  // Checked first, the text and the name: a text that can't be read, or a name that
+  // can't be kept in the records, changes nothing.
   ParsePuzzleText(text, true);
+  if (!name.empty()) Records::ShortName(name);
   Begin();
   session_.LoadRecords();
   const std::vector<Message> notes = session_.LoadText(text, true);
