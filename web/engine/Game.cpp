@@ -120,7 +120,6 @@ std::string Game::ShortDate() {
 }
 
 std::string Game::State() const {
-  std::vector<std::string> refusals;
   std::string refusalObject = "{";
   for (int i = 0; i < kCommandCount; ++i) {
     const Refusal why = session_.WhyNot(static_cast<Command>(i));
@@ -169,6 +168,7 @@ std::string Game::Load(const std::string& text, const std::string& name) {
   const std::vector<Message> notes = session_.LoadText(text, true);
   if (!name.empty()) session_.SetPuzzleName(name);
   std::vector<std::string> noteJson;
+  noteJson.reserve(notes.size());
   for (const Message& note : notes) noteJson.push_back(MessageJson(note));
   return "{" + UpdateMembers() + ",\"notes\":" + Array(noteJson) + "}";
 }
