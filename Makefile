@@ -13,10 +13,15 @@
 #   make package-check  the same files packaged quickly from build/ (CPack) and checked
 #   make fuzz   build the fuzz targets of fuzz/ with clang and libFuzzer (build-fuzz/)
 #   make fuzz-short  run each fuzz target for FUZZ_SECONDS from the seed corpus
+#   make web-engine  build the engine for the web page (WebAssembly) into
+#               build-wasm/web-engine/
+#   make test-web-engine  compare the web engine with the command-line tool under Node
+#   make bench-web-engine  the web engine's timings under Node and its size
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+WASM_BUILD ?= build-wasm
 FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
@@ -74,6 +79,7 @@ test: build
 	$(MAKE) package-check
 	$(MAKE) test-sanitize
 	if command -v clang++ >/dev/null; then $(MAKE) fuzz-short; fi
+	$(MAKE) test-web-engine
 
 # The Debian package as a distribution builds it: the sources (without build trees and
 # Git's folder) copied to $(BUILD)/deb/tembarilox-VERSION, dpkg-buildpackage there (the
@@ -142,5 +148,24 @@ lint: build
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 	.ci/tidy $(BUILD) $(JOBS) $$(git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)))
 
+# The web engine: the core compiled by Debian's Emscripten, which its own JavaScript
+# tools run under the machine's Node with Debian's Node modules.
+export NODE_PATH := /usr/share/nodejs
+.PHONY: web-engine test-web-engine bench-web-engine
+web-engine:
+	@command -v emcmake >/dev/null || { echo "Installing: emscripten"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq emscripten; }
+	@[ -f $(WASM_BUILD)/build.ninja ] || emcmake cmake -S . -B $(WASM_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DTEMBARILOX_WEB=ON -DTEMBARILOX_WERROR=$(WERROR)
+	cmake --build $(WASM_BUILD) -j $(JOBS)
+
+# The engine under Node against the command-line tool on the same inputs.
+test-web-engine: build web-engine
+	TEMBARILOX_CLI=$(BUILD)/cli/tembarilox-cli TEMBARILOX_ENGINE=$(WASM_BUILD)/web-engine \
+	  node --test web/engine/tests/
+
+bench-web-engine: web-engine
+	node web/engine/bench.mjs $(WASM_BUILD)/web-engine
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD)
