@@ -1,0 +1,918 @@
+// The page: the board, the command column and what they do, over the engine in its
+// workers. The game worker holds the game (the window's session); the task worker does
+// the long work (making puzzles) and is ended by Cancel without touching the game.
+import type { BoardView, Catalogue, GameState, HintAnswer, Message, SolverMessage, Update, Recipe, Difficulty, Symmetry, CommandName } from '@engine';
+import { BoardCanvas, kMaxCell, kMinCell, type CellLook, type CellPos } from './board';
+import { CallError, Cancelled, EngineClient } from './client';
+import { ask, busy, confirmYes, inform } from './dialogs';
+import { paletteOf, palettes, type Palette } from './palette';
+import { TrianglePicker } from './picker';
+import * as storage from './storage';
+import { currentLanguage, fill, preferredLanguage, setLanguage, t, tr, type Language, type OwnText } from './texts';
+import samples from '../generated/samples.json';
+
+const MW = 'tmb::MainWindow';
+const CC = 'tmb::CommandColumn';
+const ST = 'tmb::SolverTools';
+const KI = 'tmb::KeyboardInput';
+const GD = 'tmb::GenerateDialog';
+
+// The window's four sizes, with the start of the names of their puzzles.
+const kSizes = [
+  { rows: 10, cols: 10, caption: '小　　10×10', prefix: 'Tembarilox' },
+  { rows: 17, cols: 17, caption: '中　　17×17', prefix: 'TembariloxG' },
+  { rows: 31, cols: 45, caption: '大　　31×45', prefix: 'TembariloxH' },
+  { rows: 50, cols: 64, caption: '特大　50×64', prefix: 'TembariloxS' },
+] as const;
+
+// The triangle names the window speaks for the cursor's cell, by mark.
+const kCellMarks: Record<number, string> = { 0: '空き', 1: '左上の縁', 2: '右下の縁', 3: '左下の縁', 4: '右上の縁', 5: '点' };
+const kHintMarks: Record<number, string> = { 1: '左上の縁', 2: '右下の縁', 3: '左下の縁', 4: '右上の縁' };
+
+let catalogue: Catalogue = {};
+let state: GameState | null = null;
+
+// The recipe of the puzzle on the board when it was generated (and not edited since),
+// so that a link can carry it instead of the whole puzzle.
+let recipe: Recipe | null = null;
+let puzzleName = '';
+let palette: Palette = paletteOf(storage.load('palette'));
+
+const game = new EngineClient();
+let tasks: EngineClient | null = null;
+const taskClient = (): EngineClient => (tasks ??= new EngineClient());
+
+// --- Words.
+
+function say(message: Message): string {
+  const entry = catalogue[message.id];
+  const lang = currentLanguage();
+  const args = message.args.map((a) => (typeof a === 'string' ? a : say(a)));
+  if (!entry) return [message.id, ...args].join(' ');
+  return fill(entry[lang], ...args);
+}
+
+function clockText(seconds: number): string {
+  const m = String(Math.floor(seconds / 60)).padStart(4, ' ');
+  const s = String(seconds % 60).padStart(2, ' ');
+  return say({ id: 'Clock', args: [m, s] });
+}
+
+function techniqueName(index: number): string {
+  const names = ['数字の数', '格子点', '二つ合わせ', '小さな範囲', '仮定の連鎖'];
+  const name = names[index];
+  return name ? tr('core', name) : '';
+}
+
+// The window's words for a solver's answer.
+function solverText(message: SolverMessage): string {
+  const n = message.numbers;
+  switch (message.id) {
+    case 'Unique':
+      return tr(MW, '解はひとつだけです．');
+    case 'Several':
+      return tr(MW, '解が複数あります．枠で囲んだマスで解が分かれます．');
+    case 'NoSolution':
+      return tr(MW, '解がありません．');
+    case 'NoSolutionClues':
+      return tr(MW, '解がありません．枠で囲んだ数字だけで，もう解がなくなります．');
+    case 'NoSolutionLayout':
+      return tr(MW, '解がありません．数字がなくても，黒マスの並びだけで解がなくなります．');
+    case 'SeveralToPlay':
+      return tr(MW, 'この問題は解が複数あるので，ヒントを出せません．');
+    case 'NoSolutionToPlay':
+      return tr(MW, 'この問題には解がありません．');
+    case 'WrongMark':
+      return tr('tmb::RecoveryKeeper', '赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．', n[0] ?? 0, n[1] ?? 0);
+    case 'Move': {
+      const technique = n[3] ?? -1;
+      const hardest = n[4] ?? -1;
+      let note = '';
+      if (technique >= 0) {
+        note =
+          hardest > technique
+            ? tr(MW, '（技：%1，その前に%2）', techniqueName(technique), techniqueName(hardest))
+            : tr(MW, '（技：%1）', techniqueName(technique));
+      }
+      return tr(MW, '枠のマス（%1 行 %2 列）には，%3が入ります．%4', n[0] ?? 0, n[1] ?? 0, tr(MW, kHintMarks[n[2] ?? 0] ?? ''), note);
+    }
+    case 'NothingToHint':
+      return tr(MW, 'ヒントはありません．縁はもう全部そろっています．');
+    default:
+      return tr(MW, '時間内に調べ終わりませんでした．');
+  }
+}
+
+// --- The page's elements.
+
+function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
+  const e = document.createElement(tag);
+  Object.assign(e, props);
+  e.append(...children);
+  return e;
+}
+
+const app = document.getElementById('app')!;
+const title = el('h1');
+const languageButton = el('button', { type: 'button', id: 'language' });
+const paletteLabel = el('label', { htmlFor: 'palette' });
+const paletteSelect = el('select', { id: 'palette' });
+const header = el('header', {}, title, el('span', { className: 'spacer' }), paletteLabel, paletteSelect, languageButton);
+
+const zoom = el('input', { type: 'range', className: 'zoom', min: String(kMinCell), max: String(kMaxCell), step: '1', id: 'zoom' });
+const board = new BoardCanvas({ choose: (cell, how, at) => void chooseCell(cell, how, at) }, palette, '');
+const picker = new TrianglePicker(board.element);
+const rulesPanel = el('pre', { className: 'rules', hidden: true, id: 'rules' });
+const boardArea = el('div', { className: 'board-area' }, zoom, board.element, rulesPanel);
+
+const panelTitle = el('h2', { id: 'panel-title' });
+const fileInput = el('input', { type: 'file', accept: '.txt,text/plain', className: 'visually-hidden', id: 'open-file' });
+const openLabelText = el('span');
+const openLabel = el('label', { className: 'file' }, fileInput, openLabelText);
+const sampleSelect = el('select', { id: 'samples' });
+const generateButton = button('generate');
+const startButton = button('start');
+const continueButton = button('continue');
+const undoButton = button('undo');
+const redoButton = button('redo');
+const counter = el('div', { className: 'counter', id: 'moves', role: 'status' });
+const pauseButton = button('pause');
+const saveGameButton = button('save-game');
+const savePuzzleButton = button('save-puzzle');
+const clock = el('div', { className: 'clock', id: 'clock', role: 'timer' });
+const best = el('div', { className: 'best', id: 'best' });
+const hintButton = button('hint');
+const solutionButton = button('solution');
+const linkButton = button('copy-link');
+const rulesButton = button('rules');
+const exportRecordsButton = button('export-records');
+const importRecordsInput = el('input', { type: 'file', accept: '.txt,text/plain', className: 'visually-hidden', id: 'import-records' });
+const importRecordsText = el('span');
+const importRecordsLabel = el('label', { className: 'file' }, importRecordsInput, importRecordsText);
+const column = el(
+  'nav',
+  { className: 'column', id: 'commands' },
+  panelTitle,
+  openLabel,
+  sampleSelect,
+  generateButton,
+  el('hr'),
+  startButton,
+  continueButton,
+  undoButton,
+  redoButton,
+  counter,
+  pauseButton,
+  saveGameButton,
+  clock,
+  best,
+  el('hr'),
+  hintButton,
+  solutionButton,
+  savePuzzleButton,
+  linkButton,
+  el('hr'),
+  rulesButton,
+  exportRecordsButton,
+  importRecordsLabel,
+);
+const status = el('div', { className: 'status', id: 'status', role: 'status' });
+status.setAttribute('aria-live', 'polite');
+const main = el('main', { className: 'main' }, boardArea, column);
+app.append(header, main, status);
+
+function button(id: string): HTMLButtonElement {
+  return el('button', { type: 'button', id });
+}
+
+// --- Texts in the chosen language.
+
+function renderTexts(): void {
+  const lang = currentLanguage();
+  document.title = tr(MW, 'Vantoroパズル　Tembarilox');
+  title.textContent = state?.name ? caption() : tr(MW, 'Vantoroパズル　Tembarilox');
+  languageButton.textContent = lang === 'ja' ? 'English' : '日本語';
+  languageButton.setAttribute('aria-label', t('language'));
+  languageButton.lang = lang === 'ja' ? 'en' : 'ja';
+  paletteLabel.textContent = t('palette');
+  const paletteNames: Record<string, OwnText> = { default: 'paletteDefault', colourblind: 'paletteColourblind', contrast: 'paletteContrast' };
+  paletteSelect.replaceChildren(...palettes.map((p) => el('option', { value: p.key, textContent: t(paletteNames[p.key]!), selected: p.key === palette.key })));
+  zoom.setAttribute('aria-label', t('zoom'));
+  zoom.title = t('zoom');
+  board.setLabel(tr(KI, '盤面'));
+  panelTitle.textContent = tr(CC, 'パズル実行');
+  column.setAttribute('aria-label', t('commands'));
+  openLabelText.textContent = tr(CC, '開く');
+  openLabel.title = t('openFile');
+  fileInput.setAttribute('aria-label', `${tr(CC, '開く')}: ${t('openFile')}`);
+  sampleSelect.setAttribute('aria-label', t('samples'));
+  sampleSelect.replaceChildren(el('option', { value: '', textContent: `${t('samples')}…` }), ...samples.map((s) => el('option', { value: s, textContent: s.replace(/\.txt$/, '') })));
+  generateButton.textContent = tr(ST, '自動作成');
+  generateButton.title = tr(ST, '新しい問題を自動で作ります (Ctrl+G)');
+  startButton.textContent = tr(CC, '開始');
+  continueButton.textContent = tr(CC, '続行');
+  undoButton.textContent = tr(CC, '一手戻る');
+  undoButton.title = 'Ctrl+Z';
+  redoButton.textContent = tr(ST, 'やり直す');
+  redoButton.title = tr(ST, '戻した手をやり直します (Ctrl+Y, Ctrl+Shift+Z)');
+  pauseButton.textContent = tr(CC, '中断');
+  saveGameButton.textContent = tr(CC, '保存');
+  savePuzzleButton.textContent = t('savePuzzle');
+  hintButton.textContent = tr(ST, 'ヒント');
+  hintButton.title = tr(ST, '次の一手を教えます．記録は残りません (Ctrl+H)');
+  solutionButton.textContent = tr(ST, '解答表示');
+  solutionButton.title = tr(ST, '解答を盤に並べます．記録は残りません');
+  linkButton.textContent = t('copyLink');
+  rulesButton.textContent = tr(CC, '説明表示');
+  exportRecordsButton.textContent = t('exportRecords');
+  importRecordsText.textContent = t('importRecords');
+  importRecordsInput.setAttribute('aria-label', t('importRecords'));
+  status.setAttribute('aria-label', t('status'));
+  rulesPanel.textContent = rulesText();
+  board.setDescriber(describeCell);
+  showState();
+}
+
+function caption(): string {
+  if (!state) return '';
+  const time = state.bestTime === null ? '' : tr(MW, '%1分%2秒', String(Math.floor(state.bestTime / 60)).padStart(10, ' '), String(state.bestTime % 60).padStart(2, ' '));
+  return tr(MW, 'Vantoroパズル　Tembarilox　　　') + state.name + time;
+}
+
+const kRulesLines: [number, string][] = [
+  [0, ''],
+  [4, 'Vantoroパズル　Tembarilox'],
+  [6, '(1) いくつかの白マスに三角の縁（マスの半分の三角形）を置く．'],
+  [6, '(2) 縁はマスの左上，左下，右上，右下の三角の４種類がある．'],
+  [6, '(3) 黒マスに書いてある数は，まわりの４マスのうち縁が置かれるマスの個数である．'],
+  [6, '(4) 数が書いてない黒マスのまわりにはいくつあるかわからない．'],
+  [6, '(5) 縁の斜辺で囲まれた内部が（斜めの）長方形になるようにする．'],
+  [6, '(6) また， 外部に残った白マスのかたまりも（直立の）長方形になるようにする．'],
+  [10, '（たとえば凸のような形になってはいけない）'],
+  [6, '(7) 縁を置けず，直立の長方形の一部になるマスには・を書くと考えやすい．'],
+  [6, '(8) 正方形も長方形に含まれる．'],
+  [0, ''],
+  [4, 'パズル実行時の操作'],
+  [6, '(1) 変更したいマスを左クリックして，４種類の縁を選択する．'],
+  [6, '(2) 右クリックすると・になる．'],
+  [0, ''],
+  [4, '画面の操作'],
+  [6, '(5) CTRLキーを押しながらドラッグしても移動で切る．'],
+  [6, '(6) 矢印キーでも移動できる．'],
+];
+
+function rulesText(): string {
+  return kRulesLines
+    .map(([spaces, line]) => {
+      if (!line) return '';
+      const source = ' '.repeat(spaces) + line;
+      return tr('tmb::RulesPanel', source) !== source ? tr('tmb::RulesPanel', source) : ' '.repeat(spaces) + tr('tmb::RulesPanel', line);
+    })
+    .join('\n');
+}
+
+function describeCell(cell: CellPos): string {
+  const look = board.look(cell.row, cell.col);
+  let what = tr(KI, '空き');
+  if (look?.kind === 1) what = look.clue > 4 ? tr(KI, '黒マス，数字なし') : tr(KI, '黒マス，数字 %1', look.clue);
+  else if (look?.kind === 2) what = tr(KI, kCellMarks[look.mark] ?? '空き');
+  return tr(KI, '%1行 %2列: %3', cell.row, cell.col, what);
+}
+
+// --- State on the screen.
+
+const buttonCommands: [HTMLButtonElement | HTMLInputElement, CommandName][] = [
+  [startButton, 'start'],
+  [continueButton, 'continue'],
+  [undoButton, 'undo'],
+  [redoButton, 'redo'],
+  [pauseButton, 'pause'],
+  [saveGameButton, 'saveGame'],
+  [hintButton, 'hint'],
+  [solutionButton, 'showSolution'],
+  [generateButton, 'generate'],
+];
+
+function allowed(command: CommandName): boolean {
+  return !!state && state.refusals[command] === null;
+}
+
+function showState(): void {
+  if (!state) {
+    for (const [b] of buttonCommands) b.disabled = true;
+    return;
+  }
+  for (const [b, command] of buttonCommands) b.disabled = !allowed(command);
+  // Open works whenever a game could be opened; the file picker stays reachable.
+  fileInput.disabled = !allowed('openGame');
+  sampleSelect.disabled = !allowed('openGame');
+  counter.textContent = tr(MW, '%1手', state.moves);
+  clock.textContent = clockText(state.seconds);
+  best.textContent = state.bestTime === null ? '' : t('bestTime', clockText(state.bestTime).trim());
+  title.textContent = state.name ? caption() : tr(MW, 'Vantoroパズル　Tembarilox');
+  app.dataset.phase = state.phase;
+}
+
+function looksOf(b: BoardView): CellLook[] {
+  const looks: CellLook[] = new Array(b.rows * b.cols);
+  const triangle = (r: number, c: number): number => {
+    if (r < 0 || c < 0 || r >= b.rows || c >= b.cols) return 0;
+    const i = r * b.cols + c;
+    const m = b.mark[i] ?? 0;
+    return b.kind[i] === 2 && m >= 1 && m <= 4 ? 1 : 0;
+  };
+  for (let r = 0; r < b.rows; ++r) {
+    for (let c = 0; c < b.cols; ++c) {
+      const i = r * b.cols + c;
+      const kind = b.kind[i] ?? 0;
+      const clue = b.clue[i] ?? 5;
+      let remaining = 0;
+      if (kind === 1 && clue <= 4) {
+        // The digit's colour counts the triangles the clue still waits for.
+        remaining = b.settled[i] ? 0 : Math.max(0, clue - triangle(r - 1, c) - triangle(r + 1, c) - triangle(r, c - 1) - triangle(r, c + 1));
+      }
+      looks[i] = { kind, clue, remaining, mark: b.mark[i] ?? 0, settled: !!b.settled[i] };
+    }
+  }
+  return looks;
+}
+
+let lastWrong: CellPos | null = null;
+
+// Everything after a call that changed the game: the state, the board, what the
+// session asked on the way, the recovery copy.
+async function take(update: Update, boardNow?: BoardView): Promise<void> {
+  state = update.state;
+  const b = boardNow ?? (await game.game('board'));
+
+  board.setBoard(b.rows, b.cols, looksOf(b));
+  if (lastWrong) board.setFlagged(lastWrong);
+  showState();
+  for (const event of update.events) {
+    if (event.kind === 'wrongCell') {
+      lastWrong = { row: event.row, col: event.col };
+      board.setFlagged(lastWrong);
+      await inform(tr('Dialogs', '警告'), say(event.message));
+    } else if (event.kind === 'message') {
+      await inform(tr(MW, 'Vantoroパズル　Tembarilox'), say(event.message));
+    }
+  }
+  if (update.events.some((e) => e.kind === 'message' && (e.message.id === 'Solved' || e.message.id === 'SolvedHelped'))) {
+    const records = await game.game('recordsText');
+    storage.store('records', records);
+  }
+  await keepRecovery();
+  ticking();
+}
+
+// --- The recovery copy: the game as it would be saved, after every change.
+
+async function keepRecovery(): Promise<void> {
+  if (!state) return;
+  if (!state.modified || state.moves === 0 || state.phase === 'solved') {
+    storage.storeRecovery(null);
+    return;
+  }
+  const text = await game.game('gameText');
+  storage.storeRecovery({ text, name: puzzleName, moves: state.moves, seconds: state.seconds });
+}
+
+// --- The clock: the session reads the time when asked, once a second.
+
+let tickTimer: number | undefined;
+let ticks = 0;
+function ticking(): void {
+  const running = !!state?.clockRunning;
+  if (running && tickTimer === undefined) {
+    tickTimer = window.setInterval(() => {
+      void game.game('tick').then((u) => {
+        state = u.state;
+        showState();
+        if (++ticks % 5 === 0) void keepRecovery();
+      });
+    }, 1000);
+  } else if (!running && tickTimer !== undefined) {
+    clearInterval(tickTimer);
+    tickTimer = undefined;
+  }
+}
+
+// --- Errors are caught in one place: the engine's message in a box, nothing changed.
+
+async function guarded(work: () => Promise<void>): Promise<void> {
+  try {
+    await work();
+  } catch (e) {
+    if (e instanceof Cancelled) {
+      status.textContent = t('cancelled');
+      return;
+    }
+    const text = e instanceof CallError ? say(e.error) : e instanceof Error ? e.message : String(e);
+    await inform(tr('Application', 'エラー'), text);
+  }
+}
+
+// --- Commands.
+
+async function mayReplace(): Promise<boolean> {
+  if (!state?.modified || state.moves === 0) return true;
+  return confirmYes(tr('Dialogs', '警告'), tr(MW, '保存してませんが，新しい問題を開きますか ? '));
+}
+
+async function openText(text: string, name: string, ask = true): Promise<void> {
+  if (ask && !(await mayReplace())) return;
+  const records = storage.load('records');
+  await game.game('setRecordsText', records);
+  const update = await game.game('load', text, name);
+  puzzleName = name;
+  recipe = null;
+  lastWrong = null;
+  await game.game('choosePanel', 1);
+  const again = await game.game('state');
+  await take({ ...update, state: again });
+  if (update.notes.length) {
+    await inform(tr('Dialogs', '警告'), tr(MW, '読み込めなかった手があります:\n') + update.notes.map(say).join('\n'));
+  }
+}
+
+function fileName(name: string): string {
+  return name.replace(/\.[^.]*$/, '');
+}
+
+async function openFile(file: File): Promise<void> {
+  const text = await file.text();
+  await openText(text, fileName(file.name));
+}
+
+function download(text: string, name: string): void {
+  const blob = new Blob([text], { type: 'text/plain' });
+  const a = el('a', { href: URL.createObjectURL(blob), download: name });
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10_000);
+  status.textContent = t('saved', name);
+}
+
+async function chooseCell(cell: CellPos, how: 'pick' | 'dot', at: { x: number; y: number }): Promise<void> {
+  if (!state || state.mode !== 'playing') return;
+  const look = board.look(cell.row, cell.col);
+  if (!look || look.kind !== 2) return;
+  board.setCursor(board.getCursor() ? cell : null);
+  if (how === 'dot') {
+    await place(cell, 5);
+    return;
+  }
+  void at;
+  openPicker(cell);
+}
+
+function openPicker(cell: CellPos): void {
+  const names: Record<number, string> = {};
+  for (const [mark, source] of Object.entries({ 1: '左上の縁', 4: '右上の縁', 5: '点', 3: '左下の縁', 2: '右下の縁', 0: '印なし' })) {
+    names[Number(mark)] = tr('tmb::Accessibility', source);
+  }
+  picker.open(board.cellRect(cell), { label: t('trianglePicker'), names, cancel: tr('tmb::TrianglePicker', 'キャンセル') }, (mark) => void place(cell, mark));
+}
+
+async function place(cell: CellPos, mark: number): Promise<void> {
+  await guarded(async () => {
+    lastWrong = null;
+    board.setHighlights([]);
+    // The move and the board after it, one after the other in the worker.
+    const [update, b] = await Promise.all([game.game('place', cell.row, cell.col, mark), game.game('board')]);
+    if (update.refusal && !update.made) status.textContent = say(update.refusal);
+    else status.textContent = '';
+    await take(update, b);
+  });
+}
+
+async function simple(call: 'undo' | 'redo' | 'pause' | 'resume'): Promise<void> {
+  await guarded(async () => {
+    lastWrong = null;
+    board.setHighlights([]);
+    await take(await game.game(call));
+  });
+}
+
+async function start(): Promise<void> {
+  await guarded(async () => {
+    lastWrong = null;
+    board.setHighlights([]);
+    let update = await game.game('start', false);
+    const question = update.events.find((e) => e.kind === 'confirm');
+    if (question) {
+      if (!(await confirmYes(tr('Dialogs', '警告'), say(question.message)))) return;
+      update = await game.game('start', true);
+    }
+    await take(update);
+    board.element.focus();
+  });
+}
+
+async function hint(): Promise<void> {
+  if (!allowed('hint')) return;
+  await guarded(async () => {
+    const box = busy(tr(MW, 'ヒントを探しています…'), () => game.cancel());
+    let answer: HintAnswer;
+    try {
+      answer = await game.game('hint', 30_000);
+    } finally {
+      box.close();
+    }
+    lastWrong = null;
+    await take(answer);
+    if (answer.kind === 'wrong') {
+      lastWrong = { row: answer.row, col: answer.col };
+      board.setFlagged(lastWrong);
+    } else if (answer.kind === 'move') {
+      board.setHighlights([{ row: answer.row, col: answer.col }]);
+    }
+    status.textContent = solverText(answer.message);
+  });
+}
+
+async function showSolution(): Promise<void> {
+  if (!allowed('showSolution')) return;
+  if (!(await confirmYes(tr('Dialogs', '警告'), tr(MW, '解答を表示すると，このゲームの記録は残りません．表示しますか ? ')))) return;
+  await guarded(async () => {
+    const box = busy(tr(MW, '解を調べています…'), () => game.cancel());
+    try {
+      const answer = await game.game('showSolution', 60_000);
+      await take(answer);
+      status.textContent = answer.shown ? t('solutionShown') : solverText(answer.message);
+    } finally {
+      box.close();
+    }
+  });
+}
+
+// A 64-bit seed typed as a decimal number, in two 32-bit halves.
+function seedHalves(text: string): { seedHigh: number; seedLow: number } | null {
+  if (!/^\d{1,20}$/.test(text.trim())) return null;
+  const seed = BigInt(text.trim());
+  if (seed >= 1n << 64n) return null;
+  return { seedHigh: Number(seed >> 32n), seedLow: Number(seed & 0xffffffffn) };
+}
+
+function seedText(r: { seedHigh: number; seedLow: number }): string {
+  return ((BigInt(r.seedHigh) << 32n) | BigInt(r.seedLow)).toString();
+}
+
+async function generate(wanted?: Recipe): Promise<void> {
+  if (!allowed('generate')) return;
+  const chosen = wanted ?? (await generateDialog());
+  if (!chosen) return;
+  if (!wanted && !(await mayReplace())) return;
+  await guarded(async () => {
+    const client = taskClient();
+    const box = busy(tr(MW, '問題を作っています…'), () => client.cancel(), 0);
+    let made;
+    try {
+      made = await client.engine('generate', { ...chosen, timeoutMs: 60_000 });
+    } finally {
+      box.close();
+    }
+    const size = kSizes.find((s) => s.rows === chosen.rows && s.cols === chosen.cols);
+    const name = `${size?.prefix ?? 'Tembarilox'}${seedText(chosen)}`;
+    await openText(made.text, name, false);
+    recipe = chosen;
+  });
+}
+
+function generateDialog(): Promise<Recipe | null> {
+  const d = el('dialog', { id: 'generate-dialog' });
+  d.setAttribute('aria-labelledby', 'generate-title');
+  const form = el('form', { method: 'dialog' });
+  const sizes = el('fieldset', {}, el('legend', { textContent: tr(GD, 'サイズ') }));
+  kSizes.forEach((s, i) => {
+    const input = el('input', { type: 'radio', name: 'size', value: String(i), checked: i === 0 });
+    sizes.append(el('label', {}, input, ` ${tr('BoardSizes', s.caption)}`));
+  });
+  const seed = el('input', { type: 'text', id: 'seed', inputMode: 'numeric', value: String(Math.floor(Math.random() * 1e9)), title: tr(GD, '同じサイズと番号からは同じ問題ができます') });
+  const difficulty = el('select', { id: 'difficulty', title: tr(GD, 'やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です') });
+  difficulty.append(
+    el('option', { value: '', textContent: tr(GD, '指定なし') }),
+    el('option', { value: 'easy', textContent: tr('core', 'やさしい') }),
+    el('option', { value: 'medium', textContent: tr('core', 'ふつう') }),
+    el('option', { value: 'hard', textContent: tr('core', 'むずかしい') }),
+  );
+  const symmetry = el('select', { id: 'symmetry', title: tr(GD, '黒マスの並びの対称です．90度回転は正方形の盤だけで選べます') });
+  symmetry.append(
+    el('option', { value: 'none', textContent: tr(GD, 'なし') }),
+    el('option', { value: 'rot2', textContent: tr(GD, '点対称（半回転）') }),
+    el('option', { value: 'rot4', textContent: tr(GD, '90度回転') }),
+    el('option', { value: 'mirror', textContent: tr(GD, '左右対称') }),
+  );
+  const ok = el('button', { type: 'submit', value: 'ok', textContent: tr(GD, '作成'), id: 'generate-ok' });
+  const cancel = el('button', { type: 'submit', value: 'cancel', textContent: tr(GD, 'キャンセル') });
+  form.append(
+    el('h2', { id: 'generate-title', textContent: tr(GD, '自動作成') }),
+    sizes,
+    el('label', {}, `${tr(GD, '番号')} `, seed),
+    el('label', {}, `${tr(GD, '難しさ')} `, difficulty),
+    el('label', {}, `${tr(GD, '対称')} `, symmetry),
+    el('div', { className: 'buttons' }, ok, cancel),
+  );
+  d.append(form);
+  document.body.append(d);
+  return new Promise((resolve) => {
+    form.addEventListener('submit', (e) => {
+      const submitter = (e as SubmitEvent).submitter as HTMLButtonElement | null;
+      if (submitter?.value !== 'ok') return;
+      const halves = seedHalves(seed.value);
+      if (!halves) {
+        e.preventDefault();
+        seed.setCustomValidity(say({ id: 'NotAnInteger', args: [seed.value] }));
+        seed.reportValidity();
+      }
+    });
+    seed.addEventListener('input', () => seed.setCustomValidity(''));
+    d.addEventListener('close', () => {
+      d.remove();
+      if (d.returnValue !== 'ok') {
+        resolve(null);
+        return;
+      }
+      const size = kSizes[Number((form.elements.namedItem('size') as RadioNodeList).value)] ?? kSizes[0];
+      const halves = seedHalves(seed.value)!;
+      resolve({
+        rows: size.rows,
+        cols: size.cols,
+        difficulty: (difficulty.value || null) as Difficulty | null,
+        symmetry: symmetry.value as Symmetry,
+        ...halves,
+      });
+    });
+    d.showModal();
+    seed.focus();
+  });
+}
+
+// --- Links.
+
+async function copyLink(): Promise<void> {
+  await guarded(async () => {
+    const fragment = recipe ? await game.engine('encodeRecipe', recipe) : await game.engine('encodeLink', await game.game('puzzleText'));
+    const url = `${location.origin}${location.pathname}#${fragment}`;
+    let copied = false;
+    try {
+      await navigator.clipboard.writeText(url);
+      copied = true;
+    } catch {
+      copied = false;
+    }
+    // The address is shown as well, for a browser that keeps the clipboard closed.
+    const field = el('input', { type: 'text', readOnly: true, value: url, id: 'link-text' });
+    field.setAttribute('aria-label', t('linkShown'));
+    status.replaceChildren(copied ? t('linkCopied') : t('linkShown'), field);
+    field.select();
+  });
+}
+
+async function openLink(hash: string): Promise<void> {
+  if (!hash || hash === '#') return;
+  try {
+    const content = await game.engine('decodeLink', hash);
+    if (content.kind === 'recipe') {
+      await generate(content.recipe);
+    } else {
+      const size = kSizes.find((s) => s.rows === content.puzzle.rows && s.cols === content.puzzle.cols);
+      await openText(content.text, size?.prefix ?? 'Tembarilox');
+      status.textContent = t('linkOpened');
+    }
+  } catch (e) {
+    if (e instanceof CallError) {
+      status.textContent = t('linkBad', say(e.error));
+      await inform(tr('Dialogs', '警告'), t('linkBad', say(e.error)));
+    } else throw e;
+  }
+}
+
+// --- Keys: the window's on the board, the commands' anywhere.
+
+function onBoardKey(e: KeyboardEvent): void {
+  if (!state || e.altKey || e.metaKey) return;
+  const cursor = board.getCursor();
+  const step = e.shiftKey ? 10 : 1;
+  const arrows: Record<string, [number, number]> = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+  const arrow = arrows[e.key];
+  if (arrow) {
+    e.preventDefault();
+    if (cursor && !e.ctrlKey) board.setCursor({ row: cursor.row + arrow[0] * step, col: cursor.col + arrow[1] * step });
+    else board.scrollBy(arrow[1] * step * board.zoom(), arrow[0] * step * board.zoom());
+    return;
+  }
+  if (e.ctrlKey) return;
+  if (e.key === 'Escape') {
+    if (cursor) {
+      e.preventDefault();
+      board.setCursor(null);
+    }
+    return;
+  }
+  const byCode: Record<string, number> = { Numpad7: 1, Numpad9: 4, Numpad1: 3, Numpad3: 2, Numpad5: 5, NumpadDecimal: 0 };
+  const byKey: Record<string, number> = { q: 1, e: 4, z: 3, c: 2, ' ': 5, '.': 5, Backspace: 0, Delete: 0 };
+  const mark = e.code in byCode && e.code !== 'NumpadDecimal' ? byCode[e.code] : byKey[e.key.length === 1 ? e.key.toLowerCase() : e.key];
+  if (e.key === 'Enter') {
+    e.preventDefault();
+    if (!cursor) board.setCursor(board.getCursor() ?? { row: 1, col: 1 });
+    else if (state.mode === 'playing' && board.look(cursor.row, cursor.col)?.kind === 2) openPicker(cursor);
+    return;
+  }
+  if (mark === undefined) return;
+  e.preventDefault();
+  if (!cursor) {
+    board.setCursor({ row: 1, col: 1 });
+    return;
+  }
+  if (state.mode !== 'playing' || board.look(cursor.row, cursor.col)?.kind !== 2) return;
+  void place(cursor, mark);
+}
+
+function onPageKey(e: KeyboardEvent): void {
+  if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+  if (document.querySelector('dialog[open]')) return;
+  const key = e.key.toLowerCase();
+  let run: (() => void) | null = null;
+  if (key === 'z' && !e.shiftKey) run = () => allowed('undo') && void simple('undo');
+  else if (key === 'y' || (key === 'z' && e.shiftKey)) run = () => allowed('redo') && void simple('redo');
+  else if (key === 'h') run = () => void hint();
+  else if (key === 'g') run = () => void generate();
+  if (run) {
+    e.preventDefault();
+    run();
+  }
+}
+
+// --- Wiring.
+
+function wire(): void {
+  languageButton.addEventListener('click', () => {
+    const next: Language = currentLanguage() === 'ja' ? 'en' : 'ja';
+    storage.store('language', next);
+    setLanguage(next);
+    renderTexts();
+  });
+  paletteSelect.addEventListener('change', () => {
+    palette = paletteOf(paletteSelect.value);
+    storage.store('palette', palette.key);
+    board.setPalette(palette);
+  });
+  zoom.addEventListener('input', () => board.zoomTo(Number(zoom.value)));
+  board.onViewChange = () => {
+    zoom.value = String(Math.round(board.zoom()));
+  };
+  fileInput.addEventListener('change', () => {
+    const file = fileInput.files?.[0];
+    fileInput.value = '';
+    if (file) void guarded(() => openFile(file));
+  });
+  sampleSelect.addEventListener('change', () => {
+    const name = sampleSelect.value;
+    sampleSelect.value = '';
+    if (!name) return;
+    void guarded(async () => {
+      const response = await fetch(`samples/${name}`);
+      await openText(await response.text(), fileName(name));
+    });
+  });
+  generateButton.addEventListener('click', () => void generate());
+  startButton.addEventListener('click', () => void start());
+  continueButton.addEventListener('click', () => void simple('resume').then(() => board.element.focus()));
+  undoButton.addEventListener('click', () => void simple('undo'));
+  redoButton.addEventListener('click', () => void simple('redo'));
+  pauseButton.addEventListener('click', () => void simple('pause'));
+  saveGameButton.addEventListener('click', () =>
+    void guarded(async () => {
+      download(await game.game('gameText'), `${puzzleName || 'Tembarilox'}_game.txt`);
+      await take(await game.game('markSaved'));
+    }),
+  );
+  savePuzzleButton.addEventListener('click', () => void guarded(async () => download(await game.game('puzzleText'), `${puzzleName || 'Tembarilox'}.txt`)));
+  hintButton.addEventListener('click', () => void hint());
+  solutionButton.addEventListener('click', () => void showSolution());
+  linkButton.addEventListener('click', () => void copyLink());
+  // The rules show while the button is held, by pointer or by key.
+  const showRules = (on: boolean): void => {
+    rulesPanel.hidden = !on;
+  };
+  rulesButton.addEventListener('pointerdown', () => showRules(true));
+  rulesButton.addEventListener('pointerup', () => showRules(false));
+  rulesButton.addEventListener('pointerleave', () => showRules(false));
+  rulesButton.addEventListener('keydown', (e) => {
+    if (e.key === ' ' || e.key === 'Enter') showRules(true);
+  });
+  rulesButton.addEventListener('keyup', () => showRules(false));
+  rulesButton.addEventListener('blur', () => showRules(false));
+  rulesButton.setAttribute('aria-controls', 'rules');
+  exportRecordsButton.addEventListener('click', () => {
+    const text = storage.load('records');
+    if (!text) {
+      status.textContent = t('noRecords');
+      return;
+    }
+    download(text, 'RecTembarilox.txt');
+  });
+  importRecordsInput.addEventListener('change', () => {
+    const file = importRecordsInput.files?.[0];
+    importRecordsInput.value = '';
+    if (!file) return;
+    void guarded(async () => {
+      const text = await file.text();
+      // The engine reads it first: a file it refuses changes nothing.
+      const update = await game.game('setRecordsText', text);
+      if (update.state.recordsProblem) {
+        await game.game('setRecordsText', storage.load('records'));
+        throw new CallError(update.state.recordsProblem);
+      }
+      storage.store('records', text);
+      const lines = text.split(/\r?\n/).filter((l) => l.trim()).length;
+      status.textContent = t('recordsImported', lines);
+      await take(await game.game('state').then((s) => ({ state: s, redraw: false, changed: [], events: [] })));
+    });
+  });
+  board.element.addEventListener('keydown', onBoardKey);
+  document.addEventListener('keydown', onPageKey);
+  // Files dropped anywhere on the page open.
+  let dropHint: HTMLElement | null = null;
+  document.addEventListener('dragover', (e) => {
+    if (!e.dataTransfer?.types.includes('Files')) return;
+    e.preventDefault();
+    if (!dropHint) {
+      dropHint = el('div', { className: 'drop-hint', textContent: t('dropHere') });
+      document.body.append(dropHint);
+    }
+  });
+  const endDrag = (): void => {
+    dropHint?.remove();
+    dropHint = null;
+  };
+  document.addEventListener('dragleave', (e) => {
+    if (!e.relatedTarget) endDrag();
+  });
+  document.addEventListener('drop', (e) => {
+    endDrag();
+    const file = e.dataTransfer?.files[0];
+    if (!file) return;
+    e.preventDefault();
+    void guarded(() => openFile(file));
+  });
+  window.addEventListener('hashchange', () => void guarded(() => openLink(location.hash)));
+  // A last copy when the tab goes away.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') void keepRecovery();
+  });
+}
+
+// --- Start.
+
+async function offerRecovery(): Promise<boolean> {
+  const copy = storage.loadRecovery();
+  if (!copy) return false;
+  const message = tr('tmb::RecoveryKeeper', '前回，保存しないまま終わったゲームがあります．\n\n%1　%2手　%3\n\n続きから始めますか ? ', copy.name || 'Tembarilox', copy.moves, clockText(copy.seconds).trim());
+  const answer = await ask(tr('Dialogs', '警告'), message, [tr('tmb::RecoveryKeeper', '続ける'), tr('tmb::RecoveryKeeper', '捨てる'), tr('tmb::RecoveryKeeper', 'あとで')]);
+  if (answer === 1) {
+    storage.storeRecovery(null);
+    return false;
+  }
+  if (answer !== 0) return false;
+  await openText(copy.text, copy.name, false);
+  await take(await game.game('markUnsaved'));
+  return true;
+}
+
+async function startPage(): Promise<void> {
+  setLanguage(preferredLanguage(storage.load('language')));
+  wire();
+  renderTexts();
+  try {
+    const ready = await game.ready();
+    catalogue = ready.catalogue;
+  } catch (e) {
+    status.textContent = t('engineFailed', e instanceof Error ? e.message : String(e));
+    return;
+  }
+  await guarded(async () => {
+    await game.game('setRecordsText', storage.load('records'));
+    const update = await game.game('loadSample');
+    await game.game('choosePanel', 1);
+    puzzleName = '';
+    await take({ ...update, state: await game.game('state') });
+    app.dataset.ready = 'true';
+  });
+  renderTexts();
+  const recovered = await offerRecovery().catch(() => false);
+  if (!recovered && location.hash) await guarded(() => openLink(location.hash));
+  app.dataset.started = 'true';
+}
+
+if ('serviceWorker' in navigator && import.meta.env.PROD) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  });
+}
+
+void startPage();
+void palette;
+export type { Message };
