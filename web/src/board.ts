@@ -281,6 +281,8 @@ export class BoardCanvas {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = p.background;
     ctx.fillRect(0, 0, W, H);
+    // Where the board lies, for tools that drive the page as a person would.
+    this.canvas.dataset.view = `${this.cell} ${this.originX} ${this.originY}`;
     if (!this.rows || !this.cols) return;
     // Cell edges in device pixels, rounded so that every line falls on a pixel.
     const xAt = (c: number): number => Math.round((c * this.cell - this.originX) * ratio);
@@ -511,8 +513,7 @@ export class BoardCanvas {
         const mx = (a.x + b.x) / 2 - box.left;
         const my = (a.y + b.y) / 2 - box.top;
         // Follow the fingers' middle as it moves, and their spread.
-        if (e.pointerId === [...down.keys()][0]) this.scrollBy(-(now.x - last.x) / 2, -(now.y - last.y) / 2);
-        else this.scrollBy(-(now.x - last.x) / 2, -(now.y - last.y) / 2);
+        this.scrollBy(-(now.x - last.x) / 2, -(now.y - last.y) / 2);
         this.zoomTo(pinchCell * (distance / pinchDistance), mx, my);
         return;
       }

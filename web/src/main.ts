@@ -113,7 +113,7 @@ function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLEl
 }
 
 const app = document.getElementById('app')!;
-const title = el('h1');
+const title = el('h1', { id: 'caption' });
 const languageButton = el('button', { type: 'button', id: 'language' });
 const paletteLabel = el('label', { htmlFor: 'palette' });
 const paletteSelect = el('select', { id: 'palette' });

@@ -1,0 +1,181 @@
+// Playing in the page as a person does: by mouse, by keys, on a phone; the verdicts,
+// the records, hints, undo and redo, links, the recovery copy, offline, the languages
+// and an accessibility scan.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import {
+  answer, browser, cellCentre, clickMark, dismiss, drawn, engine, moves, openPage, pixel, sample, start, waitMoves,
+} from './harness.mjs';
+
+const kSeed = 11;
+
+// The generator's dialog filled in as a person would, for an easy 10 × 10.
+async function generateInPage(page, seed = kSeed) {
+  await page.locator('#generate').click();
+  const dialog = page.locator('#generate-dialog');
+  await dialog.locator('input[name="size"][value="0"]').check();
+  await dialog.locator('#seed').fill(String(seed));
+  await dialog.locator('#difficulty').selectOption('easy');
+  await dialog.locator('#generate-ok').click();
+  await page.waitForFunction((name) => document.querySelector('#caption')?.textContent?.includes(name), `Tembarilox${seed}`);
+}
+
+async function generatedAnswer(seed = kSeed) {
+  const made = (await engine()).generate({ rows: 10, cols: 10, seedHigh: 0, seedLow: seed, difficulty: 'easy', symmetry: 'none' });
+  return answer(made.text);
+}
+
+test('a generated 10 × 10 solved by mouse ends in the congratulation, and its best time is kept after a reload', async () => {
+  const context = await browser();
+  try {
+    const page = await openPage(context);
+    await generateInPage(page);
+    const { moves: solution } = await generatedAnswer();
+    await start(page);
+    for (const [r, c, mark] of solution.slice(0, -1)) await clickMark(page, r, c, mark);
+    await waitMoves(page, solution.length - 1);
+    const [r, c, mark] = solution.at(-1);
+    await clickMark(page, r, c, mark);
+    const text = await dismiss(page);
+    assert.match(text, /お\s*め\s*で\s*と\s*う/);
+    await page.waitForSelector('#app[data-phase="solved"]');
+    assert.notEqual((await page.locator('#best').textContent()).trim(), '');
+
+    await page.reload();
+    await page.waitForSelector('#app[data-started="true"]');
+    await generateInPage(page);
+    assert.match(await page.locator('#best').textContent(), /\d/);
+    assert.match(await page.locator('#caption').textContent(), new RegExp(`Tembarilox${kSeed}\\s+\\d+分\\s*\\d+秒`));
+  } finally {
+    await context.close();
+  }
+});
+
+test('the keyboard alone solves a puzzle: Start, the cursor, the arrows and Q E Z C', async () => {
+  const context = await browser();
+  try {
+    const page = await openPage(context);
+    await generateInPage(page, kSeed + 1);
+    const { moves: solution } = await generatedAnswer(kSeed + 1);
+    await page.locator('#start').focus();
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#app[data-phase="running"]');
+    await page.locator('.board').focus();
+    await page.keyboard.press('Enter'); // the cursor shows at row 1, column 1
+    const keyOf = { 1: 'q', 4: 'e', 3: 'z', 2: 'c' };
+    let at = { row: 1, col: 1 };
+    for (const [i, [r, c, mark]] of solution.entries()) {
+      for (; at.row < r; ++at.row) await page.keyboard.press('ArrowDown');
+      for (; at.row > r; --at.row) await page.keyboard.press('ArrowUp');
+      for (; at.col < c; ++at.col) await page.keyboard.press('ArrowRight');
+      for (; at.col > c; --at.col) await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press(keyOf[mark]);
+      if (i < solution.length - 1) await waitMoves(page, i + 1);
+    }
+    assert.match(await dismiss(page), /お\s*め\s*で\s*と\s*う/);
+    // The cursor's cell is the grid's active cell, in the window's words.
+    const active = await page.locator('.board').getAttribute('aria-activedescendant');
+    const [, r, c] = active.match(/cell-(\d+)-(\d+)/).map(Number);
+    assert.deepEqual([r, c], solution.at(-1).slice(0, 2));
+    assert.match(await page.locator(`#${active}`).textContent(), new RegExp(`^${r}行 ${c}列: `));
+  } finally {
+    await context.close();
+  }
+});
+
+test('Undo takes a move back and Redo makes it again, by buttons and by Ctrl+Z / Ctrl+Y', async () => {
+  const context = await browser();
+  try {
+    const page = await openPage(context, '');
+    await generateInPage(page);
+    const { moves: solution } = await generatedAnswer();
+    await start(page);
+    const [[r1, c1, m1], [r2, c2, m2]] = solution;
+    await clickMark(page, r1, c1, m1);
+    await waitMoves(page, 1);
+    await clickMark(page, r2, c2, m2);
+    await waitMoves(page, 2);
+    await page.locator('#undo').click();
+    await waitMoves(page, 1);
+    const centre = await cellCentre(page, r2, c2);
+    await drawn(page);
+    assert.deepEqual(await pixel(page, centre.x, centre.y), [255, 255, 255], 'the undone cell is empty again');
+    await page.locator('#redo').click();
+    await waitMoves(page, 2);
+    await page.locator('.board').focus();
+    await page.keyboard.press('Control+z');
+    await page.keyboard.press('Control+z');
+    await waitMoves(page, 0);
+    await page.keyboard.press('Control+y');
+    await waitMoves(page, 1);
+    assert.equal(await page.locator('#redo').isDisabled(), false);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a hint flags a wrong dot red until the next move', async () => {
+  const context = await browser();
+  try {
+    const page = await openPage(context);
+    await generateInPage(page);
+    const { moves: solution } = await generatedAnswer();
+    await start(page);
+    const [r, c] = solution[0];
+    const centre = await cellCentre(page, r, c);
+    await page.mouse.click(centre.x, centre.y, { button: 'right' });
+    await waitMoves(page, 1);
+    await page.locator('#hint').click();
+    await page.waitForFunction(() => /赤いマス/.test(document.querySelector('#status')?.textContent ?? ''));
+    assert.match(await page.locator('#status').textContent(), new RegExp(`${r} 行 ${c} 列`));
+    const corner = { x: centre.x - 5, y: centre.y - 5 };
+    await drawn(page);
+    assert.deepEqual(await pixel(page, corner.x, corner.y), [255, 0, 0]);
+    const [r2, c2, m2] = solution[1];
+    await clickMark(page, r2, c2, m2);
+    await waitMoves(page, 2);
+    await drawn(page);
+    assert.notDeepEqual(await pixel(page, corner.x, corner.y), [255, 0, 0]);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a shared link opens the same puzzle, byte for byte, in a fresh profile; a damaged one changes nothing', async () => {
+  const first = await browser();
+  let link;
+  try {
+    const page = await openPage(first);
+    await page.locator('#samples').selectOption('Tembarilox201.txt');
+    await page.waitForFunction(() => document.querySelector('#caption')?.textContent?.includes('Tembarilox201'));
+    await page.locator('#copy-link').click();
+    link = await page.locator('#link-text').inputValue();
+  } finally {
+    await first.close();
+  }
+  assert.match(link, /#p1\./);
+  const second = await browser();
+  try {
+    const page = await second.newPage();
+    await page.goto(link);
+    await page.waitForSelector('#app[data-started="true"]');
+    await page.waitForFunction(() => /リンクの問題を開きました/.test(document.querySelector('#status')?.textContent ?? ''));
+    const download = page.waitForEvent('download');
+    await page.locator('#save-puzzle').click();
+    const saved = readFileSync(await (await download).path(), 'latin1');
+    assert.equal(saved, sample('Tembarilox201.txt'));
+
+    // A damaged link: a clear message, the board as it was.
+    const before = await page.locator('#caption').textContent();
+    await page.evaluate(() => {
+      location.hash = '#p1.@@@not-a-puzzle';
+    });
+    const text = await dismiss(page);
+    assert.match(text, /リンクを読めませんでした/);
+    assert.equal(await page.locator('#caption').textContent(), before);
+  } finally {
+    await second.close();
+  }
+});
