@@ -290,7 +290,6 @@ const buttonCommands: [HTMLButtonElement | HTMLInputElement, CommandName][] = [
   [saveGameButton, 'saveGame'],
   [hintButton, 'hint'],
   [solutionButton, 'showSolution'],
-  [generateButton, 'generate'],
 ];
 
 function allowed(command: CommandName): boolean {
@@ -304,6 +303,7 @@ function showState(): void {
   }
   for (const [b, command] of buttonCommands) b.disabled = !allowed(command);
   // Open works whenever a game could be opened; the file picker stays reachable.
+  generateButton.disabled = state.clockRunning;
   fileInput.disabled = !allowed('openGame');
   sampleSelect.disabled = !allowed('openGame');
   counter.textContent = tr(MW, '%1手', state.moves);
@@ -559,8 +559,10 @@ function seedText(r: { seedHigh: number; seedLow: number }): string {
   return ((BigInt(r.seedHigh) << 32n) | BigInt(r.seedLow)).toString();
 }
 
+// The window makes puzzles from its editing panel; the page makes them to play, so
+// it offers this whenever no game runs.
 async function generate(wanted?: Recipe): Promise<void> {
-  if (!allowed('generate')) return;
+  if (state?.clockRunning) return;
   const chosen = wanted ?? (await generateDialog());
   if (!chosen) return;
   if (!wanted && !(await mayReplace())) return;

@@ -46,8 +46,9 @@ export class TrianglePicker {
   }
 
   close(): void {
-    this.element?.remove();
+    const el = this.element;
     this.element = null;
+    el?.remove();
     this.returnFocus.focus({ preventScroll: true });
   }
 
@@ -98,9 +99,10 @@ export class TrianglePicker {
       e.stopPropagation();
     });
     el.addEventListener('focusout', (e) => {
+      // A click elsewhere closes the picker without a choice.
       if (this.element === el && !el.contains(e.relatedTarget as Node | null)) {
+        this.element = null;
         el.remove();
-        if (this.element === el) this.element = null;
       }
     });
     document.body.append(el);
