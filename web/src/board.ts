@@ -469,6 +469,9 @@ export class BoardCanvas {
       longPress = undefined;
     };
     el.addEventListener('pointerdown', (e) => {
+      // The board takes the focus itself; the browser's own mouse events after a touch
+      // would otherwise take it from a picker that the touch opens.
+      e.preventDefault();
       this.element.focus({ preventScroll: true });
       el.setPointerCapture(e.pointerId);
       down.set(e.pointerId, { x: e.clientX, y: e.clientY });

@@ -192,7 +192,7 @@ function renderTexts(): void {
   document.title = tr(MW, 'Vantoroパズル　Tembarilox');
   title.textContent = state?.name ? caption() : tr(MW, 'Vantoroパズル　Tembarilox');
   languageButton.textContent = lang === 'ja' ? 'English' : '日本語';
-  languageButton.setAttribute('aria-label', t('language'));
+  languageButton.title = t('language');
   languageButton.lang = lang === 'ja' ? 'en' : 'ja';
   paletteLabel.textContent = t('palette');
   const paletteNames: Record<string, OwnText> = { default: 'paletteDefault', colourblind: 'paletteColourblind', contrast: 'paletteContrast' };
@@ -367,12 +367,17 @@ async function take(update: Update, boardNow?: BoardView): Promise<void> {
 
 // --- The recovery copy: the game as it would be saved, after every change.
 
+// A copy from an earlier visit stays until the player has answered for it, and after
+// "later" until there is new work to keep in its place.
+let earlierCopy = true;
+
 async function keepRecovery(): Promise<void> {
   if (!state) return;
   if (!state.modified || state.moves === 0 || state.phase === 'solved') {
-    storage.storeRecovery(null);
+    if (!earlierCopy) storage.storeRecovery(null);
     return;
   }
+  earlierCopy = false;
   const text = await game.game('gameText');
   storage.storeRecovery({ text, name: puzzleName, moves: state.moves, seconds: state.seconds });
 }
@@ -871,14 +876,19 @@ function wire(): void {
 
 async function offerRecovery(): Promise<boolean> {
   const copy = storage.loadRecovery();
-  if (!copy) return false;
+  if (!copy) {
+    earlierCopy = false;
+    return false;
+  }
   const message = tr('tmb::RecoveryKeeper', '前回，保存しないまま終わったゲームがあります．\n\n%1　%2手　%3\n\n続きから始めますか ? ', copy.name || 'Tembarilox', copy.moves, clockText(copy.seconds).trim());
   const answer = await ask(tr('Dialogs', '警告'), message, [tr('tmb::RecoveryKeeper', '続ける'), tr('tmb::RecoveryKeeper', '捨てる'), tr('tmb::RecoveryKeeper', 'あとで')]);
   if (answer === 1) {
+    earlierCopy = false;
     storage.storeRecovery(null);
     return false;
   }
   if (answer !== 0) return false;
+  earlierCopy = false;
   await openText(copy.text, copy.name, false);
   await take(await game.game('markUnsaved'));
   return true;
