@@ -432,9 +432,7 @@ async function openText(text: string, name: string, ask = true): Promise<void> {
   puzzleName = name;
   recipe = null;
   lastWrong = null;
-  await game.game('choosePanel', 1);
-  const again = await game.game('state');
-  await take({ ...update, state: again });
+  await take(update);
   if (update.notes.length) {
     await inform(tr('Dialogs', '警告'), tr(MW, '読み込めなかった手があります:\n') + update.notes.map(say).join('\n'));
   }
@@ -907,10 +905,12 @@ async function startPage(): Promise<void> {
   }
   await guarded(async () => {
     await game.game('setRecordsText', storage.load('records'));
-    const update = await game.game('loadSample');
+    // The page is the playing panel: chosen once, before anything is opened, so a
+    // saved game opened later offers Continue as the window's playing panel does.
     await game.game('choosePanel', 1);
+    const update = await game.game('loadSample');
     puzzleName = '';
-    await take({ ...update, state: await game.game('state') });
+    await take(update);
     app.dataset.ready = 'true';
   });
   renderTexts();

@@ -77,10 +77,14 @@ export async function answer(text) {
   if (solved.count !== 'unique') throw new Error(`puzzle has ${solved.count} solutions`);
   const { rows, cols, cells } = e.parsePuzzle(text, false).puzzle;
   const moves = [];
+  const empties = []; // white cells the solution leaves without a triangle
   solved.solutions[0].forEach((mark, i) => {
-    if (cells[i] === 255 && mark >= 1 && mark <= 4) moves.push([Math.floor(i / cols) + 1, (i % cols) + 1, mark]);
+    const cell = [Math.floor(i / cols) + 1, (i % cols) + 1];
+    if (cells[i] !== 255) return;
+    if (mark >= 1 && mark <= 4) moves.push([...cell, mark]);
+    else empties.push(cell);
   });
-  return { rows, cols, moves };
+  return { rows, cols, moves, empties };
 }
 
 export function sample(name) {

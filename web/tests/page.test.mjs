@@ -55,7 +55,7 @@ test('a game left in a closed tab is offered back and taken up with its moves', 
     assert.match(await offer.locator('p').textContent(), /Tembarilox102　3手/);
     await offer.getByRole('button', { name: '続ける' }).click();
     await waitMoves(page, 3);
-    await page.waitForSelector('#app[data-phase="gameLoaded"]');
+    await page.locator("#continue:not([disabled])").waitFor();
     await page.locator('#continue').click();
     await page.waitForSelector('#app[data-phase="running"]');
     const [r, c, mark] = solution[3];
@@ -71,7 +71,7 @@ test('on a phone-sized touch screen a tap opens the picker and a triangle is pla
   try {
     const page = await openPage(context);
     await openSample(page, 'Tembarilox101.txt');
-    const { moves: solution } = await answer(sample('Tembarilox101.txt'));
+    const { moves: solution, empties } = await answer(sample('Tembarilox101.txt'));
     await page.locator('#start').tap();
     await page.waitForSelector('#app[data-phase="running"]');
     const [r, c, mark] = solution[0];
@@ -82,8 +82,8 @@ test('on a phone-sized touch screen a tap opens the picker and a triangle is pla
     // No control of the column runs off the screen sideways.
     const widest = await page.evaluate(() => Math.max(...[...document.querySelectorAll('.column > *')].map((e) => e.getBoundingClientRect().right)));
     assert.ok(widest <= 375, `controls reach ${widest}px`);
-    // A long press: a touch held still.
-    const [r2, c2] = solution[1];
+    // A long press, a touch held still, on a cell the solution leaves empty.
+    const [r2, c2] = empties.at(-1);
     const at2 = await cellCentre(page, r2, c2);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at2.x, y: at2.y }] });

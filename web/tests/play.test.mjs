@@ -133,8 +133,8 @@ test('a hint flags a wrong dot red until the next move', async () => {
     const corner = { x: centre.x - 5, y: centre.y - 5 };
     await drawn(page);
     assert.deepEqual(await pixel(page, corner.x, corner.y), [255, 0, 0]);
-    const [r2, c2, m2] = solution[1];
-    await clickMark(page, r2, c2, m2);
+    // The next move, the right triangle in that cell, ends the flag.
+    await clickMark(page, r, c, solution[0][2]);
     await waitMoves(page, 2);
     await drawn(page);
     assert.notDeepEqual(await pixel(page, corner.x, corner.y), [255, 0, 0]);
