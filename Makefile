@@ -9,6 +9,9 @@
 #   make package  build the Debian package build/tembarilox_VERSION_ARCH.deb
 #   make fuzz   build the fuzz targets of fuzz/ with clang and libFuzzer (build-fuzz/)
 #   make fuzz-short  run each fuzz target for FUZZ_SECONDS from the seed corpus
+#   make web-engine  build the engine for the web page (WebAssembly) into
+#               build-wasm/web-engine/
+#   make test-web-engine  compare the web engine with the command-line tool under Node
 #   make web    build the web edition, a folder of static files (build-web/site)
 #   make web-run  serve the web edition on 127.0.0.1 and print its address
 #   make web-test  the web edition's end-to-end tests in headless Chromium
@@ -16,6 +19,7 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+WASM_BUILD ?= build-wasm
 FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev \
@@ -115,8 +119,24 @@ lint: build
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 	.ci/tidy $(BUILD) $(JOBS) $$(git ls-files $(addsuffix /*.cpp,$(TIDY_DIRS)))
 
+# The web engine: the core compiled by Debian's Emscripten, which its own JavaScript
+# tools run under the machine's Node with Debian's Node modules.
+export NODE_PATH := /usr/share/nodejs
+.PHONY: web-engine test-web-engine
+web-engine:
+	@command -v emcmake >/dev/null || { echo "Installing: emscripten"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq emscripten; }
+	@[ -f $(WASM_BUILD)/build.ninja ] || emcmake cmake -S . -B $(WASM_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DTEMBARILOX_WEB=ON -DTEMBARILOX_WERROR=$(WERROR)
+	cmake --build $(WASM_BUILD) -j $(JOBS)
+
+# The engine under Node against the command-line tool on the same inputs.
+test-web-engine: build web-engine
+	TEMBARILOX_CLI=$(BUILD)/cli/tembarilox-cli TEMBARILOX_ENGINE=$(WASM_BUILD)/web-engine \
+	  node --test web/engine/tests/
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) build-web
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) build-web
 
 # The web edition: the engine compiled by Emscripten (web-engine), the page bundled by
 # Vite from web/ into one folder of static files. npm installs exactly the lock file.

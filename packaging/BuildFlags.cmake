@@ -3,13 +3,15 @@
 # protector, read-only relocations bound at start-up) and paths made relative to the
 # sources, so that a build does not depend on where it was made. dpkg-buildflags gives
 # them; a system without it builds with the compiler's defaults. Debug and sanitizer
-# builds go without (fortification needs optimisation).
+# builds go without (fortification needs optimisation), and so does WebAssembly, which
+# has no stack protector's guard to link against.
 option(TEMBARILOX_DEB_BUILDFLAGS "Optimised builds take Debian's flags from dpkg-buildflags" ON)
 # Every hardening feature, "-z now" included, which Debian leaves to each package.
 set(TEMBARILOX_DEB_BUILD_MAINT_OPTIONS "hardening=+all" CACHE STRING
     "DEB_BUILD_MAINT_OPTIONS for dpkg-buildflags")
 find_program(TEMBARILOX_DPKG_BUILDFLAGS dpkg-buildflags)
 if(TEMBARILOX_DEB_BUILDFLAGS AND TEMBARILOX_DPKG_BUILDFLAGS AND NOT TEMBARILOX_SANITIZE
+   AND NOT EMSCRIPTEN
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   set(TMB_DEB_FLAGS)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,7 +72,22 @@ enum class MessageId {
   RecoveryCut,      //
   RecoveryNotCopy,  //
   RecoveryNoMode,   //
-  InternalError,    // what went wrong, in English: a fault of the program
+  // Why a command or a move can't be made now (the web page says these where the
+  // window greys out its controls).
+  NotNow,         //
+  NothingToUndo,  //
+  NothingToRedo,  //
+  OnlyEditing,    //
+  OnlyPlaying,    //
+  SolverBusy,     //
+  NotWhiteCell,   // row, column
+  NotAMark,       // the mark's code
+  MoveRefused,    //
+  // A share link that can't be read.
+  LinkBad,        //
+  LinkVersion,    // the version as written
+  LinkDamaged,    //
+  InternalError,  // what went wrong, in English: a fault of the program
 };
 
 // The last identifier, for walking them all.
@@ -83,12 +99,14 @@ struct Message;
 // file) or a message of its own (a reason).
 struct Argument {
   // Implicit, so that arguments are listed as they are: {path, 12, Message(...)}.
-  Argument(std::string words);     // NOLINT(google-explicit-constructor)
-  Argument(const char* words);     // NOLINT(google-explicit-constructor)
-  Argument(std::int64_t number);   // NOLINT(google-explicit-constructor)
-  Argument(int number);            // NOLINT(google-explicit-constructor)
-  Argument(std::uint64_t number);  // NOLINT(google-explicit-constructor)
-  Argument(Message message);       // NOLINT(google-explicit-constructor)
+  Argument(std::string words);  // NOLINT(google-explicit-constructor)
+  Argument(const char* words);  // NOLINT(google-explicit-constructor)
+  // Any integer type, so that a count (size_t, which is 32 bits wide on some targets)
+  // is as welcome as an int.
+  template <std::integral Number>
+  Argument(Number number)  // NOLINT(google-explicit-constructor)
+      : text(std::to_string(number)) {}
+  Argument(Message message);  // NOLINT(google-explicit-constructor)
 
   std::string text;
   std::vector<Message> message;  // one message, or none for a text
@@ -111,9 +129,6 @@ inline bool operator==(const Argument& a, const Argument& b) {
 // Defined here, where Message is complete.
 inline Argument::Argument(std::string words) : text(std::move(words)) {}
 inline Argument::Argument(const char* words) : text(words) {}
-inline Argument::Argument(std::int64_t number) : text(std::to_string(number)) {}
-inline Argument::Argument(int number) : text(std::to_string(number)) {}
-inline Argument::Argument(std::uint64_t number) : text(std::to_string(number)) {}
 inline Argument::Argument(Message m) { message.push_back(std::move(m)); }
 
 }  // namespace tmb

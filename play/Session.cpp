@@ -277,6 +277,11 @@ void Session::MarkUnsaved() {
   Changed();
 }
 
+void Session::MarkSaved() {
+  modified_ = false;
+  Changed();
+}
+
 void Session::Save(const std::string& fileName, bool withMoves) {
   WriteFileReplacing(fileName, PuzzleText(withMoves));
   modified_ = false;

@@ -130,6 +130,8 @@ class Session {
   // The board holds work that is in no file (a game taken up from a recovery copy):
   // closing and opening ask about it as after a change.
   void MarkUnsaved();
+  // The work went into a file by another way than Save (the web page's download).
+  void MarkSaved();
   void Save(const std::string& fileName, bool withMoves);
 
   // Asks for a whole redraw.

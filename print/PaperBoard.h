@@ -6,7 +6,7 @@
 #include <span>
 
 #include "board/Puzzle.h"
-#include "print/BoardLayout.h"
+#include "board/BoardLayout.h"
 
 namespace tmb::print {
 

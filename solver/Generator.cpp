@@ -834,6 +834,15 @@ void GenerateMany(const GenerateOptions& options, int count, int jobs,
                   const std::function<bool(std::uint64_t seed, const GenerateResult&)>& onPuzzle) {
   CheckOptions(options);
   if (count <= 0) return;
+  // One puzzle at a time needs no thread: made here, as where threads can't be had.
+  if (jobs <= 1 || count == 1) {
+    for (int i = 0; i < count; ++i) {
+      GenerateOptions one = options;
+      one.seed = options.seed + static_cast<std::uint64_t>(i);
+      if (!onPuzzle(one.seed, Generate(one))) return;
+    }
+    return;
+  }
   struct Slot {
     bool done = false;
     GenerateResult result;

@@ -19,7 +19,7 @@
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
 #include "play/Session.h"
-#include "print/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "print/Document.h"
 #include "view/BoardView.h"
 #include "view/CellMapping.h"

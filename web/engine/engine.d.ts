@@ -101,12 +101,17 @@ export interface SolveAnswer {
 }
 
 export interface Grade {
+  /** No white cell: nothing to grade ("grade trivial" of the tool). */
+  trivial: boolean;
+  count: SolutionCount;
   /** Hardest technique's level (1..4), or 0 when the techniques alone don't finish. */
   level: number;
   search: boolean;
   difficulty: Difficulty | null;
   /** Deductions per technique, in the order of TechniqueName above. */
   deductions: { technique: TechniqueName; count: number }[];
+  /** The solver's verdict (Check), for a puzzle that is not unique. */
+  message: SolverMessage;
 }
 
 export interface GenerateRequest {
