@@ -66,6 +66,9 @@ export class BoardCanvas {
   private height = 0;
   private ratio = 1;
   private pending = false;
+  // What the next frame draws: everything, or the cells listed.
+  private whole = true;
+  private dirty = new Set<number>();
   onViewChange: () => void = () => {};
 
   constructor(
@@ -94,28 +97,33 @@ export class BoardCanvas {
 
   // --- What is drawn.
 
+  // A new board, or new looks for the same one: only the cells whose look changed are
+  // drawn again, as the window draws single cells after a move.
   setBoard(rows: number, cols: number, looks: CellLook[]): void {
-    const sameSize = rows === this.rows && cols === this.cols;
+    const sameSize = rows === this.rows && cols === this.cols && this.looks.length === looks.length;
+    const before = this.looks;
     this.rows = rows;
     this.cols = cols;
     this.looks = looks;
-    this.flagged = null;
-    this.highlights.clear();
+    this.setFlagged(null);
+    this.setHighlights([]);
     if (!sameSize) {
       this.cursor = null;
       this.focusCell = { row: 1, col: 1 };
       this.element.setAttribute('aria-rowcount', String(rows));
       this.element.setAttribute('aria-colcount', String(cols));
       this.fit();
+      this.draw();
+    } else {
+      for (let i = 0; i < looks.length; ++i) {
+        const a = before[i];
+        const b = looks[i];
+        if (!a || !b || a.kind !== b.kind || a.clue !== b.clue || a.remaining !== b.remaining || a.mark !== b.mark || a.settled !== b.settled) {
+          this.drawCell(i);
+        }
+      }
     }
     this.updateGrid();
-    this.draw();
-  }
-
-  setCells(changed: [number, number][], lookOf: (row: number, col: number) => CellLook): void {
-    for (const [r, c] of changed) this.looks[(r - 1) * this.cols + (c - 1)] = lookOf(r, c);
-    this.updateGrid();
-    this.draw();
   }
 
   look(row: number, col: number): CellLook | undefined {
@@ -133,13 +141,19 @@ export class BoardCanvas {
   }
 
   setFlagged(cell: CellPos | null): void {
+    if (this.flagged) this.drawCell(this.indexOf(this.flagged));
     this.flagged = cell;
-    this.draw();
+    if (cell) this.drawCell(this.indexOf(cell));
   }
 
   setHighlights(cells: CellPos[]): void {
-    this.highlights = new Set(cells.map((p) => (p.row - 1) * this.cols + (p.col - 1)));
-    this.draw();
+    for (const i of this.highlights) this.drawCell(i);
+    this.highlights = new Set(cells.map((p) => this.indexOf(p)));
+    for (const i of this.highlights) this.drawCell(i);
+  }
+
+  private indexOf(cell: CellPos): number {
+    return (cell.row - 1) * this.cols + (cell.col - 1);
   }
 
   // The words for a cell, for the accessible grid.
@@ -159,6 +173,8 @@ export class BoardCanvas {
   }
 
   setCursor(cell: CellPos | null): void {
+    const x = this.originX;
+    const y = this.originY;
     if (cell) {
       cell = {
         row: Math.min(Math.max(cell.row, 1), this.rows),
@@ -167,9 +183,12 @@ export class BoardCanvas {
       this.focusCell = cell;
       this.reveal(cell);
     }
+    if (this.cursor) this.drawCell(this.indexOf(this.cursor));
     this.cursor = cell;
+    if (cell) this.drawCell(this.indexOf(cell));
+    // The view moved to show the cursor: everything again.
+    if (x !== this.originX || y !== this.originY) this.draw();
     this.updateGrid();
-    this.draw();
   }
 
   // Where a cell is on the screen, in client pixels.
@@ -266,13 +285,34 @@ export class BoardCanvas {
   // Changes that come together are drawn once, in the next frame; draw() from a
   // handler costs nothing until then.
   draw(): void {
+    this.whole = true;
+    this.schedule();
+  }
+
+  // One cell (by index) drawn again in the next frame.
+  private drawCell(index: number): void {
+    if (index < 0 || index >= this.looks.length) return;
+    this.dirty.add(index);
+    this.schedule();
+  }
+
+  private schedule(): void {
     if (this.pending) return;
     this.pending = true;
-    requestAnimationFrame(() => this.drawNow());
+    requestAnimationFrame(() => this.flush());
+  }
+
+  // Draws now what waits for the next frame.
+  flush(): void {
+    if (!this.pending) return;
+    if (this.whole) this.drawNow();
+    else this.drawDirty();
   }
 
   drawNow(): void {
     this.pending = false;
+    this.whole = false;
+    this.dirty.clear();
     const ctx = this.ctx;
     const p = this.palette;
     const ratio = this.ratio;
@@ -292,10 +332,7 @@ export class BoardCanvas {
     const r0 = Math.max(0, Math.floor(this.originY / this.cell));
     const r1 = Math.min(this.rows, Math.ceil((this.originY + this.height) / this.cell));
     const line = Math.max(1, Math.round(ratio));
-    const fontPx = Math.max(6, Math.round(this.cell * 0.62 * ratio));
-    ctx.font = `bold ${fontPx}px "Noto Sans CJK JP", "IPAGothic", "Hiragino Sans", "Yu Gothic", "Meiryo", sans-serif`;
-    ctx.textAlign = 'center';
-    ctx.textBaseline = 'middle';
+    this.setFont();
     for (let r = r0; r < r1; ++r) {
       const top = yAt(r);
       const bottom = yAt(r + 1);
@@ -305,7 +342,7 @@ export class BoardCanvas {
         if (!look) continue;
         const left = xAt(c);
         const right = xAt(c + 1);
-        this.drawCell(look, index, r + 1, c + 1, left, top, right - left, bottom - top);
+        this.paintCell(look, r + 1, c + 1, left, top, right - left, bottom - top);
       }
     }
     // The grid and the frame over the cells, one device-pixel line each (more on a
@@ -319,22 +356,61 @@ export class BoardCanvas {
     for (let r = r0; r <= r1; ++r) ctx.fillRect(x0 - half, yAt(r) - half, x1 - x0 + line, line);
     for (let c = c0; c <= c1; ++c) ctx.fillRect(xAt(c) - half, y0 - half, line, y1 - y0 + line);
     // Frames go over the lines, inside each cell.
-    for (let r = r0; r < r1; ++r) {
-      for (let c = c0; c < c1; ++c) {
-        const index = r * this.cols + c;
-        const framed = this.highlights.has(index);
-        const cursor = this.cursor && this.cursor.row === r + 1 && this.cursor.col === c + 1;
-        if (!framed && !cursor) continue;
-        const left = xAt(c);
-        const top = yAt(r);
-        const size = xAt(c + 1) - left;
-        if (framed) this.frame(left, top, size, yAt(r + 1) - top, Math.max(1, Math.floor(size / 6)), p.highlight);
-        if (cursor) this.frame(left, top, size, yAt(r + 1) - top, Math.max(2, Math.floor(size / 4)), p.cursor);
-      }
+    const framed = [...this.highlights];
+    if (this.cursor) framed.push(this.indexOf(this.cursor));
+    for (const index of framed) {
+      const r = Math.floor(index / this.cols);
+      const c = index % this.cols;
+      this.paintFrames(index, r, c, xAt(c), yAt(r), xAt(c + 1) - xAt(c), yAt(r + 1) - yAt(r));
     }
   }
 
-  private drawCell(look: CellLook, index: number, row: number, col: number, x: number, y: number, w: number, h: number): void {
+  // The cells whose look or frame changed, each with the lines round it and its frames.
+  private drawDirty(): void {
+    this.pending = false;
+    const cells = [...this.dirty];
+    this.dirty.clear();
+    if (!this.rows || !this.cols) return;
+    const ctx = this.ctx;
+    const ratio = this.ratio;
+    const xAt = (c: number): number => Math.round((c * this.cell - this.originX) * ratio);
+    const yAt = (r: number): number => Math.round((r * this.cell - this.originY) * ratio);
+    const line = Math.max(1, Math.round(ratio));
+    const half = Math.floor(line / 2);
+    this.setFont();
+    for (const index of cells) {
+      const r = Math.floor(index / this.cols);
+      const c = index % this.cols;
+      const left = xAt(c);
+      const right = xAt(c + 1);
+      const top = yAt(r);
+      const bottom = yAt(r + 1);
+      if (right < 0 || bottom < 0 || left > this.canvas.width || top > this.canvas.height) continue;
+      const look = this.looks[index];
+      if (!look) continue;
+      this.paintCell(look, r + 1, c + 1, left, top, right - left, bottom - top);
+      ctx.fillStyle = this.palette.line;
+      ctx.fillRect(left - half, top - half, right - left + line, line);
+      ctx.fillRect(left - half, bottom - half, right - left + line, line);
+      ctx.fillRect(left - half, top - half, line, bottom - top + line);
+      ctx.fillRect(right - half, top - half, line, bottom - top + line);
+      this.paintFrames(index, r, c, left, top, right - left, bottom - top);
+    }
+  }
+
+  private setFont(): void {
+    const fontPx = Math.max(6, Math.round(this.cell * 0.62 * this.ratio));
+    this.ctx.font = `bold ${fontPx}px "Noto Sans CJK JP", "IPAGothic", "Hiragino Sans", "Yu Gothic", "Meiryo", sans-serif`;
+    this.ctx.textAlign = 'center';
+    this.ctx.textBaseline = 'middle';
+  }
+
+  private paintFrames(index: number, r: number, c: number, left: number, top: number, w: number, h: number): void {
+    if (this.highlights.has(index)) this.frame(left, top, w, h, Math.max(1, Math.floor(w / 6)), this.palette.highlight);
+    if (this.cursor && this.cursor.row === r + 1 && this.cursor.col === c + 1) this.frame(left, top, w, h, Math.max(2, Math.floor(w / 4)), this.palette.cursor);
+  }
+
+  private paintCell(look: CellLook, row: number, col: number, x: number, y: number, w: number, h: number): void {
     const ctx = this.ctx;
     const p = this.palette;
     if (look.kind === 1) {
@@ -354,7 +430,6 @@ export class BoardCanvas {
     }
     if (look.kind !== 2) return;
     const flagged = this.flagged !== null && this.flagged.row === row && this.flagged.col === col;
-    void index;
     if (look.mark === 5) {
       ctx.fillStyle = flagged ? p.flagged : p.dot;
       ctx.fillRect(x, y, w, h);

@@ -341,13 +341,13 @@ let lastWrong: CellPos | null = null;
 
 // Everything after a call that changed the game: the state, the board, what the
 // session asked on the way, the recovery copy.
-async function take(update: Update, boardNow?: BoardView): Promise<void> {
+async function take(update: Update, boardNow?: BoardView, timing?: { name: string; begun: number }): Promise<void> {
   state = update.state;
   const b = boardNow ?? (await game.game('board'));
-
   board.setBoard(b.rows, b.cols, looksOf(b));
   if (lastWrong) board.setFlagged(lastWrong);
   showState();
+  if (timing) timed(timing.name, timing.begun);
   for (const event of update.events) {
     if (event.kind === 'wrongCell') {
       lastWrong = { row: event.row, col: event.col };
@@ -478,7 +478,14 @@ function openPicker(cell: CellPos): void {
   picker.open(board.cellRect(cell), { label: t('trianglePicker'), names, cancel: tr('tmb::TrianglePicker', 'キャンセル') }, (mark) => void place(cell, mark));
 }
 
+// A command's time from its start to its picture, for the timing script.
+function timed(name: string, start: number): void {
+  board.flush();
+  performance.measure(name, { start, end: performance.now() });
+}
+
 async function place(cell: CellPos, mark: number): Promise<void> {
+  const begun = performance.now();
   await guarded(async () => {
     lastWrong = null;
     board.setHighlights([]);
@@ -486,15 +493,16 @@ async function place(cell: CellPos, mark: number): Promise<void> {
     const [update, b] = await Promise.all([game.game('place', cell.row, cell.col, mark), game.game('board')]);
     if (update.refusal && !update.made) status.textContent = say(update.refusal);
     else status.textContent = '';
-    await take(update, b);
+    await take(update, b, { name: 'move', begun });
   });
 }
 
 async function simple(call: 'undo' | 'redo' | 'pause' | 'resume'): Promise<void> {
+  const begun = performance.now();
   await guarded(async () => {
     lastWrong = null;
     board.setHighlights([]);
-    await take(await game.game(call));
+    await take(await game.game(call), undefined, { name: call, begun });
   });
 }
 
@@ -515,6 +523,7 @@ async function start(): Promise<void> {
 
 async function hint(): Promise<void> {
   if (!allowed('hint')) return;
+  const begun = performance.now();
   await guarded(async () => {
     const box = busy(tr(MW, 'ヒントを探しています…'), () => game.cancel());
     let answer: HintAnswer;
@@ -532,6 +541,7 @@ async function hint(): Promise<void> {
       board.setHighlights([{ row: answer.row, col: answer.col }]);
     }
     status.textContent = solverText(answer.message);
+    timed('hint', begun);
   });
 }
 
@@ -911,12 +921,16 @@ async function startPage(): Promise<void> {
     const update = await game.game('loadSample');
     puzzleName = '';
     await take(update);
+    board.flush();
+    performance.mark('playable');
     app.dataset.ready = 'true';
   });
   renderTexts();
   const recovered = await offerRecovery().catch(() => false);
   if (!recovered && location.hash) await guarded(() => openLink(location.hash));
   app.dataset.started = 'true';
+  // The worker for long work comes up while nothing happens, not when it is needed.
+  setTimeout(() => taskClient(), 500);
 }
 
 if ('serviceWorker' in navigator && import.meta.env.PROD) {
