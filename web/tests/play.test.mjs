@@ -179,3 +179,42 @@ test('a shared link opens the same puzzle, byte for byte, in a fresh profile; a 
     await second.close();
   }
 });
+
+test('the solution comes after a question; Cancel ends the making of a puzzle and leaves the board as it was', async () => {
+  const context = await browser();
+  try {
+    const page = await openPage(context);
+    await page.locator('#samples').selectOption('Tembarilox301.txt');
+    await page.waitForFunction(() => document.querySelector('#caption')?.textContent?.includes('Tembarilox301'));
+    const { moves: solution } = await answer(sample('Tembarilox301.txt'));
+    await start(page);
+    // Cancel on the question keeps the board empty; Yes fills it with the solution.
+    await page.locator('#solution').click();
+    const question = page.locator('dialog[open].message');
+    assert.match(await question.locator('p').textContent(), /記録は残りません/);
+    await question.getByRole('button', { name: 'キャンセル' }).click();
+    assert.equal(await page.locator('#moves').textContent(), '0手');
+    await page.locator('#solution').click();
+    await question.getByRole('button', { name: 'はい' }).click();
+    await page.waitForFunction(() => /解答を表示しました/.test(document.querySelector('#status')?.textContent ?? ''));
+    const [r, c] = solution[0];
+    await page.locator('.board').focus();
+    await page.keyboard.press('Enter');
+    for (let i = 1; i < r; ++i) await page.keyboard.press('ArrowDown');
+    for (let i = 1; i < c; ++i) await page.keyboard.press('ArrowRight');
+    assert.match(await page.locator(`#cell-${r}-${c}`).textContent(), /の縁$/);
+
+    // The largest board there is, made from a link's recipe, cancelled while it is made.
+    const caption = await page.locator('#caption').textContent();
+    await page.evaluate(() => {
+      location.hash = '#g1.252x252.hard.none.5';
+    });
+    await page.locator('dialog[open].busy button').click();
+    await page.waitForFunction(() => /取りやめました/.test(document.querySelector('#status')?.textContent ?? ''));
+    assert.equal(await page.locator('#caption').textContent(), caption);
+    // A new worker answers the next request.
+    await generateInPage(page, 3);
+  } finally {
+    await context.close();
+  }
+});
