@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { browser, cellCentre, clickMark, moves, openPage, sample, answer, start, waitMoves } from './harness.mjs';
+import { browser, cellCentre, clickMark, engine, moves, openPage, sample, answer, start, waitMoves } from './harness.mjs';
 
 async function openSample(page, name) {
   await page.locator('#samples').selectOption(name);
@@ -135,6 +135,50 @@ test('an accessibility scan finds nothing serious, with a game under way and the
     await page.mouse.click(at.x, at.y);
     await page.locator('.picker').waitFor();
     assert.deepEqual(await scan(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a saved game downloads in the window\'s text and opens again from the file picker and by drag and drop', async () => {
+  const context = await browser();
+  try {
+    const page = await openPage(context);
+    await openSample(page, 'Tembarilox201.txt');
+    const { moves: solution } = await answer(sample('Tembarilox201.txt'));
+    await start(page);
+    for (const [i, [r, c, mark]] of solution.slice(0, 3).entries()) {
+      await clickMark(page, r, c, mark);
+      await waitMoves(page, i + 1);
+    }
+    await page.locator('#pause').click();
+    const download = page.waitForEvent('download');
+    await page.locator('#save-game').click();
+    const file = await download;
+    const saved = readFileSync(await file.path(), 'latin1');
+    // The same game made by the engine under Node, with the page's seconds.
+    const e = await engine();
+    e.game.load(sample('Tembarilox201.txt'), 'Tembarilox201');
+    e.game.start(true);
+    for (const [r, c, mark] of solution.slice(0, 3)) e.game.place(r, c, mark);
+    const seconds = Number(saved.split('\r\n').at(-5).trim().split(/\s+/)[1]);
+    const expected = e.game.gameText().replace(/^( +3) \d+\r$/m, (_, n) => `${n} ${seconds}\r`);
+    assert.equal(saved, expected);
+    assert.match(file.suggestedFilename(), /^Tembarilox201/);
+
+    await openSample(page, 'Tembarilox101.txt');
+    await page.locator('#open-file').setInputFiles({ name: 'Tembarilox201_game.txt', mimeType: 'text/plain', buffer: Buffer.from(saved, 'latin1') });
+    await waitMoves(page, 3);
+    await page.locator('#continue:not([disabled])').waitFor();
+
+    await openSample(page, 'Tembarilox101.txt');
+    await page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.items.add(new File([text], 'Tembarilox201_game.txt', { type: 'text/plain' }));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, saved);
+    await waitMoves(page, 3);
+    assert.match(await page.locator('#caption').textContent(), /Tembarilox201/);
   } finally {
     await context.close();
   }
