@@ -48,6 +48,21 @@ test('a generated 10 × 10 solved by mouse ends in the congratulation, and its b
     await generateInPage(page);
     assert.match(await page.locator('#best').textContent(), /\d/);
     assert.match(await page.locator('#caption').textContent(), new RegExp(`Tembarilox${kSeed}\\s+\\d+分\\s*\\d+秒`));
+
+    // The best times leave as the records file and come back in another profile.
+    const download = page.waitForEvent('download');
+    await page.locator('#export-records').click();
+    const records = readFileSync(await (await download).path(), 'latin1');
+    assert.match(records, new RegExp(`^Tembarilox${kSeed}\\b`, 'm'));
+    const other = await browser();
+    try {
+      const fresh = await openPage(other);
+      await fresh.locator('#import-records').setInputFiles({ name: 'RecTembarilox.txt', mimeType: 'text/plain', buffer: Buffer.from(records, 'latin1') });
+      await generateInPage(fresh);
+      assert.equal(await fresh.locator('#best').textContent(), await page.locator('#best').textContent());
+    } finally {
+      await other.close();
+    }
   } finally {
     await context.close();
   }
