@@ -14,8 +14,10 @@
 #include "cli/Render.h"
 #include "cli/Say.h"
 #include "cli/Solve.h"
+#include "files/ShareLink.h"
 #include "platform/Errors.h"
 #include "platform/Version.h"
+#include "solver/Recipe.h"
 
 namespace tmb::cli {
 
@@ -156,6 +158,13 @@ int Check(const std::string& path) {
   return line == "solved" ? 0 : 1;
 }
 
+int Link(const std::string& path) {
+  Session session;
+  if (!LoadPuzzleOnly(session, path)) return 2;
+  std::cout << PuzzleLink(session.board().ToPuzzle()) << '\n';
+  return 0;
+}
+
 int Run(const std::string& path, const std::string& scriptPath) {
   Session session;
   if (!LoadForPlay(session, path, std::cerr)) return 2;
@@ -255,6 +264,10 @@ int Dispatch(const std::vector<std::string>& args) {
       const CommandLine line = ParseCommandLine(args, CommandShape{1, 2, {}, {}});
       return Run(line.arguments[0], line.arguments.size() == 2 ? line.arguments[1] : std::string());
     }
+    if (args[0] == "link") {
+      const CommandLine line = ParseCommandLine(args, CommandShape{1, 1, {}, {}});
+      return Link(line.arguments[0]);
+    }
     if (IsSolverCommand(args)) return RunSolverCommand(args);
     if (IsAuthorCommand(args)) return RunAuthorCommand(args);
   } catch (const UsageError& e) {
@@ -310,7 +323,7 @@ void DumpState(const Session& session, std::ostream& out) {
 
 bool LoadForPlay(Session& session, const std::string& path, std::ostream& err) {
   try {
-    for (const Message& note : session.LoadFile(path, true))
+    for (const Message& note : session.LoadText(solver::ReadPuzzleOrLink(path), true))
       err << path << ": " << Words(note) << '\n';
     return true;
   } catch (const AppError& e) {
@@ -393,7 +406,7 @@ bool RunScript(Session& session, std::istream& script, std::ostream& out, std::o
 }
 
 bool IsCommand(const std::string& name) {
-  for (const char* known : {"check", "run", "render", "booklet", "solve", "hint", "grade",
+  for (const char* known : {"check", "run", "link", "render", "booklet", "solve", "hint", "grade",
                             "generate", "suggest", "minimize"}) {
     if (name == known) return true;
   }

@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "solver/Reasoner.h"
+#include "solver/Recipe.h"
 #include "solver/Solver.h"
 #include "solver/Techniques.h"
 
@@ -49,7 +50,7 @@ bool ReadPageOptions(const CommandLine& line, print::PageOptions& options, std::
 
 print::Sheet SheetOfFile(const std::string& path) {
   print::Sheet sheet;
-  sheet.puzzle = ParsePuzzleText(ReadWholeFile(path), false).puzzle;
+  sheet.puzzle = ParsePuzzleText(solver::ReadPuzzleOrLink(path), false).puzzle;
   sheet.name = std::filesystem::path(path).stem().string();
   return sheet;
 }

@@ -21,6 +21,7 @@
 #include "platform/FileIO.h"
 #include "play/Session.h"
 #include "print/Document.h"
+#include "solver/Recipe.h"
 #include "solver/Solver.h"
 #include "view/BoardView.h"
 
@@ -142,7 +143,7 @@ int RenderScreen(const RenderArgs& args) {
     print::Sheet sheet = SheetOfFile(args.file);
     int code = 0;
     if (!Answer(sheet, args.file, args.page.language, code)) return code;
-    session.LoadFile(args.file, false);
+    session.LoadText(solver::ReadPuzzleOrLink(args.file), false);
     for (const solver::Placement& t : solver::TrianglesOf(sheet.puzzle, sheet.answer)) {
       session.ApplyMove(static_cast<std::int16_t>(t.row), static_cast<std::int16_t>(t.col),
                         ToMark(t.mark));

@@ -16,6 +16,7 @@
 #include "solver/Hint.h"
 #include "solver/Messages.h"
 #include "solver/Reasoner.h"
+#include "solver/Recipe.h"
 #include "solver/Solver.h"
 #include "solver/Techniques.h"
 
@@ -188,7 +189,7 @@ std::string SolvedGameText(Session& session, const Puzzle& puzzle,
 
 bool LoadPuzzleOnly(Session& session, const std::string& file) {
   try {
-    session.LoadFile(file, false);
+    session.LoadText(solver::ReadPuzzleOrLink(file), false);
     return true;
   } catch (const AppError& e) {
     std::cerr << FileProblem(file, e) << '\n';

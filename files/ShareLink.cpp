@@ -237,26 +237,49 @@ std::optional<std::string_view> VersionOf(std::string_view fragment, char form) 
   return version;
 }
 
-}  // namespace
-
-std::string PuzzleLink(const Puzzle& puzzle) {
+void CheckPuzzle(const Puzzle& puzzle) {
   if (puzzle.rows < 1 || puzzle.rows > kMaxSize || puzzle.cols < 1 || puzzle.cols > kMaxSize ||
       puzzle.cells.size() != static_cast<std::size_t>(puzzle.rows * puzzle.cols) ||
       std::any_of(puzzle.cells.begin(), puzzle.cells.end(),
                   [](std::uint8_t cell) { return cell > kNoClue && cell != kWhiteCell; })) {
     throw RangeError();
   }
+}
+
+// The bytes of a puzzle's link, its check last.
+std::vector<std::uint8_t> LinkBytes(const Puzzle& puzzle) {
+  CheckPuzzle(puzzle);
   std::vector<std::uint8_t> runs = Runs(puzzle), packed = Packed(puzzle);
   const bool useRuns = runs.size() <= packed.size();
-  std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(puzzle.rows - 1),
-                                     static_cast<std::uint8_t>(puzzle.cols - 1),
-                                     useRuns ? kRuns : kPacked};
   const std::vector<std::uint8_t>& cells = useRuns ? runs : packed;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(cells.size() + 7);
+  bytes.push_back(static_cast<std::uint8_t>(puzzle.rows - 1));
+  bytes.push_back(static_cast<std::uint8_t>(puzzle.cols - 1));
+  bytes.push_back(useRuns ? kRuns : kPacked);
   bytes.insert(bytes.end(), cells.begin(), cells.end());
   const std::uint32_t check = Crc32(bytes, bytes.size());
-  for (int shift = 24; shift >= 0; shift -= 8)
+  for (int shift = 24; shift >= 0; shift -= 8) {
     bytes.push_back(static_cast<std::uint8_t>(check >> shift));
-  return std::string(kPuzzlePrefix) + ToLetters(bytes);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string PuzzleLink(const Puzzle& puzzle) {
+  return std::string(kPuzzlePrefix) + ToLetters(LinkBytes(puzzle));
+}
+
+std::string LinkedPuzzleName(const Puzzle& puzzle) {
+  const std::vector<std::uint8_t> bytes = LinkBytes(puzzle);
+  static constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string name = "TembariloxL";
+  for (std::size_t i = bytes.size() - 4; i < bytes.size(); ++i) {
+    name += kHex[bytes[i] >> 4];
+    name += kHex[bytes[i] & 15];
+  }
+  return name;
 }
 
 std::string RecipeLink(const Recipe& recipe) {

@@ -42,6 +42,10 @@ std::string RecipeLink(const Recipe& recipe);
 using LinkContent = std::variant<Puzzle, Recipe>;
 LinkContent ReadLink(std::string_view link);
 
+// The name a puzzle opened from a link keeps its best time under (no file names it):
+// "TembariloxL" and its link's check in hexadecimal, the same for the same puzzle.
+std::string LinkedPuzzleName(const Puzzle& puzzle);
+
 // Whether a command-line argument names a link rather than a file: it begins with
 // "p1." or "g1." (or another version of them), with '#', or is an address with a
 // fragment ("https://...#...").

@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "files/ShareLink.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
+#include "solver/Recipe.h"
 #include "window/Accessibility.h"
 #include "window/Application.h"
 #include "window/BoardSizes.h"
@@ -316,7 +318,9 @@ void MainWindow::OpenFile(FileKind kind) {
 
 void MainWindow::OpenPath(const QString& path, FileKind kind) {
   const std::string file = path.toStdString();
-  const std::string text = ReadWholeFile(file);
+  // A share link opens as a file does (tembarilox LINK); its puzzle is in no file.
+  const bool linked = IsLink(file) && !FileExists(file);
+  const std::string text = solver::ReadPuzzleOrLink(file);
   session_.LoadRecords();
   const std::vector<Message> notes = session_.LoadText(text, kind == FileKind::Game);
   ClearHighlights();
@@ -328,6 +332,10 @@ void MainWindow::OpenPath(const QString& path, FileKind kind) {
       message += MessageText(note) + QLatin1Char('\n');
     }
     showMessage(message);
+  }
+  if (linked) {
+    session_.SetPuzzleName(LinkedPuzzleName(session_.board().ToPuzzle()));
+    return;
   }
   recovery_->SetFile(file);
   session_.SetPuzzleName(file);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "files/ShareLink.h"
 #include "platform/Version.h"
 #include "window/About.h"
 #include "window/Application.h"
@@ -21,7 +22,8 @@ const char* const kHelp =
     "usage: tembarilox [--help | --version] [--lang en|ja] [--from-menu] [Qt options]\n"
     "                  [FILE]\n"
     "  Opens the window to edit and play Tembarilox puzzles; with FILE, opens the\n"
-    "  puzzle or saved game in it as the playing panel's Open does.\n"
+    "  puzzle or saved game in it as the playing panel's Open does; FILE may also be\n"
+    "  a share link (tembarilox-cli link FILE prints one), alone or in an address.\n"
     "  --help       print this text\n"
     "  --version    print the program's name and version\n"
     "  --lang en    English window; --lang ja Japanese. The choice is remembered\n"
@@ -68,7 +70,9 @@ int main(int argc, char** argv) {
   // The file to open (tembarilox FILE), named before the program may move into its
   // own folder.
   const QString file = tmb::FileArgument(app.arguments());
-  const QString openPath = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+  // A share link is no path and stays as it is.
+  const bool link = tmb::IsLink(file.toStdString()) && !QFileInfo::exists(file);
+  const QString openPath = file.isEmpty() || link ? file : QFileInfo(file).absoluteFilePath();
   QString folderError;
   if (tmb::StartedFromMenu(arguments)) {
     folderError = tmb::EnterOwnFolder(tmb::MenuFolder(), tmb::InstalledSamples());
