@@ -166,7 +166,7 @@ web-run: web
 
 # End to end in Debian's Chromium, headless, one fresh profile per test.
 web-test: web
-	cd web && TEMBARILOX_SITE_DIR=$(abspath $(WEB_SITE))\
+	cd web && TEMBARILOX_SITE_DIR=$(abspath $(WEB_SITE)) \
 	  node --test --test-concurrency=1 tests/
 
 # Cold start, moves, hints and judgements timed in the page; the bytes it loads.

@@ -6,7 +6,6 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 import { serve } from '../scripts/serve.mjs';
 
@@ -61,9 +60,6 @@ export async function openPage(context, hash = '') {
 
 let enginePromise;
 export function engine() {
-  // Emscripten's glue, built for Node too, asks for CommonJS's names when it finds Node.
-  globalThis.__dirname ??= engineDir;
-  globalThis.require ??= createRequire(import.meta.url);
   enginePromise ??= import(join(engineDir, 'engine.mjs')).then((m) =>
     m.createEngine({ wasmBinary: readFileSync(join(engineDir, 'tembarilox-engine.wasm')) }),
   );
