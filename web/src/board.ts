@@ -29,13 +29,39 @@ export interface BoardEvents {
   choose(cell: CellPos, how: Choice, at: { x: number; y: number }): void;
 }
 
-// Triangle corners per mark, as fractions of the cell from its left-top corner.
-const kTriangles: Record<number, [number, number][]> = {
-  1: [[0, 0], [1, 0], [0, 1]],
-  2: [[1, 1], [1, 0], [0, 1]],
-  3: [[0, 1], [0, 0], [1, 1]],
-  4: [[1, 0], [0, 0], [1, 1]],
-};
+// Where the board's lines lie and the triangles' corners, in board units: the layout
+// the screen and paper share (cell side cellSide; lineX[j] the vertical line left of
+// column j + 1, lineY[i] the horizontal line above row i + 1; per mark 1..4 the
+// triangle's corners from its cell's left-top corner, the named corner first, then the
+// long side's ends).
+export interface BoardLayout {
+  rows: number;
+  cols: number;
+  cellSide: number;
+  frame: { left: number; top: number };
+  lineX: number[];
+  lineY: number[];
+  triangles: Record<number, { x: number; y: number }[]>;
+}
+
+// A layout of equal square cells, until the engine's is given.
+export function plainLayout(rows: number, cols: number): BoardLayout {
+  const corners = (list: [number, number][]): { x: number; y: number }[] => list.map(([x, y]) => ({ x: 2 * x, y: 2 * y }));
+  return {
+    rows,
+    cols,
+    cellSide: 2,
+    frame: { left: -cols, top: -rows },
+    lineX: Array.from({ length: cols + 1 }, (_, j) => 2 * j - cols),
+    lineY: Array.from({ length: rows + 1 }, (_, i) => 2 * i - rows),
+    triangles: {
+      1: corners([[0, 0], [1, 0], [0, 1]]),
+      2: corners([[1, 1], [1, 0], [0, 1]]),
+      3: corners([[0, 1], [0, 0], [1, 1]]),
+      4: corners([[1, 0], [0, 0], [1, 1]]),
+    },
+  };
+}
 
 export const kMinCell = 6;
 export const kMaxCell = 120;
@@ -50,6 +76,11 @@ export class BoardCanvas {
   private rows = 0;
   private cols = 0;
   private looks: CellLook[] = [];
+  // The layout in cells: line positions from the board's left and top edges, and the
+  // triangles' corners as fractions of a cell.
+  private colEdge: number[] = [0];
+  private rowEdge: number[] = [0];
+  private triangles: Record<number, [number, number][]> = {};
   private palette: Palette;
   private flagged: CellPos | null = null;
   private highlights = new Set<number>();
@@ -99,12 +130,19 @@ export class BoardCanvas {
 
   // A new board, or new looks for the same one: only the cells whose look changed are
   // drawn again, as the window draws single cells after a move.
-  setBoard(rows: number, cols: number, looks: CellLook[]): void {
+  setBoard(rows: number, cols: number, looks: CellLook[], layout: BoardLayout = plainLayout(rows, cols)): void {
     const sameSize = rows === this.rows && cols === this.cols && this.looks.length === looks.length;
     const before = this.looks;
     this.rows = rows;
     this.cols = cols;
     this.looks = looks;
+    const side = layout.cellSide || 2;
+    this.colEdge = layout.lineX.map((x) => (x - layout.frame.left) / side);
+    this.rowEdge = layout.lineY.map((y) => (y - layout.frame.top) / side);
+    this.triangles = {};
+    for (const [mark, corners] of Object.entries(layout.triangles)) {
+      this.triangles[Number(mark)] = corners.map((p) => [p.x / side, p.y / side] as [number, number]);
+    }
     this.setFlagged(null);
     this.setHighlights([]);
     if (!sameSize) {
@@ -152,6 +190,29 @@ export class BoardCanvas {
     for (const i of this.highlights) this.drawCell(i);
   }
 
+  private edgeX(i: number): number {
+    return this.colEdge[i] ?? i;
+  }
+
+  private edgeY(i: number): number {
+    return this.rowEdge[i] ?? i;
+  }
+
+  // The cell whose span holds the position (in cells from the board's edge): -1 before
+  // the first, the count after the last.
+  private indexAt(edges: number[], at: number): number {
+    if (at < (edges[0] ?? 0)) return -1;
+    let lo = 0;
+    let hi = edges.length - 1;
+    if (at >= (edges[hi] ?? 0)) return hi;
+    while (hi - lo > 1) {
+      const mid = (lo + hi) >> 1;
+      if ((edges[mid] ?? 0) <= at) lo = mid;
+      else hi = mid;
+    }
+    return lo;
+  }
+
   private indexOf(cell: CellPos): number {
     return (cell.row - 1) * this.cols + (cell.col - 1);
   }
@@ -195,10 +256,10 @@ export class BoardCanvas {
   cellRect(cell: CellPos): DOMRect {
     const box = this.canvas.getBoundingClientRect();
     return new DOMRect(
-      box.left + (cell.col - 1) * this.cell - this.originX,
-      box.top + (cell.row - 1) * this.cell - this.originY,
-      this.cell,
-      this.cell,
+      box.left + this.edgeX(cell.col - 1) * this.cell - this.originX,
+      box.top + this.edgeY(cell.row - 1) * this.cell - this.originY,
+      (this.edgeX(cell.col) - this.edgeX(cell.col - 1)) * this.cell,
+      (this.edgeY(cell.row) - this.edgeY(cell.row - 1)) * this.cell,
     );
   }
 
@@ -232,16 +293,16 @@ export class BoardCanvas {
     if (!this.rows || !this.cols || !this.width || !this.height) return;
     const size = Math.floor(Math.min(this.width / (this.cols + 1), this.height / (this.rows + 1)));
     this.cell = Math.min(Math.max(size, kMinCell), 60);
-    this.originX = (this.cols * this.cell - this.width) / 2;
-    this.originY = (this.rows * this.cell - this.height) / 2;
+    this.originX = (this.edgeX(this.cols) * this.cell - this.width) / 2;
+    this.originY = (this.edgeY(this.rows) * this.cell - this.height) / 2;
     this.draw();
     this.onViewChange();
   }
 
   // The view moves so that the cell is in it, with a cell's room around it.
   private reveal(cell: CellPos): void {
-    const left = (cell.col - 1) * this.cell - this.originX;
-    const top = (cell.row - 1) * this.cell - this.originY;
+    const left = this.edgeX(cell.col - 1) * this.cell - this.originX;
+    const top = this.edgeY(cell.row - 1) * this.cell - this.originY;
     const margin = Math.min(this.cell, this.width / 4);
     if (left < margin) this.originX += left - margin;
     else if (left + this.cell > this.width - margin) this.originX += left + this.cell - this.width + margin;
@@ -252,8 +313,8 @@ export class BoardCanvas {
 
   // The board may be moved until its edge reaches the middle of the view.
   private clampOrigin(): void {
-    const w = this.cols * this.cell;
-    const h = this.rows * this.cell;
+    const w = this.edgeX(this.cols) * this.cell;
+    const h = this.edgeY(this.rows) * this.cell;
     this.originX = Math.min(Math.max(this.originX, -this.width / 2), w - this.width / 2);
     this.originY = Math.min(Math.max(this.originY, -this.height / 2), h - this.height / 2);
   }
@@ -325,12 +386,12 @@ export class BoardCanvas {
     this.canvas.dataset.view = `${this.cell} ${this.originX} ${this.originY}`;
     if (!this.rows || !this.cols) return;
     // Cell edges in device pixels, rounded so that every line falls on a pixel.
-    const xAt = (c: number): number => Math.round((c * this.cell - this.originX) * ratio);
-    const yAt = (r: number): number => Math.round((r * this.cell - this.originY) * ratio);
-    const c0 = Math.max(0, Math.floor(this.originX / this.cell));
-    const c1 = Math.min(this.cols, Math.ceil((this.originX + this.width) / this.cell));
-    const r0 = Math.max(0, Math.floor(this.originY / this.cell));
-    const r1 = Math.min(this.rows, Math.ceil((this.originY + this.height) / this.cell));
+    const xAt = (c: number): number => Math.round((this.edgeX(c) * this.cell - this.originX) * ratio);
+    const yAt = (r: number): number => Math.round((this.edgeY(r) * this.cell - this.originY) * ratio);
+    const c0 = Math.max(0, this.indexAt(this.colEdge, this.originX / this.cell));
+    const c1 = Math.min(this.cols, this.indexAt(this.colEdge, (this.originX + this.width) / this.cell) + 1);
+    const r0 = Math.max(0, this.indexAt(this.rowEdge, this.originY / this.cell));
+    const r1 = Math.min(this.rows, this.indexAt(this.rowEdge, (this.originY + this.height) / this.cell) + 1);
     const line = Math.max(1, Math.round(ratio));
     this.setFont();
     for (let r = r0; r < r1; ++r) {
@@ -373,8 +434,8 @@ export class BoardCanvas {
     if (!this.rows || !this.cols) return;
     const ctx = this.ctx;
     const ratio = this.ratio;
-    const xAt = (c: number): number => Math.round((c * this.cell - this.originX) * ratio);
-    const yAt = (r: number): number => Math.round((r * this.cell - this.originY) * ratio);
+    const xAt = (c: number): number => Math.round((this.edgeX(c) * this.cell - this.originX) * ratio);
+    const yAt = (r: number): number => Math.round((this.edgeY(r) * this.cell - this.originY) * ratio);
     const line = Math.max(1, Math.round(ratio));
     const half = Math.floor(line / 2);
     this.setFont();
@@ -439,7 +500,7 @@ export class BoardCanvas {
     }
     ctx.fillStyle = flagged ? p.flagged : look.settled ? p.settled : p.empty;
     ctx.fillRect(x, y, w, h);
-    const corners = kTriangles[look.mark];
+    const corners = this.triangles[look.mark];
     if (!corners) return;
     ctx.fillStyle = p.triangle;
     ctx.beginPath();
@@ -506,8 +567,8 @@ export class BoardCanvas {
 
   private cellAt(clientX: number, clientY: number): CellPos | null {
     const box = this.canvas.getBoundingClientRect();
-    const col = Math.floor((clientX - box.left + this.originX) / this.cell) + 1;
-    const row = Math.floor((clientY - box.top + this.originY) / this.cell) + 1;
+    const col = this.indexAt(this.colEdge, (clientX - box.left + this.originX) / this.cell) + 1;
+    const row = this.indexAt(this.rowEdge, (clientY - box.top + this.originY) / this.cell) + 1;
     if (row < 1 || col < 1 || row > this.rows || col > this.cols) return null;
     return { row, col };
   }

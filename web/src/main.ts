@@ -1,7 +1,7 @@
 // The page: the board, the command column and what they do, over the engine in its
 // workers. The game worker holds the game (the window's session); the task worker does
 // the long work (making puzzles) and is ended by Cancel without touching the game.
-import type { BoardView, Catalogue, GameState, HintAnswer, Message, SolverMessage, Update, Recipe, Difficulty, Symmetry, CommandName } from '@engine';
+import type { BoardGeometry, BoardView, Catalogue, GameState, HintAnswer, Message, SolverMessage, Update, Recipe, Difficulty, Symmetry, CommandName } from '@engine';
 import { BoardCanvas, kMaxCell, kMinCell, type CellLook, type CellPos } from './board';
 import { CallError, Cancelled, EngineClient } from './client';
 import { ask, busy, confirmYes, inform } from './dialogs';
@@ -338,13 +338,17 @@ function looksOf(b: BoardView): CellLook[] {
 }
 
 let lastWrong: CellPos | null = null;
+let layout: BoardGeometry | null = null;
 
 // Everything after a call that changed the game: the state, the board, what the
 // session asked on the way, the recovery copy.
 async function take(update: Update, boardNow?: BoardView, timing?: { name: string; begun: number }): Promise<void> {
   state = update.state;
   const b = boardNow ?? (await game.game('board'));
-  board.setBoard(b.rows, b.cols, looksOf(b));
+  // The board's lines and triangles where the engine's layout puts them, fetched once
+  // per size.
+  if (!layout || layout.rows !== b.rows || layout.cols !== b.cols) layout = await game.engine('layout', b.rows, b.cols);
+  board.setBoard(b.rows, b.cols, looksOf(b), layout);
   if (lastWrong) board.setFlagged(lastWrong);
   showState();
   if (timing) timed(timing.name, timing.begun);
@@ -525,10 +529,14 @@ async function hint(): Promise<void> {
   if (!allowed('hint')) return;
   const begun = performance.now();
   await guarded(async () => {
+    const copy = await game.game('gameText');
     const box = busy(tr(MW, 'ヒントを探しています…'), () => game.cancel());
     let answer: HintAnswer;
     try {
       answer = await game.game('hint', 30_000);
+    } catch (e) {
+      if (e instanceof Cancelled) await restoreGame(copy);
+      throw e;
     } finally {
       box.close();
     }
@@ -549,15 +557,29 @@ async function showSolution(): Promise<void> {
   if (!allowed('showSolution')) return;
   if (!(await confirmYes(tr('Dialogs', '警告'), tr(MW, '解答を表示すると，このゲームの記録は残りません．表示しますか ? ')))) return;
   await guarded(async () => {
+    const copy = await game.game('gameText');
     const box = busy(tr(MW, '解を調べています…'), () => game.cancel());
     try {
       const answer = await game.game('showSolution', 60_000);
       await take(answer);
       status.textContent = answer.shown ? t('solutionShown') : solverText(answer.message);
+    } catch (e) {
+      if (e instanceof Cancelled) await restoreGame(copy);
+      throw e;
     } finally {
       box.close();
     }
   });
+}
+
+// Cancel ended the game's worker: a fresh one takes the game up from its text, as a
+// saved game is opened (Continue goes on with the clock).
+async function restoreGame(text: string): Promise<void> {
+  await game.ready();
+  await game.game('choosePanel', 1);
+  await game.game('setRecordsText', storage.load('records'));
+  await game.game('load', text, puzzleName);
+  await take(await game.game('markUnsaved'));
 }
 
 // A 64-bit seed typed as a decimal number, in two 32-bit halves.
