@@ -122,7 +122,7 @@ const header = el('header', {}, title, el('span', { className: 'spacer' }), pale
 const zoom = el('input', { type: 'range', className: 'zoom', min: String(kMinCell), max: String(kMaxCell), step: '1', id: 'zoom' });
 const board = new BoardCanvas({ choose: (cell, how, at) => void chooseCell(cell, how, at) }, palette, '');
 const picker = new TrianglePicker(board.element);
-const rulesPanel = el('pre', { className: 'rules', hidden: true, id: 'rules' });
+const rulesPanel = el('pre', { className: 'rules', hidden: true, id: 'rules-text' });
 const boardArea = el('div', { className: 'board-area' }, zoom, board.element, rulesPanel);
 
 const panelTitle = el('h2', { id: 'panel-title' });
@@ -842,7 +842,7 @@ function wire(): void {
   });
   rulesButton.addEventListener('keyup', () => showRules(false));
   rulesButton.addEventListener('blur', () => showRules(false));
-  rulesButton.setAttribute('aria-controls', 'rules');
+  rulesButton.setAttribute('aria-controls', 'rules-text');
   exportRecordsButton.addEventListener('click', () => {
     const text = storage.load('records');
     if (!text) {
