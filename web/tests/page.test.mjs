@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { browser, cellCentre, clickMark, engine, moves, openPage, sample, answer, start, waitMoves } from './harness.mjs';
+import { browser, cellCentre, clickMark, drawn, engine, moves, openPage, sample, answer, start, waitMoves } from './harness.mjs';
 
 async function openSample(page, name) {
   await page.locator('#samples').selectOption(name);
@@ -90,6 +90,32 @@ test('on a phone-sized touch screen a tap opens the picker and a triangle is pla
     await waitMoves(page, 2);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assert.equal(await page.locator('.picker').count(), 0);
+
+    // Two fingers spread apart zoom in about their middle; one finger drags the board.
+    const view = async () => {
+      await drawn(page);
+      return (await page.locator('.board canvas').getAttribute('data-view')).split(' ').map(Number);
+    };
+    const [cellBefore] = await view();
+    const mid = await cellCentre(page, 5, 5);
+    const touch = (type, spread) =>
+      cdp.send('Input.dispatchTouchEvent', {
+        type,
+        touchPoints: spread === null ? [] : [{ x: mid.x - spread, y: mid.y, id: 1 }, { x: mid.x + spread, y: mid.y, id: 2 }],
+      });
+    await touch('touchStart', 20);
+    for (const spread of [30, 40, 50, 60]) await touch('touchMove', spread);
+    await touch('touchEnd', null);
+    const [cellAfter, ox, oy] = await view();
+    assert.ok(cellAfter > cellBefore * 2, `cell ${cellBefore} -> ${cellAfter}`);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: mid.x, y: mid.y }] });
+    for (const dx of [20, 40, 60]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: mid.x - dx, y: mid.y }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const [, ox2, oy2] = await view();
+    assert.equal(Math.round(ox2 - ox), 60);
+    assert.equal(oy2, oy);
+    assert.equal(await page.locator('.picker').count(), 0, 'a drag is no tap');
+    await waitMoves(page, 2);
   } finally {
     await context.close();
   }
