@@ -375,14 +375,18 @@ async function take(update: Update, boardNow?: BoardView, timing?: { name: strin
 // "later" until there is new work to keep in its place.
 let earlierCopy = true;
 
+// The game's text after its latest change, to take it up again if its worker is ended.
+let lastGameText = '';
+
 async function keepRecovery(): Promise<void> {
   if (!state) return;
+  const text = await game.game('gameText');
+  lastGameText = text;
   if (!state.modified || state.moves === 0 || state.phase === 'solved') {
     if (!earlierCopy) storage.storeRecovery(null);
     return;
   }
   earlierCopy = false;
-  const text = await game.game('gameText');
   storage.storeRecovery({ text, name: puzzleName, moves: state.moves, seconds: state.seconds });
 }
 
@@ -529,7 +533,7 @@ async function hint(): Promise<void> {
   if (!allowed('hint')) return;
   const begun = performance.now();
   await guarded(async () => {
-    const copy = await game.game('gameText');
+    const copy = lastGameText;
     const box = busy(tr(MW, 'ヒントを探しています…'), () => game.cancel());
     let answer: HintAnswer;
     try {
@@ -557,7 +561,7 @@ async function showSolution(): Promise<void> {
   if (!allowed('showSolution')) return;
   if (!(await confirmYes(tr('Dialogs', '警告'), tr(MW, '解答を表示すると，このゲームの記録は残りません．表示しますか ? ')))) return;
   await guarded(async () => {
-    const copy = await game.game('gameText');
+    const copy = lastGameText;
     const box = busy(tr(MW, '解を調べています…'), () => game.cancel());
     try {
       const answer = await game.game('showSolution', 60_000);
