@@ -12,9 +12,11 @@
 #   make web-engine  build the engine for the web page (WebAssembly) into
 #               build-wasm/web-engine/
 #   make test-web-engine  compare the web engine with the command-line tool under Node
+#   make bench-web-engine  the web engine's timings under Node and its size
 #   make web    build the web edition, a folder of static files (build-web/site)
 #   make web-run  serve the web edition on 127.0.0.1 and print its address
 #   make web-test  the web edition's end-to-end tests in headless Chromium
+#   make web-timing  the web page's speed in headless Chromium and the size of what it loads
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
@@ -78,6 +80,7 @@ test: build
 	$(MAKE) package-check
 	$(MAKE) test-sanitize
 	if command -v clang++ >/dev/null; then $(MAKE) fuzz-short; fi
+	$(MAKE) test-web-engine
 
 package: build
 	cd $(BUILD) && cpack -G DEB
@@ -122,7 +125,7 @@ lint: build
 # The web engine: the core compiled by Debian's Emscripten, which its own JavaScript
 # tools run under the machine's Node with Debian's Node modules.
 export NODE_PATH := /usr/share/nodejs
-.PHONY: web-engine test-web-engine
+.PHONY: web-engine test-web-engine bench-web-engine
 web-engine:
 	@command -v emcmake >/dev/null || { echo "Installing: emscripten"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq emscripten; }
@@ -134,6 +137,9 @@ web-engine:
 test-web-engine: build web-engine
 	TEMBARILOX_CLI=$(BUILD)/cli/tembarilox-cli TEMBARILOX_ENGINE=$(WASM_BUILD)/web-engine \
 	  node --test web/engine/tests/
+
+bench-web-engine: web-engine
+	node web/engine/bench.mjs $(WASM_BUILD)/web-engine
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) build-web

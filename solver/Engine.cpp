@@ -99,6 +99,8 @@ Engine::Engine(int rows, int cols, Domain interior)
       vertexQueued_(dom_.size(), 0),
       clueQueued_(dom_.size(), 0),
       stamp_(dom_.size(), 1) {
+  vertexQueue_.resize(dom_.size() + 1);
+  clueQueue_.resize(dom_.size());
   GetTables();
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) dom_[Index(r, c)] = interior;
@@ -160,19 +162,28 @@ void Engine::UseRandomOrder(Random* random, const std::uint32_t* weights) {
 }
 
 void Engine::Touch(int cell) {
-  // The four grid points at the cell's corners, and the clues beside it.
+  // The four grid points at the cell's corners, and the clues beside it. Written
+  // without branches on whether each is queued already, which no processor guesses
+  // well: the place after the queue's end is written either way, and kept when new.
+  // Held in locals: the flags are bytes, which the compiler must assume may alias any
+  // member, so it would otherwise load and store the count at every step.
   const int points[4] = {cell, cell - 1, cell - stride_, cell - stride_ - 1};
+  std::uint8_t* const queued = vertexQueued_.data();
+  int* const queue = vertexQueue_.data();
+  const int revising = revising_;
+  int count = vertexCount_;
   for (int v : points) {
-    if (!vertexQueued_[v]) {
-      vertexQueued_[v] = 1;
-      vertexQueue_.push_back(v);
-    }
+    const int fresh = (queued[v] == 0) & (v != revising);
+    queue[count] = v;
+    count += fresh;
+    queued[v] |= static_cast<std::uint8_t>(fresh);
   }
+  vertexCount_ = count;
   const int sides[4] = {cell - stride_, cell + stride_, cell - 1, cell + 1};
   for (int b : sides) {
-    if (counts_[b] && !clueQueued_[b]) {
+    if (counts_[b] && b != revisingClue_ && !clueQueued_[b]) {
       clueQueued_[b] = 1;
-      clueQueue_.push_back(b);
+      clueQueue_[static_cast<std::size_t>(clueCount_++)] = b;
     }
   }
 }
@@ -183,11 +194,11 @@ void Engine::QueueAll() {
       const int v = Index(r, c);
       if (!vertexQueued_[v]) {
         vertexQueued_[v] = 1;
-        vertexQueue_.push_back(v);
+        vertexQueue_[static_cast<std::size_t>(vertexCount_++)] = v;
       }
       if (counts_[v] && !clueQueued_[v]) {
         clueQueued_[v] = 1;
-        clueQueue_.push_back(v);
+        clueQueue_[static_cast<std::size_t>(clueCount_++)] = v;
       }
     }
   }
@@ -264,19 +275,40 @@ bool Engine::Propagate() {
 }
 
 bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
+  if (!observe) {
+    bool ok = true;
+    while (ok) {
+      if (vertexCount_ > 0) {
+        const int v = vertexQueue_[static_cast<std::size_t>(--vertexCount_)];
+        vertexQueued_[v] = 0;
+        revising_ = v;
+        ok = ReviseVertex(v);
+      } else if (clueCount_ > 0) {
+        const int b = clueQueue_[static_cast<std::size_t>(--clueCount_)];
+        clueQueued_[b] = 0;
+        revisingClue_ = b;
+        ok = ReviseClue(b);
+      } else {
+        break;
+      }
+      revising_ = revisingClue_ = -1;
+    }
+    revising_ = revisingClue_ = -1;
+    if (ok) return true;
+    ClearQueues();
+    return false;
+  }
   bool ok = true;
   while (ok) {
     const std::size_t from = trail_.size();
     Revision revision;
-    if (!vertexQueue_.empty()) {
-      const int v = vertexQueue_.back();
-      vertexQueue_.pop_back();
+    if (vertexCount_ > 0) {
+      const int v = vertexQueue_[static_cast<std::size_t>(--vertexCount_)];
       vertexQueued_[v] = 0;
       ok = ReviseVertex(v);
       revision.source = v;
-    } else if (!clueQueue_.empty()) {
-      const int b = clueQueue_.back();
-      clueQueue_.pop_back();
+    } else if (clueCount_ > 0) {
+      const int b = clueQueue_[static_cast<std::size_t>(--clueCount_)];
       clueQueued_[b] = 0;
       ok = ReviseClue(b);
       revision.clue = true;
@@ -284,16 +316,20 @@ bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
     } else {
       return true;
     }
-    if (observe && ok && trail_.size() != from) {
+    if (ok && trail_.size() != from) {
       revision.from = from;
       observe(revision);
     }
   }
-  for (int v : vertexQueue_) vertexQueued_[v] = 0;
-  for (int b : clueQueue_) clueQueued_[b] = 0;
-  vertexQueue_.clear();
-  clueQueue_.clear();
+  ClearQueues();
   return false;
+}
+
+void Engine::ClearQueues() {
+  for (int i = 0; i < vertexCount_; ++i)
+    vertexQueued_[vertexQueue_[static_cast<std::size_t>(i)]] = 0;
+  for (int i = 0; i < clueCount_; ++i) clueQueued_[clueQueue_[static_cast<std::size_t>(i)]] = 0;
+  vertexCount_ = clueCount_ = 0;
 }
 
 int Engine::PickCell() const {

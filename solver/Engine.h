@@ -166,6 +166,8 @@ class Engine {
   // Whether the cell may be narrowed now (not frozen, inside the confinement).
   bool Open(int index) const { return stamp_[index] >= floor_; }
   void Touch(int cell);
+  // Empties the queues after a contradiction.
+  void ClearQueues();
   int PickCell() const;
   Domain PickState(int cell);
 
@@ -175,8 +177,17 @@ class Engine {
   // n triangles; 0 where nothing is counted.
   std::vector<std::uint8_t> counts_;
   std::vector<std::pair<int, Domain>> trail_;
+  // The constraints waiting to be revised, last in first out: each is in its queue at
+  // most once, so the queues hold a place for every cell and need no growing.
   std::vector<int> vertexQueue_, clueQueue_;
+  int vertexCount_ = 0, clueCount_ = 0;
   std::vector<std::uint8_t> vertexQueued_, clueQueued_;
+  // The constraint being revised while nobody watches the revisions: what it narrows
+  // does not queue it again, as it already holds (each revision keeps exactly the
+  // states that take part in a fitting combination, which stay so). With an observer
+  // the revisions keep their order of old, which the techniques' records follow.
+  int revising_ = -1;
+  int revisingClue_ = -1;
   // Per cell, 0 when frozen; confinement gives the cells inside a stamp of its own and
   // raises the floor to it.
   std::vector<std::uint32_t> stamp_;

@@ -268,5 +268,42 @@ TEST_F(Cli, SavePathLosesItsTrailingBlanks) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 3);
 }
 
+// A share link stands wherever a file does: `link` prints it, the other commands read
+// it alone or in a whole address, a file of that name still wins, and a broken link is
+// refused as an unreadable file is.
+TEST_F(Cli, LinksStandForFiles) {
+  std::string out, err;
+  const std::string puzzle = Put("diamond.txt", kDiamond);
+  ASSERT_EQ(Tool("link " + puzzle, out, err), 0) << err;
+  ASSERT_EQ(out.back(), '\n');
+  const std::string link = out.substr(0, out.size() - 1);
+  EXPECT_TRUE(link.starts_with("p1.")) << link;
+  // The same answers from the file and from its link in a whole address.
+  for (const char* command : {"solve ", "check ", "grade "}) {
+    std::string fromFile;
+    const int code = Tool(command + puzzle, fromFile, err);
+    EXPECT_EQ(Tool(command + ("https://example.org/play/#" + link), out, err), code) << err;
+    EXPECT_EQ(out, fromFile) << command;
+  }
+  EXPECT_EQ(Tool("link " + link, out, err), 0);
+  EXPECT_EQ(out, link + "\n");
+  // A recipe makes its puzzle.
+  EXPECT_EQ(Tool("check g1.10x10.easy.none.3", out, err), 1) << err;
+  EXPECT_EQ(out, "incomplete\n");
+  // A file whose name looks like a link is read as the file (named from the folder
+  // the tool runs in).
+  Put("p1.txt", test::PuzzleOf({"0"}));
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.path());
+  EXPECT_EQ(Tool("check p1.txt", out, err), 0) << err;
+  std::filesystem::current_path(here);
+  EXPECT_EQ(out, "solved\n");
+  for (const std::string bad : {"p1.AAAAAA", "p7.AAAA", "#nothing"}) {
+    EXPECT_EQ(Tool("check " + bad, out, err), 2) << bad;
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("リンク"), std::string::npos) << err;
+  }
+}
+
 }  // namespace
 }  // namespace tmb

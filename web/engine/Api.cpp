@@ -85,7 +85,8 @@ std::string DecodedLink(const std::string& link) {
   if (const Puzzle* puzzle = std::get_if<Puzzle>(&content)) {
     return Object({{"kind", Quote("puzzle")},
                    {"text", Quote(FormatPuzzleText(*puzzle))},
-                   {"puzzle", PuzzleJson(*puzzle)}});
+                   {"puzzle", PuzzleJson(*puzzle)},
+                   {"name", Quote(LinkedPuzzleName(*puzzle))}});
   }
   return Object({{"kind", Quote("recipe")}, {"recipe", RecipeJson(std::get<Recipe>(content))}});
 }

@@ -165,7 +165,10 @@ export interface Recipe {
   seedLow: number;
 }
 
-export type LinkContent = { kind: "puzzle"; text: string; puzzle: Puzzle } | { kind: "recipe"; recipe: Recipe };
+export type LinkContent =
+  /** name: the name its best time is kept under (the window's for the same link). */
+  | { kind: "puzzle"; text: string; puzzle: Puzzle; name: string }
+  | { kind: "recipe"; recipe: Recipe };
 
 export interface Box {
   left: number;
