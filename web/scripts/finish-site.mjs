@@ -2,7 +2,7 @@
 // file of the site so the page works offline after one visit. The worker's cache is
 // named by a hash of the files, so a new build replaces the old cache whole.
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 
 const site = process.argv[2];
@@ -21,6 +21,9 @@ const manifest = {
     { src: 'icons/icon-48.png', sizes: '48x48', type: 'image/png' },
     { src: 'icons/icon-128.png', sizes: '128x128', type: 'image/png' },
     { src: 'icons/icon-256.png', sizes: '256x256', type: 'image/png' },
+    ...[192, 512]
+      .filter((size) => existsSync(join(site, `icons/icon-${size}.png`)))
+      .map((size) => ({ src: `icons/icon-${size}.png`, sizes: `${size}x${size}`, type: 'image/png' })),
     { src: 'icons/icon.svg', sizes: 'any', type: 'image/svg+xml' },
   ],
 };

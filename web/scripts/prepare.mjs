@@ -3,6 +3,7 @@
 // Japanese source), the list of sample puzzles, and the static files (samples, icons).
 // Written to web/generated/ (texts for the bundle) and web/generated/public/ (copied
 // as they are into the site).
+import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdirSync, readdirSync, copyFileSync, rmSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -41,5 +42,11 @@ const icons = join(root, 'packaging/icons/hicolor');
 copyFileSync(join(icons, 'scalable/apps/io.github.tembarilox.Tembarilox.svg'), join(pub, 'icons/icon.svg'));
 for (const size of [48, 128, 256]) {
   copyFileSync(join(icons, `${size}x${size}/apps/io.github.tembarilox.Tembarilox.png`), join(pub, `icons/icon-${size}.png`));
+}
+// The larger icons an installed app asks for, drawn from the scalable one when
+// rsvg-convert is at hand.
+for (const size of [192, 512]) {
+  const made = spawnSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', join(pub, `icons/icon-${size}.png`), join(pub, 'icons/icon.svg')]);
+  if (made.status !== 0) console.warn(`no ${size}px icon (rsvg-convert missing)`);
 }
 console.log(`prepared ${Object.keys(texts).length} text contexts, ${samples.length} samples`);

@@ -645,6 +645,14 @@ function generateDialog(): Promise<Recipe | null> {
     el('option', { value: 'rot4', textContent: tr(GD, '90度回転') }),
     el('option', { value: 'mirror', textContent: tr(GD, '左右対称') }),
   );
+  // A quarter turn only for square boards, as the window offers it.
+  const squareOnly = (): void => {
+    const size = kSizes[Number((form.elements.namedItem('size') as RadioNodeList).value)] ?? kSizes[0];
+    const rot4 = symmetry.querySelector<HTMLOptionElement>('option[value="rot4"]')!;
+    rot4.disabled = size.rows !== size.cols;
+    if (rot4.disabled && symmetry.value === 'rot4') symmetry.value = 'none';
+  };
+  sizes.addEventListener('change', squareOnly);
   const ok = el('button', { type: 'submit', value: 'ok', textContent: tr(GD, '作成'), id: 'generate-ok' });
   const cancel = el('button', { type: 'submit', value: 'cancel', textContent: tr(GD, 'キャンセル') });
   form.append(
@@ -711,6 +719,17 @@ async function copyLink(): Promise<void> {
   });
 }
 
+// A puzzle from a link has no file name: it is named by its text, so its best time is
+// its own and the same in every browser (FNV-1a, 32 bits).
+function textHash(text: string): string {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < text.length; ++i) {
+    h ^= text.charCodeAt(i);
+    h = Math.imul(h, 0x01000193) >>> 0;
+  }
+  return h.toString(16).padStart(8, '0');
+}
+
 async function openLink(hash: string): Promise<void> {
   if (!hash || hash === '#') return;
   try {
@@ -719,7 +738,7 @@ async function openLink(hash: string): Promise<void> {
       await generate(content.recipe);
     } else {
       const size = kSizes.find((s) => s.rows === content.puzzle.rows && s.cols === content.puzzle.cols);
-      await openText(content.text, size?.prefix ?? 'Tembarilox');
+      await openText(content.text, `${size?.prefix ?? 'Tembarilox'}Link${textHash(content.text)}`);
       status.textContent = t('linkOpened');
     }
   } catch (e) {

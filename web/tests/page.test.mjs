@@ -11,7 +11,7 @@ async function openSample(page, name) {
   await page.waitForFunction((n) => document.querySelector('#caption')?.textContent?.includes(n), name.replace('.txt', ''));
 }
 
-test('after one visit the page reloads and plays with the network cut', async () => {
+test('after one visit the page is installable, and reloads and plays with the network cut', async () => {
   const context = await browser();
   try {
     const page = await openPage(context);
@@ -22,6 +22,9 @@ test('after one visit the page reloads and plays with the network cut', async ()
         await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
       }
     });
+    const cdp = await context.newCDPSession(page);
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
     await context.setOffline(true);
     await page.reload();
     await page.waitForSelector('#app[data-started="true"]');
