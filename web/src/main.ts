@@ -135,7 +135,7 @@ const startButton = button('start');
 const continueButton = button('continue');
 const undoButton = button('undo');
 const redoButton = button('redo');
-const counter = el('div', { className: 'counter', id: 'moves', role: 'status' });
+const counter = el('div', { className: 'counter', id: 'moves' });
 const pauseButton = button('pause');
 const saveGameButton = button('save-game');
 const savePuzzleButton = button('save-puzzle');
@@ -604,7 +604,7 @@ async function generate(wanted?: Recipe): Promise<void> {
   if (state?.clockRunning) return;
   const chosen = wanted ?? (await generateDialog());
   if (!chosen) return;
-  if (!wanted && !(await mayReplace())) return;
+  if (!(await mayReplace())) return;
   await guarded(async () => {
     const client = taskClient();
     const box = busy(tr(MW, '問題を作っています…'), () => client.cancel(), 0);
