@@ -224,11 +224,17 @@ test('the solution comes after a question; Cancel ends the making of a puzzle an
     await page.evaluate(() => {
       location.hash = '#g1.252x252.hard.none.5';
     });
+    // The shown solution is unsaved work: the page asks first.
+    await page.locator('dialog[open].message').getByRole('button', { name: 'はい' }).click();
     await page.locator('dialog[open].busy button').click();
     await page.waitForFunction(() => /取りやめました/.test(document.querySelector('#status')?.textContent ?? ''));
     assert.equal(await page.locator('#caption').textContent(), caption);
-    // A new worker answers the next request.
-    await generateInPage(page, 3);
+    // A new worker makes the next puzzle, once the unsaved solution may go.
+    await page.locator('#generate').click();
+    await page.locator('#seed').fill('42');
+    await page.locator('#generate-ok').click();
+    await page.locator('dialog[open].message').getByRole('button', { name: 'はい' }).click();
+    await page.waitForFunction(() => /Tembarilox42$/.test(document.querySelector('#caption')?.textContent ?? ''));
   } finally {
     await context.close();
   }
