@@ -122,8 +122,11 @@ const header = el('header', {}, title, el('span', { className: 'spacer' }), pale
 const zoom = el('input', { type: 'range', className: 'zoom', min: String(kMinCell), max: String(kMaxCell), step: '1', id: 'zoom' });
 const board = new BoardCanvas({ choose: (cell, how, at) => void chooseCell(cell, how, at) }, palette, '');
 const picker = new TrianglePicker(board.element);
+// What the keys do on the board, for whoever reaches it by keyboard or screen reader.
+const boardKeys = el('p', { className: 'visually-hidden', id: 'board-keys' });
+board.element.setAttribute('aria-describedby', 'board-keys');
 const rulesPanel = el('pre', { className: 'rules', hidden: true, id: 'rules-text' });
-const boardArea = el('div', { className: 'board-area' }, zoom, board.element, rulesPanel);
+const boardArea = el('div', { className: 'board-area' }, zoom, board.element, rulesPanel, boardKeys);
 
 const panelTitle = el('h2', { id: 'panel-title' });
 const fileInput = el('input', { type: 'file', accept: '.txt,text/plain', className: 'visually-hidden', id: 'open-file' });
@@ -200,6 +203,7 @@ function renderTexts(): void {
   zoom.setAttribute('aria-label', t('zoom'));
   zoom.title = t('zoom');
   board.setLabel(tr(KI, '盤面'));
+  boardKeys.textContent = t('keysHelp');
   panelTitle.textContent = tr(CC, 'パズル実行');
   column.setAttribute('aria-label', t('commands'));
   openLabelText.textContent = tr(CC, '開く');
@@ -398,11 +402,16 @@ function ticking(): void {
   const running = !!state?.clockRunning;
   if (running && tickTimer === undefined) {
     tickTimer = window.setInterval(() => {
-      void game.game('tick').then((u) => {
-        state = u.state;
-        showState();
-        if (++ticks % 5 === 0) void keepRecovery();
-      });
+      // A tick lost to a worker ended by Cancel is simply the next one's.
+      game
+        .game('tick')
+        .then((u) => {
+          state = u.state;
+          showState();
+          if (++ticks % 5 === 0) return keepRecovery();
+          return undefined;
+        })
+        .catch(() => {});
     }, 1000);
   } else if (!running && tickTimer !== undefined) {
     clearInterval(tickTimer);
@@ -921,7 +930,7 @@ function wire(): void {
   window.addEventListener('hashchange', () => void guarded(() => openLink(location.hash)));
   // A last copy when the tab goes away.
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') void keepRecovery();
+    if (document.visibilityState === 'hidden') keepRecovery().catch(() => {});
   });
 }
 
