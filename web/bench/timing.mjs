@@ -102,6 +102,11 @@ report('cold start to a playable board (median of 5)', fmt(median(starts)), '< 1
   const context = await browser();
   const page = await openPage(context);
   await page.evaluate(() => {
+    // Tasks of the page's thread over 50 ms, as the browser reports them.
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longTasks.push(e.duration);
+    }).observe({ type: 'longtask', buffered: false });
     window.gaps = [];
     let last = performance.now();
     window.probe = setInterval(() => {
@@ -118,12 +123,13 @@ report('cold start to a playable board (median of 5)', fmt(median(starts)), '< 1
   await page.locator('#generate-ok').click();
   await page.waitForFunction(() => document.querySelector('#caption')?.textContent?.includes('TembariloxG7'), null, { timeout: 120000 });
   const took = Date.now() - t0;
-  const worst = await page.evaluate(() => {
+  const [worst, longTasks] = await page.evaluate(() => {
     clearInterval(window.probe);
-    return Math.max(...window.gaps);
+    return [Math.max(...window.gaps), window.longTasks];
   });
   report('generate 17 × 17 hard in the page (dialog to board, seed 7)', `${took} ms`, '< 500 ms (engine)');
-  report('longest the page kept input waiting meanwhile', fmt(worst), '< 50 ms');
+  report('longest gap between 5 ms timer calls meanwhile', fmt(worst), '< 50 ms');
+  report('tasks of the page over 50 ms meanwhile', longTasks.length ? longTasks.map(fmt).join(', ') : 'none', 'none');
   await context.close();
 }
 
