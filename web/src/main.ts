@@ -1,35 +1,19 @@
 // The page: the board, the command column and what they do, over the engine in its
 // workers. The game worker holds the game (the window's session); the task worker does
 // the long work (making puzzles) and is ended by Cancel without touching the game.
-import type { BoardGeometry, BoardView, Catalogue, GameState, HintAnswer, Message, SolverMessage, Update, Recipe, Difficulty, Symmetry, CommandName } from '@engine';
+import type { BoardGeometry, BoardView, CommandName, GameState, HintAnswer, Recipe, Update } from '@engine';
 import { BoardCanvas, kMaxCell, kMinCell, type CellLook, type CellPos } from './board';
 import { CallError, Cancelled, EngineClient } from './client';
 import { ask, busy, confirmYes, inform } from './dialogs';
 import { paletteOf, palettes, type Palette } from './palette';
 import { TrianglePicker } from './picker';
 import * as storage from './storage';
-import { currentLanguage, fill, preferredLanguage, setLanguage, t, tr, type Language, type OwnText } from './texts';
 import samples from '../generated/samples.json';
+import { currentLanguage, preferredLanguage, setLanguage, t, tr, type Language, type OwnText } from './texts';
+import { el } from './dom';
+import { generateDialog, kSizes, seedText } from './generate';
+import { CC, KI, MW, ST, clockText, kCellMarks, rulesText, say, setCatalogue, solverText } from './words';
 
-const MW = 'tmb::MainWindow';
-const CC = 'tmb::CommandColumn';
-const ST = 'tmb::SolverTools';
-const KI = 'tmb::KeyboardInput';
-const GD = 'tmb::GenerateDialog';
-
-// The window's four sizes, with the start of the names of their puzzles.
-const kSizes = [
-  { rows: 10, cols: 10, caption: '小　　10×10', prefix: 'Tembarilox' },
-  { rows: 17, cols: 17, caption: '中　　17×17', prefix: 'TembariloxG' },
-  { rows: 31, cols: 45, caption: '大　　31×45', prefix: 'TembariloxH' },
-  { rows: 50, cols: 64, caption: '特大　50×64', prefix: 'TembariloxS' },
-] as const;
-
-// The triangle names the window speaks for the cursor's cell, by mark.
-const kCellMarks: Record<number, string> = { 0: '空き', 1: '左上の縁', 2: '右下の縁', 3: '左下の縁', 4: '右上の縁', 5: '点' };
-const kHintMarks: Record<number, string> = { 1: '左上の縁', 2: '右下の縁', 3: '左下の縁', 4: '右上の縁' };
-
-let catalogue: Catalogue = {};
 let state: GameState | null = null;
 
 // The recipe of the puzzle on the board when it was generated (and not edited since),
@@ -42,75 +26,7 @@ const game = new EngineClient();
 let tasks: EngineClient | null = null;
 const taskClient = (): EngineClient => (tasks ??= new EngineClient());
 
-// --- Words.
-
-function say(message: Message): string {
-  const entry = catalogue[message.id];
-  const lang = currentLanguage();
-  const args = message.args.map((a) => (typeof a === 'string' ? a : say(a)));
-  if (!entry) return [message.id, ...args].join(' ');
-  return fill(entry[lang], ...args);
-}
-
-function clockText(seconds: number): string {
-  const m = String(Math.floor(seconds / 60)).padStart(4, ' ');
-  const s = String(seconds % 60).padStart(2, ' ');
-  return say({ id: 'Clock', args: [m, s] });
-}
-
-function techniqueName(index: number): string {
-  const names = ['数字の数', '格子点', '二つ合わせ', '小さな範囲', '仮定の連鎖'];
-  const name = names[index];
-  return name ? tr('core', name) : '';
-}
-
-// The window's words for a solver's answer.
-function solverText(message: SolverMessage): string {
-  const n = message.numbers;
-  switch (message.id) {
-    case 'Unique':
-      return tr(MW, '解はひとつだけです．');
-    case 'Several':
-      return tr(MW, '解が複数あります．枠で囲んだマスで解が分かれます．');
-    case 'NoSolution':
-      return tr(MW, '解がありません．');
-    case 'NoSolutionClues':
-      return tr(MW, '解がありません．枠で囲んだ数字だけで，もう解がなくなります．');
-    case 'NoSolutionLayout':
-      return tr(MW, '解がありません．数字がなくても，黒マスの並びだけで解がなくなります．');
-    case 'SeveralToPlay':
-      return tr(MW, 'この問題は解が複数あるので，ヒントを出せません．');
-    case 'NoSolutionToPlay':
-      return tr(MW, 'この問題には解がありません．');
-    case 'WrongMark':
-      return tr('tmb::RecoveryKeeper', '赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．', n[0] ?? 0, n[1] ?? 0);
-    case 'Move': {
-      const technique = n[3] ?? -1;
-      const hardest = n[4] ?? -1;
-      let note = '';
-      if (technique >= 0) {
-        note =
-          hardest > technique
-            ? tr(MW, '（技：%1，その前に%2）', techniqueName(technique), techniqueName(hardest))
-            : tr(MW, '（技：%1）', techniqueName(technique));
-      }
-      return tr(MW, '枠のマス（%1 行 %2 列）には，%3が入ります．%4', n[0] ?? 0, n[1] ?? 0, tr(MW, kHintMarks[n[2] ?? 0] ?? ''), note);
-    }
-    case 'NothingToHint':
-      return tr(MW, 'ヒントはありません．縁はもう全部そろっています．');
-    default:
-      return tr(MW, '時間内に調べ終わりませんでした．');
-  }
-}
-
 // --- The page's elements.
-
-function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  Object.assign(e, props);
-  e.append(...children);
-  return e;
-}
 
 const app = document.getElementById('app')!;
 const title = el('h1', { id: 'caption' });
@@ -241,38 +157,6 @@ function caption(): string {
   if (!state) return '';
   const time = state.bestTime === null ? '' : tr(MW, '%1分%2秒', String(Math.floor(state.bestTime / 60)).padStart(10, ' '), String(state.bestTime % 60).padStart(2, ' '));
   return tr(MW, 'Vantoroパズル　Tembarilox　　　') + state.name + time;
-}
-
-const kRulesLines: [number, string][] = [
-  [0, ''],
-  [4, 'Vantoroパズル　Tembarilox'],
-  [6, '(1) いくつかの白マスに三角の縁（マスの半分の三角形）を置く．'],
-  [6, '(2) 縁はマスの左上，左下，右上，右下の三角の４種類がある．'],
-  [6, '(3) 黒マスに書いてある数は，まわりの４マスのうち縁が置かれるマスの個数である．'],
-  [6, '(4) 数が書いてない黒マスのまわりにはいくつあるかわからない．'],
-  [6, '(5) 縁の斜辺で囲まれた内部が（斜めの）長方形になるようにする．'],
-  [6, '(6) また， 外部に残った白マスのかたまりも（直立の）長方形になるようにする．'],
-  [10, '（たとえば凸のような形になってはいけない）'],
-  [6, '(7) 縁を置けず，直立の長方形の一部になるマスには・を書くと考えやすい．'],
-  [6, '(8) 正方形も長方形に含まれる．'],
-  [0, ''],
-  [4, 'パズル実行時の操作'],
-  [6, '(1) 変更したいマスを左クリックして，４種類の縁を選択する．'],
-  [6, '(2) 右クリックすると・になる．'],
-  [0, ''],
-  [4, '画面の操作'],
-  [6, '(5) CTRLキーを押しながらドラッグしても移動で切る．'],
-  [6, '(6) 矢印キーでも移動できる．'],
-];
-
-function rulesText(): string {
-  return kRulesLines
-    .map(([spaces, line]) => {
-      if (!line) return '';
-      const source = ' '.repeat(spaces) + line;
-      return tr('tmb::RulesPanel', source) !== source ? tr('tmb::RulesPanel', source) : ' '.repeat(spaces) + tr('tmb::RulesPanel', line);
-    })
-    .join('\n');
 }
 
 function describeCell(cell: CellPos): string {
@@ -595,18 +479,6 @@ async function restoreGame(text: string): Promise<void> {
   await take(await game.game('markUnsaved'));
 }
 
-// A 64-bit seed typed as a decimal number, in two 32-bit halves.
-function seedHalves(text: string): { seedHigh: number; seedLow: number } | null {
-  if (!/^\d{1,20}$/.test(text.trim())) return null;
-  const seed = BigInt(text.trim());
-  if (seed >= 1n << 64n) return null;
-  return { seedHigh: Number(seed >> 32n), seedLow: Number(seed & 0xffffffffn) };
-}
-
-function seedText(r: { seedHigh: number; seedLow: number }): string {
-  return ((BigInt(r.seedHigh) << 32n) | BigInt(r.seedLow)).toString();
-}
-
 // The window makes puzzles from its editing panel; the page makes them to play, so
 // it offers this whenever no game runs.
 async function generate(wanted?: Recipe): Promise<void> {
@@ -627,83 +499,6 @@ async function generate(wanted?: Recipe): Promise<void> {
     const name = `${size?.prefix ?? 'Tembarilox'}${seedText(chosen)}`;
     await openText(made.text, name, false);
     recipe = chosen;
-  });
-}
-
-function generateDialog(): Promise<Recipe | null> {
-  const d = el('dialog', { id: 'generate-dialog' });
-  d.setAttribute('aria-labelledby', 'generate-title');
-  const form = el('form', { method: 'dialog' });
-  const sizes = el('fieldset', {}, el('legend', { textContent: tr(GD, 'サイズ') }));
-  kSizes.forEach((s, i) => {
-    const input = el('input', { type: 'radio', name: 'size', value: String(i), checked: i === 0 });
-    sizes.append(el('label', {}, input, ` ${tr('BoardSizes', s.caption)}`));
-  });
-  const seed = el('input', { type: 'text', id: 'seed', inputMode: 'numeric', value: String(Math.floor(Math.random() * 1e9)), title: tr(GD, '同じサイズと番号からは同じ問題ができます') });
-  const difficulty = el('select', { id: 'difficulty', title: tr(GD, 'やさしい・ふつう・むずかしいは，推理だけで解けて，その難しさの技が要る問題です') });
-  difficulty.append(
-    el('option', { value: '', textContent: tr(GD, '指定なし') }),
-    el('option', { value: 'easy', textContent: tr('core', 'やさしい') }),
-    el('option', { value: 'medium', textContent: tr('core', 'ふつう') }),
-    el('option', { value: 'hard', textContent: tr('core', 'むずかしい') }),
-  );
-  const symmetry = el('select', { id: 'symmetry', title: tr(GD, '黒マスの並びの対称です．90度回転は正方形の盤だけで選べます') });
-  symmetry.append(
-    el('option', { value: 'none', textContent: tr(GD, 'なし') }),
-    el('option', { value: 'rot2', textContent: tr(GD, '点対称（半回転）') }),
-    el('option', { value: 'rot4', textContent: tr(GD, '90度回転') }),
-    el('option', { value: 'mirror', textContent: tr(GD, '左右対称') }),
-  );
-  // A quarter turn only for square boards, as the window offers it.
-  const squareOnly = (): void => {
-    const size = kSizes[Number((form.elements.namedItem('size') as RadioNodeList).value)] ?? kSizes[0];
-    const rot4 = symmetry.querySelector<HTMLOptionElement>('option[value="rot4"]')!;
-    rot4.disabled = size.rows !== size.cols;
-    if (rot4.disabled && symmetry.value === 'rot4') symmetry.value = 'none';
-  };
-  sizes.addEventListener('change', squareOnly);
-  const ok = el('button', { type: 'submit', value: 'ok', textContent: tr(GD, '作成'), id: 'generate-ok' });
-  const cancel = el('button', { type: 'submit', value: 'cancel', textContent: tr(GD, 'キャンセル') });
-  form.append(
-    el('h2', { id: 'generate-title', textContent: tr(GD, '自動作成') }),
-    sizes,
-    el('label', {}, `${tr(GD, '番号')} `, seed),
-    el('label', {}, `${tr(GD, '難しさ')} `, difficulty),
-    el('label', {}, `${tr(GD, '対称')} `, symmetry),
-    el('div', { className: 'buttons' }, ok, cancel),
-  );
-  d.append(form);
-  document.body.append(d);
-  return new Promise((resolve) => {
-    form.addEventListener('submit', (e) => {
-      const submitter = (e as SubmitEvent).submitter as HTMLButtonElement | null;
-      if (submitter?.value !== 'ok') return;
-      const halves = seedHalves(seed.value);
-      if (!halves) {
-        e.preventDefault();
-        seed.setCustomValidity(say({ id: 'NotAnInteger', args: [seed.value] }));
-        seed.reportValidity();
-      }
-    });
-    seed.addEventListener('input', () => seed.setCustomValidity(''));
-    d.addEventListener('close', () => {
-      d.remove();
-      if (d.returnValue !== 'ok') {
-        resolve(null);
-        return;
-      }
-      const size = kSizes[Number((form.elements.namedItem('size') as RadioNodeList).value)] ?? kSizes[0];
-      const halves = seedHalves(seed.value)!;
-      resolve({
-        rows: size.rows,
-        cols: size.cols,
-        difficulty: (difficulty.value || null) as Difficulty | null,
-        symmetry: symmetry.value as Symmetry,
-        ...halves,
-      });
-    });
-    d.showModal();
-    seed.focus();
   });
 }
 
@@ -962,7 +757,7 @@ async function startPage(): Promise<void> {
   renderTexts();
   try {
     const ready = await game.ready();
-    catalogue = ready.catalogue;
+    setCatalogue(ready.catalogue);
   } catch (e) {
     status.textContent = t('engineFailed', e instanceof Error ? e.message : String(e));
     return;
@@ -994,5 +789,3 @@ if ('serviceWorker' in navigator && import.meta.env.PROD) {
 }
 
 void startPage();
-void palette;
-export type { Message };
