@@ -4,7 +4,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import {
   answer, browser, cellCentre, clickMark, dismiss, drawn, engine, moves, openPage, pixel, sample, start, waitMoves,
 } from './harness.mjs';
@@ -126,6 +125,18 @@ test('Undo takes a move back and Redo makes it again, by buttons and by Ctrl+Z /
     await page.keyboard.press('Control+y');
     await waitMoves(page, 1);
     assert.equal(await page.locator('#redo').isDisabled(), false);
+
+    // Start with a move on the board asks first; Cancel keeps the game, Yes begins anew.
+    await page.locator('#pause').click();
+    await page.locator('#start:not([disabled])').click();
+    const question = page.locator('dialog[open].message');
+    assert.match(await question.locator('p').textContent(), /最初からやり直しますか/);
+    await question.getByRole('button', { name: 'キャンセル' }).click();
+    assert.equal(await moves(page), 1);
+    await page.locator('#start').click();
+    await question.getByRole('button', { name: 'はい' }).click();
+    await waitMoves(page, 0);
+    await page.waitForSelector('#app[data-phase="running"]');
   } finally {
     await context.close();
   }
