@@ -326,6 +326,13 @@ async function mayReplace(): Promise<boolean> {
 }
 
 async function openText(text: string, name: string, ask = true): Promise<void> {
+  // Whatever brings a puzzle (a file, a drop, a sample, a link) waits, as Open does,
+  // while the clock runs.
+  const refusal = state?.refusals.openGame;
+  if (refusal) {
+    status.textContent = say(refusal);
+    return;
+  }
   if (ask && !(await mayReplace())) return;
   const records = storage.load('records');
   await game.game('setRecordsText', records);
