@@ -193,14 +193,17 @@ test('a shared link opens the same puzzle, byte for byte, in a fresh profile; a 
     const saved = readFileSync(await (await download).path(), 'latin1');
     assert.equal(saved, sample('Tembarilox201.txt'));
 
-    // A damaged link: a clear message, the board as it was.
+    // Damaged, foreign or hostile links: a clear message each, the board as it was.
     const before = await page.locator('#caption').textContent();
-    await page.evaluate(() => {
-      location.hash = '#p1.@@@not-a-puzzle';
-    });
-    const text = await dismiss(page);
-    assert.match(text, /リンクを読めませんでした/);
-    assert.equal(await page.locator('#caption').textContent(), before);
+    const movesBefore = await moves(page);
+    for (const bad of ['#p1.@@@not-a-puzzle', '#g1.999x999.hard.none.5', '#g1.10x17.hard.rot4.5', '#p2.AAAA', `#p1.${'A'.repeat(20000)}`]) {
+      await page.evaluate((hash) => {
+        location.hash = hash;
+      }, bad);
+      assert.match(await dismiss(page), /リンクを読めませんでした/, bad.slice(0, 40));
+      assert.equal(await page.locator('#caption').textContent(), before);
+      assert.equal(await moves(page), movesBefore);
+    }
   } finally {
     await second.close();
   }
