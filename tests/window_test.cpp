@@ -20,6 +20,7 @@
 #include "ScratchFolder.h"
 #include "TestSupport.h"
 #include "files/PuzzleText.h"
+#include "files/ShareLink.h"
 #include "platform/FileIO.h"
 #include "play/SamplePuzzle.h"
 #include "solver/Generator.h"
@@ -408,6 +409,25 @@ TEST_F(Window, OpenAndSaveFailuresLoseNothing) {
   EXPECT_EQ(errors.size(), 2);
   EXPECT_TRUE(form->session().modified());
   EXPECT_TRUE(form->isVisible());
+}
+
+// A share link opens as a file does (tembarilox LINK passes it the same way), named
+// for its best time by the link's check; a damaged one is refused with its reason.
+TEST_F(Window, OpensAShareLink) {
+  const Puzzle puzzle = ParsePuzzleText(test::PuzzleOf({"1..", "...", "..0"}), false).puzzle;
+  const std::string link = PuzzleLink(puzzle);
+  Choose(form->commands()->modeChooser(), 1);
+  openPath = QString::fromStdString("https://example.org/play/#" + link);
+  QTest::mouseClick(form->commands()->button(Command::OpenGame), Qt::LeftButton);
+  ASSERT_TRUE(errors.empty()) << errors[0].toStdString();
+  EXPECT_EQ(form->session().PuzzleText(false), FormatPuzzleText(puzzle));
+  EXPECT_EQ(form->session().puzzleName(), LinkedPuzzleName(puzzle));
+
+  openPath = QString::fromStdString(link.substr(0, link.size() - 2));
+  QTest::mouseClick(form->commands()->button(Command::OpenGame), Qt::LeftButton);
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("リンク"))) << errors[0].toStdString();
+  EXPECT_EQ(form->session().PuzzleText(false), FormatPuzzleText(puzzle));
 }
 
 TEST_F(Window, AltXPressesTheCloseButton) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 
 #include "files/PuzzleText.h"
 #include "platform/Errors.h"
@@ -121,7 +120,6 @@ std::string Game::ShortDate() {
 }
 
 std::string Game::State() const {
-  std::vector<std::string> refusals;
   std::string refusalObject = "{";
   for (int i = 0; i < kCommandCount; ++i) {
     const Refusal why = session_.WhyNot(static_cast<Command>(i));
@@ -161,13 +159,16 @@ std::string Game::UpdateMembers() const {
 }
 
 std::string Game::Load(const std::string& text, const std::string& name) {
-  // Checked first: a text that can't be read changes nothing.
+  // Checked first, the text and the name: a text that can't be read, or a name that
+  // can't be kept in the records, changes nothing.
   ParsePuzzleText(text, true);
+  if (!name.empty()) Records::ShortName(name);
   Begin();
   session_.LoadRecords();
   const std::vector<Message> notes = session_.LoadText(text, true);
   if (!name.empty()) session_.SetPuzzleName(name);
   std::vector<std::string> noteJson;
+  noteJson.reserve(notes.size());
   for (const Message& note : notes) noteJson.push_back(MessageJson(note));
   return "{" + UpdateMembers() + ",\"notes\":" + Array(noteJson) + "}";
 }
@@ -318,20 +319,17 @@ std::string Game::MarkUnsaved() {
 
 std::string Game::SetRecordsText(const std::string& text, bool present) {
   Begin();
-  const std::string& file = session_.records().FileName();
-  if (present) {
-    WriteFileReplacing(file, text);
-  } else {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-  }
+  // No records is an empty records file: the same list, and written the way every
+  // records file is (a file removed from the in-memory file system after being
+  // replaced in place can come back).
+  WriteFileReplacing(session_.records().FileName(), present ? text : std::string());
   session_.LoadRecords();
   return Update();
 }
 
 std::string Game::RecordsText() const {
   const std::optional<std::string> text = ReadFileIfPresent(session_.records().FileName());
-  return text ? Quote(*text) : Null();
+  return text && !text->empty() ? Quote(*text) : Null();
 }
 
 std::string Game::BoardCells() const {

@@ -49,6 +49,7 @@ std::string CellsJson(const solver::CellList& cells) {
 
 std::string Deductions(const std::array<std::uint32_t, solver::kTechniqueCount>& counts) {
   std::vector<std::string> list;
+  list.reserve(solver::kTechniques.size());
   for (const solver::TechniqueInfo& t : solver::kTechniques) {
     list.push_back(Object({{"technique", Quote(t.name)},
                            {"count", Number(counts[static_cast<std::size_t>(t.technique)])}}));
@@ -196,6 +197,7 @@ std::string SuggestText(const std::string& text, int timeoutMs) {
 
 std::string TechniquesJson() {
   std::vector<std::string> list;
+  list.reserve(solver::kTechniques.size());
   for (const solver::TechniqueInfo& t : solver::kTechniques) {
     list.push_back(Object({{"name", Quote(t.name)},
                            {"level", Number(t.level)},

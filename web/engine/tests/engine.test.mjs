@@ -144,6 +144,37 @@ describe("saved games", () => {
   });
 });
 
+describe("a game to the end", () => {
+  test("solved by moves: the congratulation, a best time kept in the records' own format", () => {
+    const path = join(samples, "Tembarilox101.txt");
+    const text = read(path);
+    const solution = engine.solve(text).solutions[0];
+    engine.game.setRecordsText(null);
+    assert.equal(engine.game.recordsText(), null);
+    engine.game.load(text, "Tembarilox101.txt");
+    engine.game.choosePanel(1);
+    engine.game.start(true);
+    let last;
+    solution.forEach((mark, i) => {
+      if (mark >= 1 && mark <= 4) last = engine.game.place(Math.floor(i / 10) + 1, (i % 10) + 1, mark);
+    });
+    assert.equal(last.verdict, "solved");
+    assert.deepEqual(last.events.map((e) => e.message.id), ["Solved"]);
+    assert.equal(last.state.phase, "solved");
+    assert.equal(last.state.bestTime, 0);
+    const records = engine.game.recordsText();
+    assert.match(records, /^Tembarilox101 +0 /);
+    // The records handed back in on the next visit give the same best time.
+    engine.game.setRecordsText(records);
+    assert.equal(engine.game.load(text, "Tembarilox101.txt").state.bestTime, 0);
+    // A move the rules refuse says why and changes nothing.
+    engine.game.start(true);
+    const wrongPlace = engine.game.place(1, 1, 1);
+    assert.equal(wrongPlace.made, false);
+    assert.equal(wrongPlace.refusal.id, "NotWhiteCell");
+  });
+});
+
 describe("hostile texts", () => {
   const texts = {
     empty: "",
