@@ -530,17 +530,6 @@ async function copyLink(): Promise<void> {
   });
 }
 
-// A puzzle from a link has no file name: it is named by its text, so its best time is
-// its own and the same in every browser (FNV-1a, 32 bits).
-function textHash(text: string): string {
-  let h = 0x811c9dc5;
-  for (let i = 0; i < text.length; ++i) {
-    h ^= text.charCodeAt(i);
-    h = Math.imul(h, 0x01000193) >>> 0;
-  }
-  return h.toString(16).padStart(8, '0');
-}
-
 async function openLink(hash: string): Promise<void> {
   if (!hash || hash === '#') return;
   try {
@@ -548,8 +537,8 @@ async function openLink(hash: string): Promise<void> {
     if (content.kind === 'recipe') {
       await generate(content.recipe);
     } else {
-      const size = kSizes.find((s) => s.rows === content.puzzle.rows && s.cols === content.puzzle.cols);
-      await openText(content.text, `${size?.prefix ?? 'Tembarilox'}Link${textHash(content.text)}`);
+      // Named as the window names the same link, so its best time is the same one.
+      await openText(content.text, content.name);
       status.textContent = t('linkOpened');
     }
   } catch (e) {
