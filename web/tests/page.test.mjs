@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { browser, cellCentre, clickMark, drawn, engine, moves, openPage, sample, answer, start, waitMoves } from './harness.mjs';
+import { answer, browser, cellCentre, clickMark, drawn, engine, openPage, pixel, sample, start, waitMoves } from './harness.mjs';
 
 async function openSample(page, name) {
   await page.locator('#samples').selectOption(name);
@@ -124,17 +124,25 @@ test('on a phone-sized touch screen a tap opens the picker and a triangle is pla
   }
 });
 
-test('the language switch speaks English and is remembered; the browser language chooses first', async () => {
+test('the language switch speaks English and is remembered, as is the palette; the browser language chooses first', async () => {
   const context = await browser({ locale: 'en-US' });
   try {
     const page = await openPage(context);
     assert.equal(await page.locator('#start').textContent(), 'Start');
+    // The high-contrast palette: the board on grey, kept for the next visit.
+    const box = await page.locator('.board canvas').boundingBox();
+    await page.locator('#palette').selectOption('contrast');
+    await drawn(page);
+    assert.deepEqual(await pixel(page, box.x + 3, box.y + 3), [96, 96, 96]);
     await page.locator('#language').click();
     assert.equal(await page.locator('#start').textContent(), '開始');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
     await page.reload();
     await page.waitForSelector('#app[data-started="true"]');
     assert.equal(await page.locator('#start').textContent(), '開始');
+    assert.equal(await page.locator('#palette').inputValue(), 'contrast');
+    await drawn(page);
+    assert.deepEqual(await pixel(page, box.x + 3, box.y + 3), [96, 96, 96]);
     await page.locator('#language').click();
     assert.equal(await page.locator('#undo').textContent(), 'Undo');
     assert.match(await page.locator('#clock').textContent(), /m\s+0s/);
