@@ -142,7 +142,7 @@ test('Undo takes a move back and Redo makes it again, by buttons and by Ctrl+Z /
   }
 });
 
-test('a hint flags a wrong dot red until the next move', async () => {
+test('a hint flags a wrong dot red until the next move, then frames a cell and names its triangle', async () => {
   const context = await browser();
   try {
     const page = await openPage(context);
@@ -164,6 +164,19 @@ test('a hint flags a wrong dot red until the next move', async () => {
     await waitMoves(page, 2);
     await drawn(page);
     assert.notDeepEqual(await pixel(page, corner.x, corner.y), [255, 0, 0]);
+
+    // With nothing wrong, Ctrl+H frames a cell and names what it holds.
+    await page.locator('.board').focus();
+    await page.keyboard.press('Control+h');
+    await page.waitForFunction(() => /枠のマス/.test(document.querySelector('#status')?.textContent ?? ''));
+    const [, hr, hc, what] = (await page.locator('#status').textContent()).match(/（(\d+) 行 (\d+) 列）には，(.+の縁)が入ります/);
+    const expected = { 1: '左上の縁', 2: '右下の縁', 3: '左下の縁', 4: '右上の縁' };
+    const move = solution.find(([r, c]) => r === Number(hr) && c === Number(hc));
+    assert.equal(what, expected[move[2]]);
+    const framed = await cellCentre(page, Number(hr), Number(hc));
+    const [size] = (await page.locator('.board canvas').getAttribute('data-view')).split(' ').map(Number);
+    await drawn(page);
+    assert.deepEqual(await pixel(page, framed.x - size / 2 + 3, framed.y), [255, 128, 0]);
   } finally {
     await context.close();
   }
