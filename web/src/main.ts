@@ -227,16 +227,65 @@ function looksOf(b: BoardView): CellLook[] {
 
 let lastWrong: CellPos | null = null;
 let layout: BoardGeometry | null = null;
+// The looks on the board now, so that a move fetches only the cells it changed.
+let shown: { rows: number; cols: number; looks: CellLook[] } = { rows: 0, cols: 0, looks: [] };
+
+// The triangles the clue at (r, c) still waits for (cells counted from 0).
+function remainingAt(looks: CellLook[], rows: number, cols: number, r: number, c: number): number {
+  const look = looks[r * cols + c];
+  if (!look || look.kind !== 1 || look.clue > 4 || look.settled) return 0;
+  let triangles = 0;
+  for (const [dr, dc] of [[-1, 0], [1, 0], [0, -1], [0, 1]] as const) {
+    const rr = r + dr;
+    const cc = c + dc;
+    if (rr < 0 || cc < 0 || rr >= rows || cc >= cols) continue;
+    const n = looks[rr * cols + cc];
+    if (n && n.kind === 2 && n.mark >= 1 && n.mark <= 4) ++triangles;
+  }
+  return Math.max(0, look.clue - triangles);
+}
+
+// The board's looks after an update: the whole board after a load or Start, else the
+// cells the session says changed (and the clues beside them) over the looks shown.
+async function looksAfter(update: Update): Promise<{ rows: number; cols: number; looks: CellLook[] }> {
+  const { rows, cols } = update.state;
+  const few = !update.redraw && shown.rows === rows && shown.cols === cols && update.changed.length <= 512;
+  if (!few) {
+    const b = await game.game('board');
+    return { rows: b.rows, cols: b.cols, looks: looksOf(b) };
+  }
+  if (update.changed.length === 0) return shown;
+  const cells = await Promise.all(update.changed.map(([r, c]) => game.game('cell', r, c)));
+  const looks = shown.looks.slice();
+  const clues = new Set<number>();
+  update.changed.forEach(([r, c], i) => {
+    const v = cells[i]!;
+    looks[(r - 1) * cols + (c - 1)] = { kind: v.kind, clue: v.clue, mark: v.mark, settled: v.settled, remaining: 0 };
+    for (const [dr, dc] of [[0, 0], [-1, 0], [1, 0], [0, -1], [0, 1]] as const) {
+      const rr = r - 1 + dr;
+      const cc = c - 1 + dc;
+      if (rr >= 0 && cc >= 0 && rr < rows && cc < cols) clues.add(rr * cols + cc);
+    }
+  });
+  for (const i of clues) {
+    const look = looks[i];
+    if (look?.kind !== 1) continue;
+    const remaining = remainingAt(looks, rows, cols, Math.floor(i / cols), i % cols);
+    if (remaining !== look.remaining) looks[i] = { ...look, remaining };
+  }
+  return { rows, cols, looks };
+}
 
 // Everything after a call that changed the game: the state, the board, what the
 // session asked on the way, the recovery copy.
-async function take(update: Update, boardNow?: BoardView, timing?: { name: string; begun: number }): Promise<void> {
+async function take(update: Update, timing?: { name: string; begun: number }): Promise<void> {
   state = update.state;
-  const b = boardNow ?? (await game.game('board'));
+  const b = await looksAfter(update);
+  shown = b;
   // The board's lines and triangles where the engine's layout puts them, fetched once
   // per size.
   if (!layout || layout.rows !== b.rows || layout.cols !== b.cols) layout = await game.engine('layout', b.rows, b.cols);
-  board.setBoard(b.rows, b.cols, looksOf(b), layout);
+  board.setBoard(b.rows, b.cols, b.looks, layout);
   if (lastWrong) board.setFlagged(lastWrong);
   showState();
   if (timing) timed(timing.name, timing.begun);
@@ -397,11 +446,10 @@ async function place(cell: CellPos, mark: number): Promise<void> {
   await guarded(async () => {
     lastWrong = null;
     board.setHighlights([]);
-    // The move and the board after it, one after the other in the worker.
-    const [update, b] = await Promise.all([game.game('place', cell.row, cell.col, mark), game.game('board')]);
+    const update = await game.game('place', cell.row, cell.col, mark);
     if (update.refusal && !update.made) status.textContent = say(update.refusal);
     else status.textContent = '';
-    await take(update, b, { name: 'move', begun });
+    await take(update, { name: 'move', begun });
   });
 }
 
@@ -410,7 +458,7 @@ async function simple(call: 'undo' | 'redo' | 'pause' | 'resume'): Promise<void>
   await guarded(async () => {
     lastWrong = null;
     board.setHighlights([]);
-    await take(await game.game(call), undefined, { name: call, begun });
+    await take(await game.game(call), { name: call, begun });
   });
 }
 

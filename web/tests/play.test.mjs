@@ -266,3 +266,48 @@ test('the solution comes after a question; Cancel ends the making of a puzzle an
     await context.close();
   }
 });
+
+test('the board drawn cell by cell after each move equals the board drawn whole', async () => {
+  const context = await browser();
+  try {
+    const page = await openPage(context);
+    await page.locator('#samples').selectOption('TembariloxG201.txt');
+    await page.waitForFunction(() => document.querySelector('#caption')?.textContent?.includes('TembariloxG201'));
+    const { moves: solution, empties } = await answer(sample('TembariloxG201.txt'));
+    // A clue left waiting for part of its triangles, beside triangles that close
+    // diamonds and meet other clues; then dots and undos.
+    const { cols, cells } = (await engine()).parsePuzzle(sample('TembariloxG201.txt'), false).puzzle;
+    const near = ([r, c], i) => Math.abs(r - 1 - Math.floor(i / cols)) + Math.abs(c - 1 - (i % cols)) === 1;
+    const waiting = cells.findIndex((v, i) => v >= 2 && v <= 4 && solution.filter((m) => near(m, i)).length >= 2);
+    const chosen = [...solution.filter((m) => !near(m, waiting)).slice(0, 40), solution.find((m) => near(m, waiting))];
+    await start(page);
+    let n = 0;
+    for (const [r, c, mark] of chosen) {
+      await clickMark(page, r, c, mark);
+      await waitMoves(page, ++n);
+    }
+    for (const [r, c] of empties.slice(0, 5)) {
+      const at = await cellCentre(page, r, c);
+      await page.mouse.click(at.x, at.y, { button: 'right' });
+      await waitMoves(page, ++n);
+    }
+    for (let i = 0; i < 3; ++i) {
+      await page.locator('#undo').click();
+      await waitMoves(page, --n);
+    }
+    await page.locator('#pause').click();
+    await drawn(page);
+    const canvas = page.locator('.board canvas');
+    const piecewise = await canvas.screenshot();
+    const download = page.waitForEvent('download');
+    await page.locator('#save-game').click();
+    const saved = readFileSync(await (await download).path());
+    await page.locator('#open-file').setInputFiles({ name: 'TembariloxG201_game.txt', mimeType: 'text/plain', buffer: saved });
+    await page.locator('#continue:not([disabled])').waitFor();
+    await waitMoves(page, n);
+    await drawn(page);
+    assert.ok(piecewise.equals(await canvas.screenshot()), 'the two pictures differ');
+  } finally {
+    await context.close();
+  }
+});
