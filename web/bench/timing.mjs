@@ -68,6 +68,8 @@ report('cold start to a playable board (median of 5)', fmt(median(starts)), '< 1
   const saved = e.game.gameText();
   const judged = [];
   for (let i = 0; i < 3; ++i) {
+    // Open waits while the clock runs, as in the window.
+    if (await page.locator('#pause:not([disabled])').count()) await page.locator('#pause').click();
     await page.locator('#open-file').setInputFiles({ name: 'TembariloxS101_game.txt', mimeType: 'text/plain', buffer: Buffer.from(saved, 'latin1') });
     const yes = page.locator('dialog[open].message');
     await page.waitForFunction(() => document.querySelector('dialog[open]') || /^\s*\d{3,}/.test(document.querySelector('#moves')?.textContent ?? ''));
