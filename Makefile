@@ -17,6 +17,10 @@
 #               build-wasm/web-engine/
 #   make test-web-engine  compare the web engine with the command-line tool under Node
 #   make bench-web-engine  the web engine's timings under Node and its size
+#   make web    build the web edition, a folder of static files (build-web/site)
+#   make web-run  serve the web edition on 127.0.0.1 and print its address
+#   make web-test  the web edition's end-to-end tests in headless Chromium
+#   make web-timing  the web page's speed in headless Chromium and the size of what it loads
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
@@ -75,6 +79,7 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) web-test
 	$(MAKE) lint
 	$(MAKE) package-check
 	$(MAKE) test-sanitize
@@ -168,4 +173,39 @@ bench-web-engine: web-engine
 	node web/engine/bench.mjs $(WASM_BUILD)/web-engine
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) build-web
+
+# The web edition: the engine compiled by Emscripten (web-engine), the page bundled by
+# Vite from web/ into one folder of static files. npm installs exactly the lock file.
+WEB_SITE     ?= build-web/site
+WEB_PORT     ?= 8080
+WEB_PACKAGES := emscripten chromium nodejs npm
+.PHONY: web web-deps web-run web-test web-timing
+
+web-deps:
+	@missing=""; for p in $(WEB_PACKAGES); do \
+	  if [ "$$p" = nodejs ] && command -v node >/dev/null; then continue; fi; \
+	  if [ "$$p" = npm ] && command -v npm >/dev/null; then continue; fi; \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+	@if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then \
+	  cd web && npm ci --no-audit --no-fund; fi
+
+web: web-deps web-engine
+	cd web && TEMBARILOX_SITE_DIR=$(abspath $(WEB_SITE)) npm run --silent build
+
+web-run: web
+	node web/scripts/serve.mjs $(WEB_SITE) $(WEB_PORT)
+
+# End to end in Debian's Chromium, headless, one fresh profile per test.
+web-test: web
+	cd web && TEMBARILOX_SITE_DIR=$(abspath $(WEB_SITE)) \
+	  node --test --test-concurrency=1 tests/
+
+# Cold start, moves, hints and judgements timed in the page; the bytes it loads.
+web-timing: web
+	cd web && TEMBARILOX_SITE_DIR=$(abspath $(WEB_SITE)) node bench/timing.mjs
