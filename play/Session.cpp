@@ -201,7 +201,8 @@ void Session::NewBoard(std::int16_t rows, std::int16_t cols) {
   // user never sees placed.
   const std::size_t dropped = history_.Count();
   history_.Clear();
-  Apply(Event::Undo);
+  // As any puzzle put on the board: a paused game is over, nothing is left to undo.
+  Apply(Event::NewPuzzle);
   if (dropped > 0) host_->ShowNote(Message(MessageId::MovesDropped, {std::uint64_t{dropped}}));
   host_->FitBoard();
   RedrawBoard();

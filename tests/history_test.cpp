@@ -270,6 +270,25 @@ TEST(EditDuringGame, SavedGameReadsBackToTheSameBoard) {
   }
 }
 
+// New chosen while a game is paused (the size chooser left open on the playing
+// panel): the game is over with its board; Continue is not offered, Start is.
+TEST(EditDuringGame, NewWhilePausedEndsTheGame) {
+  test::Watched w;
+  Session& game = w.session;
+  LoadEmpty(game, 4, 4);
+  game.ChoosePanel(1);
+  game.Start();
+  game.ApplyMove(1, 1, Dot);
+  game.Pause();
+  ASSERT_TRUE(game.Allowed(Command::Continue));
+  game.NewBoard(10, 10);
+  EXPECT_EQ(game.history().Count(), 0);
+  EXPECT_EQ(w.host.notes.size(), 1u);
+  EXPECT_FALSE(game.Allowed(Command::Continue));
+  EXPECT_FALSE(game.canUndo());
+  EXPECT_TRUE(game.Allowed(Command::Start));
+}
+
 TEST(ApplyMove, FullHistoryRefusesTheMoveWhole) {
   Session game;
   LoadEmpty(game, 2, 2);

@@ -212,9 +212,10 @@ QString StatusText(const solver::AuthorStatus& status) {
 QString SuggestionText(const solver::Suggestion& suggestion) {
   switch (suggestion.kind) {
     case solver::Suggestion::Kind::Clue:
-      return Text(QT_TRANSLATE_NOOP("tmb::AuthorPanel",
-                                    "提案（紫の点線の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．"
-                                    "見つけた二つの解では，まわりの三角が %3 個と %4 個です．"))
+      return Text(
+                 QT_TRANSLATE_NOOP("tmb::AuthorPanel",
+                                   "提案（紫の点線の枠）：%1 行 %2 列の黒マスに数字 %3 を置きます．"
+                                   "見つけた二つの解では，まわりの三角が %3 個と %4 個です．"))
           .arg(suggestion.row)
           .arg(suggestion.col)
           .arg(suggestion.clue)
