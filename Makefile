@@ -10,6 +10,7 @@
 #   make bench  build and run the benchmarks
 #   make package  build the Debian package from the source package in debian/
 #               (dpkg-buildpackage -us -uc -b, then lintian): build/deb/*.deb
+#   make package-source  the source package (.dsc) a distribution takes, checked by lintian
 #   make package-check  the same files packaged quickly from build/ (CPack) and checked
 #   make fuzz   build the fuzz targets of fuzz/ with clang and libFuzzer (build-fuzz/)
 #   make fuzz-short  run each fuzz target for FUZZ_SECONDS from the seed corpus
@@ -46,7 +47,7 @@ SAN_WINDOW ?= OFF
 # The folders whose sources clang-tidy reads.
 TIDY_DIRS  := platform board files play solver cli drawing view window print
 
-.PHONY: deps configure build run test lint test-sanitize test-busy package package-check bench format clean
+.PHONY: deps configure build run test lint test-sanitize test-busy package package-source package-check bench format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -98,6 +99,16 @@ package: deps
 	tar -c --exclude=./.git --exclude='./build*' --exclude=./obj-* -f - . | tar -x -C $(DEB_TREE) -f -
 	cd $(DEB_TREE) && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
 	lintian --pedantic -I --fail-on error,warning $(BUILD)/deb/tembarilox_*.changes
+
+# The source package a distribution takes: the upstream tarball (the sources without
+# debian/) and the .dsc in $(BUILD)/deb-source/, checked by lintian --pedantic.
+package-source:
+	rm -rf $(BUILD)/deb-source
+	mkdir -p $(BUILD)/deb-source/tembarilox-$(VERSION)
+	tar -c --exclude=./.git --exclude='./build*' --exclude=./obj-* -f - . | tar -x -C $(BUILD)/deb-source/tembarilox-$(VERSION) -f -
+	cd $(BUILD)/deb-source && tar -czf tembarilox_$(VERSION).orig.tar.gz --exclude=tembarilox-$(VERSION)/debian tembarilox-$(VERSION)
+	cd $(BUILD)/deb-source && dpkg-source -b tembarilox-$(VERSION)
+	lintian --pedantic -I --fail-on error,warning $(BUILD)/deb-source/tembarilox_*.dsc
 
 # The same files packaged quickly from the build tree (CPack, as debian/ names them) and
 # checked: its fields and files, the validators on its desktop entry and metadata, its
