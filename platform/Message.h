@@ -90,6 +90,7 @@ enum class MessageId {
   OnlyEditing,    //
   OnlyPlaying,    //
   SolverBusy,     //
+  ClockRunning,   // a panel's command while the clock runs: Pause first
   NotWhiteCell,   // row, column
   NotAMark,       // the mark's code
   MoveRefused,    //

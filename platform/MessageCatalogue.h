@@ -12,6 +12,7 @@ namespace tmb {
 // go. The Japanese texts are the program's own; the English ones say the same.
 struct CatalogueEntry {
   MessageId id;
+  const char* name;  // the identifier as written, "CannotOpen"
   const char* japanese;
   const char* english;
 };

@@ -125,4 +125,25 @@ Refusal WhyNot(const Situation& now, const Circumstances& around, Command comman
   }
 }
 
+MessageId ReasonOf(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::NotPlaying:
+      return MessageId::OnlyPlaying;
+    case Refusal::NotEditing:
+      return MessageId::OnlyEditing;
+    case Refusal::NothingToUndo:
+      return MessageId::NothingToUndo;
+    case Refusal::NothingToRedo:
+      return MessageId::NothingToRedo;
+    case Refusal::Busy:
+      return MessageId::SolverBusy;
+    case Refusal::ClockRunning:
+      return MessageId::ClockRunning;
+    case Refusal::None:
+    case Refusal::NotInThisPhase:
+      break;
+  }
+  return MessageId::NotNow;
+}
+
 }  // namespace tmb

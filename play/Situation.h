@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/Message.h"
+
 namespace tmb {
 
 // What a click on the board does.
@@ -88,6 +90,9 @@ enum class Refusal : std::uint8_t {
   NotPlaying,  // only while playing with the clock running
   Busy,        // the solver is still working
 };
+
+// Why a command may not run, in the words the window and the web page both show.
+MessageId ReasonOf(Refusal refusal);
 
 // What besides the situation decides a command: the clock, the history, the solver.
 struct Circumstances {

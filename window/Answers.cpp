@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "window/CoreTexts.h"
 #include "window/MainWindow.h"
 #include "window/StatusLine.h"
 
@@ -12,41 +13,12 @@ namespace tmb {
 
 namespace {
 
-const char* const kOnlyWhilePlaying =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "パズル実行中で，時計が動いているときに使えます．");
-const char* const kOnlyWhileEditing =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "問題編集のときに使えます．");
-const char* const kNothingToUndo = QT_TRANSLATE_NOOP("tmb::MainWindow", "戻す手がありません．");
-const char* const kNothingToRedo = QT_TRANSLATE_NOOP("tmb::MainWindow", "やり直す手がありません．");
-const char* const kBusy =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "いまの仕事が終わるまで使えません．");
-const char* const kNotNow = QT_TRANSLATE_NOOP("tmb::MainWindow", "いまは使えません．");
-const char* const kClockRunning =
-    QT_TRANSLATE_NOOP("tmb::MainWindow", "時計が動いている間は使えません．中断すると使えます．");
 // The command's name, its key and why it can't run: "ヒント (Ctrl+H)：…".
 const char* const kRefusedKey = QT_TRANSLATE_NOOP("tmb::MainWindow", "%1 (%2)：%3");
 const char* const kRefused = QT_TRANSLATE_NOOP("tmb::MainWindow", "%1：%2");
 
-const char* ReasonOf(Refusal refusal) {
-  switch (refusal) {
-    case Refusal::NotPlaying:
-      return kOnlyWhilePlaying;
-    case Refusal::NotEditing:
-      return kOnlyWhileEditing;
-    case Refusal::NothingToUndo:
-      return kNothingToUndo;
-    case Refusal::NothingToRedo:
-      return kNothingToRedo;
-    case Refusal::Busy:
-      return kBusy;
-    case Refusal::ClockRunning:
-      return kClockRunning;
-    case Refusal::None:
-    case Refusal::NotInThisPhase:
-      break;
-  }
-  return kNotNow;
-}
+// Why the command can't run, in the window's language.
+QString ReasonText(Refusal refusal) { return MessageText(Message(ReasonOf(refusal))); }
 
 }  // namespace
 
@@ -55,13 +27,13 @@ void MainWindow::ExplainRefusal(Command command) {
   // While the solver works its busy box says enough.
   if (why == Refusal::None || why == Refusal::Busy) return;
   const QAction* action = actions_->action(command);
-  const QString reason = tr(ReasonOf(why));
+  const QString reason = ReasonText(why);
   sideNotes_->statusLine()->Note(action ? tr(kRefused).arg(action->text(), reason) : reason);
 }
 
 QString MainWindow::RefusalText(Command command) const {
   const Refusal why = session_.WhyNot(command);
-  return why == Refusal::None ? QString() : tr(ReasonOf(why));
+  return why == Refusal::None ? QString() : ReasonText(why);
 }
 
 bool MainWindow::ExplainRefusedKey(const QKeyEvent& key) {
@@ -77,7 +49,7 @@ bool MainWindow::ExplainRefusedKey(const QKeyEvent& key) {
       if (why == Refusal::None) return false;
       sideNotes_->statusLine()->Note(
           tr(kRefusedKey)
-              .arg(action->text(), keys.toString(QKeySequence::NativeText), tr(ReasonOf(why))));
+              .arg(action->text(), keys.toString(QKeySequence::NativeText), ReasonText(why)));
       return true;
     }
   }

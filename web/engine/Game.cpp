@@ -31,26 +31,6 @@ constexpr std::array kCommandNames = {
 static_assert(kCommandNames.size() == kCommandCount, "every command has its name");
 constexpr std::array kVerdictNames = {"incomplete", "wrong", "solved"};
 
-// The words of a refusal, for the page to show where the window greys a control out.
-MessageId MessageOfRefusal(Refusal refusal) {
-  switch (refusal) {
-    case Refusal::NothingToUndo:
-      return MessageId::NothingToUndo;
-    case Refusal::NothingToRedo:
-      return MessageId::NothingToRedo;
-    case Refusal::NotEditing:
-      return MessageId::OnlyEditing;
-    case Refusal::NotPlaying:
-      return MessageId::OnlyPlaying;
-    case Refusal::Busy:
-      return MessageId::SolverBusy;
-    case Refusal::None:
-    case Refusal::NotInThisPhase:
-      break;
-  }
-  return MessageId::NotNow;
-}
-
 std::string VerdictName(Verdict verdict) {
   return Quote(kVerdictNames.at(static_cast<std::size_t>(verdict)));
 }
@@ -126,7 +106,7 @@ std::string Game::State() const {
     if (i > 0) refusalObject += ',';
     refusalObject +=
         Quote(kCommandNames.at(static_cast<std::size_t>(i))) + ":" +
-        (why == Refusal::None ? std::string(Null()) : MessageJson(Message(MessageOfRefusal(why))));
+        (why == Refusal::None ? std::string(Null()) : MessageJson(Message(ReasonOf(why))));
   }
   refusalObject += "}";
   const std::optional<Message>& problem = session_.records().ProblemMessage();
@@ -215,7 +195,7 @@ std::string Game::Place(int row, int col, int mark) {
   } else if (!session_.board().IsWhiteInterior(row, col)) {
     refusal = Message(MessageId::NotWhiteCell, {row, col});
   } else if (why != Refusal::None) {
-    refusal = Message(MessageOfRefusal(why));
+    refusal = Message(ReasonOf(why));
   } else {
     const Mark before = session_.board().At(row, col).mark;
     made = session_.PlayerMove(static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),

@@ -4,86 +4,13 @@
 #include <cstdio>
 
 #include "files/PuzzleText.h"
+#include "platform/MessageCatalogue.h"
 
 namespace tmb::web {
 
-namespace {
-
-// In the order of MessageId.
-constexpr std::array kMessageNames = {
-    "RangeCheck",
-    "Overflow",
-    "ZeroDivide",
-    "InvalidOperation",
-    "NotAnInteger",
-    "SystemReason",
-    "IsFolder",
-    "NotRegularFile",
-    "ReadOnly",
-    "TooManyLinks",
-    "NoFileName",
-    "CannotOpen",
-    "CannotRead",
-    "CannotCreate",
-    "CannotWrite",
-    "CannotCreateInFolder",
-    "FileTooLarge",
-    "FileGrewTooLarge",
-    "AtLine",
-    "FromLine",
-    "Utf16",
-    "BoardSize",
-    "BoardRowShort",
-    "BoardRowMissing",
-    "MovesNegative",
-    "MovesTooMany",
-    "SecondsNegative",
-    "SecondsTooMany",
-    "SkippedNotWhite",
-    "SkippedBadMark",
-    "MoreNotWhite",
-    "MoreBadMark",
-    "LinesNotRead",
-    "MovesMissing",
-    "MovesFull",
-    "RecordsUnusable",
-    "RecordsNotStored",
-    "RecordsLine",
-    "RecordsRepeated",
-    "NameHasLineBreak",
-    "NameEndsInBlank",
-    "Wrong",
-    "Solved",
-    "SolvedHelped",
-    "RestartQuestion",
-    "Clock",
-    "CannotMakeImage",
-    "CannotMakePdf",
-    "CannotMakeSvg",
-    "NoApplication",
-    "RecoveryCut",
-    "RecoveryNotCopy",
-    "RecoveryNoMode",
-    "NotNow",
-    "NothingToUndo",
-    "NothingToRedo",
-    "OnlyEditing",
-    "OnlyPlaying",
-    "SolverBusy",
-    "NotWhiteCell",
-    "NotAMark",
-    "MoveRefused",
-    "LinkBad",
-    "LinkVersion",
-    "LinkDamaged",
-    "InternalError",
-};
-static_assert(kMessageNames.size() == static_cast<std::size_t>(kLastMessageId) + 1,
-              "every message identifier has its name");
-
-}  // namespace
-
-std::string_view NameOf(MessageId id) { return kMessageNames.at(static_cast<std::size_t>(id)); }
+std::string_view NameOf(MessageId id) {
+  return MessageCatalogue()[static_cast<std::size_t>(id)].name;
+}
 
 std::string Quote(std::string_view text) {
   const std::string shown = EscapedText(text);

@@ -968,10 +968,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>No clue was removed: the puzzle does not have exactly one solution, or the check did not finish in time.</translation>
     </message>
     <message>
-        <source>戻す手がありません．</source>
-        <translation>There is no move to undo.</translation>
-    </message>
-    <message>
         <source>Vantoroパズル&#x3000;Tembarilox</source>
         <translation>Vantoro Puzzle  Tembarilox</translation>
     </message>
@@ -1040,14 +1036,6 @@ Hold the Rules button to read the rules and the controls.</translation>
     <message>
         <source>調べている間に盤が変わったので，結果を使いませんでした．</source>
         <translation>The board changed meanwhile, so the result was not used.</translation>
-    </message>
-    <message>
-        <source>パズル実行中で，時計が動いているときに使えます．</source>
-        <translation>Available while playing with the clock running.</translation>
-    </message>
-    <message>
-        <source>問題編集のときに使えます．</source>
-        <translation>Available while editing a puzzle.</translation>
     </message>
     <message>
         <source>左上の縁</source>
@@ -1122,18 +1110,6 @@ Hold the Rules button to read the rules and the controls.</translation>
         <translation>Exporting…</translation>
     </message>
     <message>
-        <source>やり直す手がありません．</source>
-        <translation>There is no move to redo.</translation>
-    </message>
-    <message>
-        <source>いまの仕事が終わるまで使えません．</source>
-        <translation>Available once the work in progress has ended.</translation>
-    </message>
-    <message>
-        <source>いまは使えません．</source>
-        <translation>Not available now.</translation>
-    </message>
-    <message>
         <source>%1 (%2)：%3</source>
         <translation>%1 (%2): %3</translation>
     </message>
@@ -1159,10 +1135,6 @@ Hold the Rules button to read the rules and the controls.</translation>
             <numerusform>%n move</numerusform>
             <numerusform>%n moves</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>時計が動いている間は使えません．中断すると使えます．</source>
-        <translation>Not while the clock runs: pause first.</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;記録なし</source>
