@@ -4,7 +4,8 @@ import { el } from './dom';
 import { GD, say } from './words';
 import { tr } from './texts';
 
-// The window's four sizes, with the start of the names of their puzzles.
+// Window texts of 'BoardSizes': the window's four sizes, with the start of the names of
+// their puzzles.
 export const kSizes = [
   { rows: 10, cols: 10, caption: '小　　10×10', prefix: 'Tembarilox' },
   { rows: 17, cols: 17, caption: '中　　17×17', prefix: 'TembariloxG' },

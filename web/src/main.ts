@@ -427,9 +427,12 @@ async function chooseCell(cell: CellPos, how: 'pick' | 'dot', at: { x: number; y
   openPicker(cell);
 }
 
+// Window texts of 'tmb::Accessibility': the picker's choices by mark, in its order.
+const kPickerNames = { 1: '左上の縁', 4: '右上の縁', 5: '点', 3: '左下の縁', 2: '右下の縁', 0: '印なし' };
+
 function openPicker(cell: CellPos): void {
   const names: Record<number, string> = {};
-  for (const [mark, source] of Object.entries({ 1: '左上の縁', 4: '右上の縁', 5: '点', 3: '左下の縁', 2: '右下の縁', 0: '印なし' })) {
+  for (const [mark, source] of Object.entries(kPickerNames)) {
     names[Number(mark)] = tr('tmb::Accessibility', source);
   }
   picker.open(board.cellRect(cell), { label: t('trianglePicker'), names, cancel: tr('tmb::TrianglePicker', 'キャンセル') }, (mark) => void place(cell, mark));

@@ -1,6 +1,7 @@
 // The page's words for what the engine says: the core's messages from the engine's
 // catalogue, the solver's answers, the clock and the cells in the window's own words.
 import type { Catalogue, Message, SolverMessage } from '@engine';
+import windowRules from '../generated/rules-lines.json';
 import { currentLanguage, fill, tr } from './texts';
 
 export const MW = 'tmb::MainWindow';
@@ -8,9 +9,11 @@ export const CC = 'tmb::CommandColumn';
 export const ST = 'tmb::SolverTools';
 export const KI = 'tmb::KeyboardInput';
 export const GD = 'tmb::GenerateDialog';
+export const RP = 'tmb::RulesPanel';
 
-// The triangle names the window speaks for the cursor's cell, by mark.
+// Window texts of KI: the triangle names the window speaks for the cursor's cell, by mark.
 export const kCellMarks: Record<number, string> = { 0: '空き', 1: '左上の縁', 2: '右下の縁', 3: '左下の縁', 4: '右上の縁', 5: '点' };
+// Window texts of MW: the triangles a hint names.
 export const kHintMarks: Record<number, string> = { 1: '左上の縁', 2: '右下の縁', 3: '左下の縁', 4: '右上の縁' };
 
 let catalogue: Catalogue = {};
@@ -33,9 +36,11 @@ export function clockText(seconds: number): string {
   return say({ id: 'Clock', args: [m, s] });
 }
 
+// Window texts of 'core': the solver's techniques, easiest first.
+const kTechniques = ['数字の数', '格子点', '二つ合わせ', '小さな範囲', '仮定の連鎖'];
+
 function techniqueName(index: number): string {
-  const names = ['数字の数', '格子点', '二つ合わせ', '小さな範囲', '仮定の連鎖'];
-  const name = names[index];
+  const name = kTechniques[index];
   return name ? tr('core', name) : '';
 }
 
@@ -78,35 +83,26 @@ export function solverText(message: SolverMessage): string {
   }
 }
 
-const kRulesLines: [number, string][] = [
-  [0, ''],
-  [4, 'Vantoroパズル　Tembarilox'],
-  [6, '(1) いくつかの白マスに三角の縁（マスの半分の三角形）を置く．'],
-  [6, '(2) 縁はマスの左上，左下，右上，右下の三角の４種類がある．'],
-  [6, '(3) 黒マスに書いてある数は，まわりの４マスのうち縁が置かれるマスの個数である．'],
-  [6, '(4) 数が書いてない黒マスのまわりにはいくつあるかわからない．'],
-  [6, '(5) 縁の斜辺で囲まれた内部が（斜めの）長方形になるようにする．'],
-  [6, '(6) また， 外部に残った白マスのかたまりも（直立の）長方形になるようにする．'],
-  [10, '（たとえば凸のような形になってはいけない）'],
-  [6, '(7) 縁を置けず，直立の長方形の一部になるマスには・を書くと考えやすい．'],
-  [6, '(8) 正方形も長方形に含まれる．'],
-  [0, ''],
-  [4, 'パズル実行時の操作'],
-  [6, '(1) 変更したいマスを左クリックして，４種類の縁を選択する．'],
-  [6, '(2) 右クリックすると・になる．'],
-  [0, ''],
-  [4, '画面の操作'],
-  [6, '(5) CTRLキーを押しながらドラッグしても移動で切る．'],
-  [6, '(6) 矢印キーでも移動できる．'],
-];
+// The rules text is the window's, line by line (read from its rules panel at build
+// time), but for what the page has no place for yet: the author's controls and the
+// window's zoom bar and scroll bars.
+// Window texts of RP: the lines left out.
+const kRulesLeftOut = new Set([
+  '    問題作成の操作',
+  '(1) 変更したいマスをクリックして，条件の数を選択肢から選ぶ．',
+  '(1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。',
+  '(2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。',
+  '(3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。',
+  '(4) 爪を端まで移動すると，盤の端が中央にくる。',
+]);
 
 export function rulesText(): string {
-  return kRulesLines
-    .map(([spaces, line]) => {
-      if (!line) return '';
-      const source = ' '.repeat(spaces) + line;
-      return tr('tmb::RulesPanel', source) !== source ? tr('tmb::RulesPanel', source) : ' '.repeat(spaces) + tr('tmb::RulesPanel', line);
-    })
-    .join('\n');
+  const lines: string[] = [];
+  for (const [spaces, source] of windowRules as [number, string][]) {
+    if (kRulesLeftOut.has(source)) continue;
+    // A section left out whole leaves one blank line, not two.
+    if (!source && lines.length > 0 && lines[lines.length - 1] === '') continue;
+    lines.push(source ? ' '.repeat(spaces) + tr(RP, source) : '');
+  }
+  return lines.join('\n');
 }
-

@@ -146,6 +146,25 @@ test('the language switch speaks English and is remembered, as is the palette; t
     await page.locator('#language').click();
     assert.equal(await page.locator('#undo').textContent(), 'Undo');
     assert.match(await page.locator('#clock').textContent(), /m\s+0s/);
+    // Nothing the English page says is left in Japanese: its texts, the rules, the
+    // generator's dialog, and what its controls tell assistive technology. Only the
+    // switch back names its language in that language.
+    await page.locator('#generate').click();
+    await page.locator('#generate-dialog[open]').waitFor();
+    const japanese = await page.evaluate(() => {
+      const kana = /[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]/;
+      const found = kana.test(document.title) ? [`title: ${document.title}`] : [];
+      for (const e of document.body.querySelectorAll('*')) {
+        if (e.closest('[lang="ja"]') || e.matches('script, style')) continue;
+        for (const node of e.childNodes) if (node.nodeType === Node.TEXT_NODE && kana.test(node.data)) found.push(`${e.id || e.tagName}: ${node.data}`);
+        for (const name of ['title', 'aria-label', 'aria-description', 'placeholder']) {
+          const value = e.getAttribute(name);
+          if (value && kana.test(value)) found.push(`${e.id || e.tagName} ${name}: ${value}`);
+        }
+      }
+      return found;
+    });
+    assert.deepEqual(japanese, []);
   } finally {
     await context.close();
   }
