@@ -31,8 +31,11 @@ export function readTranslations(root) {
   for (const context of ts.matchAll(/<context>\s*<name>([^<]*)<\/name>([\s\S]*?)<\/context>/g)) {
     const table = (texts[xmlUnescape(context[1])] ??= {});
     for (const m of context[2].matchAll(/<message[^>]*>[\s\S]*?<source>([\s\S]*?)<\/source>[\s\S]*?<translation([^>]*?)(?:\/>|>([\s\S]*?)<\/translation>)/g)) {
-      const english = m[3] === undefined ? '' : xmlUnescape(m[3]);
-      table[xmlUnescape(m[1])] = { english, finished: english !== '' && !/\btype=/.test(m[2]) };
+      // A text with plural forms (Qt's numerus) keeps its forms, one and other.
+      const forms = m[3] === undefined ? [] : [...m[3].matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map((f) => xmlUnescape(f[1]));
+      const english = forms.length > 0 ? forms : m[3] === undefined ? '' : xmlUnescape(m[3]);
+      const filled = Array.isArray(english) ? english.every((f) => f !== '') : english !== '';
+      table[xmlUnescape(m[1])] = { english, finished: filled && !/\btype=/.test(m[2]) };
     }
   }
   if (Object.keys(texts).length === 0) throw new Error(`${file}: no translations read`);
@@ -136,19 +139,22 @@ export function checkTexts({ translations, sources, own, rulesLines = [], rulesC
     for (const m of code.matchAll(/\bconst\s+(\w+)\s*=\s*'([^'\\]*)'/g)) constants[m[1]] = m[2];
   }
   const contextOf = (token) => (token.startsWith("'") ? literalText(token.slice(1, -1)) : constants[token]);
-  const want = (where, context, source) => {
+  const want = (where, context, source, counting = undefined) => {
     const entry = translations[context]?.[source];
     if (!translations[context]) problems.push(`${where}: no context ${context} in the window's translations (key '${source}')`);
     else if (!entry) problems.push(`${where}: no window text ${context} '${source}'`);
     else if (!entry.finished) problems.push(`${where}: the English of ${context} '${source}' is not finished`);
+    else if (counting !== undefined && counting !== Array.isArray(entry.english)) {
+      problems.push(`${where}: ${context} '${source}' ${counting ? 'has no plural forms: use tr()' : 'has plural forms: use trn()'}`);
+    }
   };
   const literal = `'(?:[^'\\\\\\n]|\\\\.)*'`;
   for (const [name, code] of Object.entries(sources)) {
     const lineOf = (index) => `${name}:${code.slice(0, index).split('\n').length}`;
-    for (const m of code.matchAll(new RegExp(`\\btr\\(\\s*(${literal}|\\w+)\\s*,\\s*(${literal})`, 'g'))) {
-      const context = contextOf(m[1]);
-      if (context === undefined) problems.push(`${lineOf(m.index)}: the context ${m[1]} of '${m[2].slice(1, -1)}' is not a known constant`);
-      else want(lineOf(m.index), context, literalText(m[2].slice(1, -1)));
+    for (const m of code.matchAll(new RegExp(`\\btr(n?)\\(\\s*(${literal}|\\w+)\\s*,\\s*(${literal})`, 'g'))) {
+      const context = contextOf(m[2]);
+      if (context === undefined) problems.push(`${lineOf(m.index)}: the context ${m[2]} of '${m[3].slice(1, -1)}' is not a known constant`);
+      else want(lineOf(m.index), context, literalText(m[3].slice(1, -1)), m[1] === 'n');
     }
     // A marked table: its Japanese literals up to the end of the statement.
     for (const m of code.matchAll(/\/\/ Window texts of (\w+|'[^'\n]*')[^\n]*\n([\s\S]*?;)\s*\n/g)) {

@@ -9,7 +9,7 @@ import { paletteOf, palettes, type Palette } from './palette';
 import { TrianglePicker } from './picker';
 import * as storage from './storage';
 import samples from '../generated/samples.json';
-import { currentLanguage, preferredLanguage, setLanguage, t, tr, type Language, type OwnText } from './texts';
+import { currentLanguage, preferredLanguage, setLanguage, t, tr, trn, type Language, type OwnText } from './texts';
 import { el } from './dom';
 import { generateDialog, kSizes, seedText } from './generate';
 import { CC, KI, MW, ST, clockText, kCellMarks, rulesText, say, setCatalogue, solverText } from './words';
@@ -194,7 +194,7 @@ function showState(): void {
   generateButton.disabled = state.clockRunning;
   fileInput.disabled = !allowed('openGame');
   sampleSelect.disabled = !allowed('openGame');
-  counter.textContent = tr(MW, '%1手', state.moves);
+  counter.textContent = trn(MW, '%n手', state.moves);
   clock.textContent = clockText(state.seconds);
   best.textContent = state.bestTime === null ? '' : t('bestTime', clockText(state.bestTime).trim());
   title.textContent = state.name ? caption() : tr(MW, 'Vantoroパズル　Tembarilox');
@@ -784,7 +784,7 @@ async function offerRecovery(): Promise<boolean> {
     earlierCopy = false;
     return false;
   }
-  const message = tr('tmb::RecoveryKeeper', '前回，保存しないまま終わったゲームがあります．\n\n%1　%2手　%3\n\n続きから始めますか ? ', copy.name || 'Tembarilox', copy.moves, clockText(copy.seconds).trim());
+  const message = trn('tmb::RecoveryKeeper', '前回，保存しないまま終わったゲームがあります．\n\n%1　%n手　%2\n\n続きから始めますか ? ', copy.moves, copy.name || 'Tembarilox', clockText(copy.seconds).trim());
   const answer = await ask(tr('Dialogs', '警告'), message, [tr('tmb::RecoveryKeeper', '続ける'), tr('tmb::RecoveryKeeper', '捨てる'), tr('tmb::RecoveryKeeper', 'あとで')]);
   if (answer === 1) {
     earlierCopy = false;

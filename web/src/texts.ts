@@ -8,7 +8,8 @@ import ownTexts from './own-texts.json';
 
 export type Language = 'ja' | 'en';
 
-const english: Record<string, Record<string, string>> = windowTexts;
+// A window text's English, or its plural forms (one, other) where it counts something.
+const english: Record<string, Record<string, string | string[]>> = windowTexts;
 
 let language: Language = 'ja';
 
@@ -37,10 +38,22 @@ export function fill(text: string, ...args: (string | number)[]): string {
   });
 }
 
+function englishOf(context: string, source: string, count: number): string {
+  const text = english[context]?.[source] ?? source;
+  if (!Array.isArray(text)) return text;
+  return (count === 1 ? text[0] : text[text.length - 1]) ?? source;
+}
+
 // A window text by its Qt context and Japanese source.
 export function tr(context: string, source: string, ...args: (string | number)[]): string {
-  const text = language === 'ja' ? source : (english[context]?.[source] ?? source);
-  return fill(text, ...args);
+  return fill(language === 'ja' ? source : englishOf(context, source, 0), ...args);
+}
+
+// A window text that counts something (%n), in the form its count asks for, as Qt's
+// tr(source, nullptr, n) gives it.
+export function trn(context: string, source: string, count: number, ...args: (string | number)[]): string {
+  const text = language === 'ja' ? source : englishOf(context, source, count);
+  return fill(text.replace(/%n/g, String(count)), ...args);
 }
 
 // The page's own texts, in both languages (checked at build time, with every window

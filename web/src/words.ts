@@ -63,7 +63,7 @@ export function solverText(message: SolverMessage): string {
     case 'NoSolutionToPlay':
       return tr(MW, 'この問題には解がありません．');
     case 'WrongMark':
-      return tr('tmb::RecoveryKeeper', '赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．', n[0] ?? 0, n[1] ?? 0);
+      return tr(MW, '赤いマス（%1 行 %2 列）の印は，正解と合いません．次の手を打つまで赤く示します．', n[0] ?? 0, n[1] ?? 0);
     case 'Move': {
       const technique = n[3] ?? -1;
       const hardest = n[4] ?? -1;

@@ -39,6 +39,7 @@ test('the check names each key that would show Japanese on the English page', ()
     'tmb::MainWindow': {
       '解がありません．': { english: 'No solution.', finished: true },
       '一手戻る': { english: 'Undo', finished: false },
+      '%n手': { english: ['%n move', '%n moves'], finished: true },
     },
     core: { 'やさしい': { english: 'Easy', finished: true } },
   };
@@ -48,6 +49,9 @@ test('the check names each key that would show Japanese on the English page', ()
     { why: 'unfinished', code: "tr('tmb::MainWindow', '一手戻る');", problems: ["a.ts:1: the English of tmb::MainWindow '一手戻る' is not finished"] },
     { why: 'unknown context', code: "tr('tmb::Main', '解がありません．');", problems: ["a.ts:1: no context tmb::Main in the window's translations (key '解がありません．')"] },
     { why: 'context not a constant', code: "tr(XX, '解がありません．');", problems: ["a.ts:1: the context XX of '解がありません．' is not a known constant"] },
+    { why: 'plural forms', code: "trn('tmb::MainWindow', '%n手', 2);", problems: [] },
+    { why: 'plural forms by tr', code: "tr('tmb::MainWindow', '%n手', 2);", problems: ["a.ts:1: tmb::MainWindow '%n手' has plural forms: use trn()"] },
+    { why: 'no plural forms by trn', code: "trn('tmb::MainWindow', '解がありません．', 2);", problems: ["a.ts:1: tmb::MainWindow '解がありません．' has no plural forms: use tr()"] },
     {
       why: 'marked table',
       code: "// Window texts of 'core': names.\nconst k = ['やさしい', 'ふつう', 'plain'];\n",
