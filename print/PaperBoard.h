@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "board/Puzzle.h"
 #include "board/BoardLayout.h"
+#include "board/Puzzle.h"
 
 namespace tmb::print {
 

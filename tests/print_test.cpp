@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "board/BoardLayout.h"
 #include "board/Cell.h"
 #include "files/PuzzleText.h"
 #include "platform/FileIO.h"
 #include "play/Session.h"
-#include "board/BoardLayout.h"
 #include "print/Document.h"
 #include "view/BoardView.h"
 #include "view/CellMapping.h"
