@@ -276,18 +276,22 @@ bool Engine::Propagate() {
 
 bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
   if (!observe) {
+    // Clues first: one often settles all four cells beside it at once, where the grid
+    // points would take them a state at a time, each step queueing three more points.
+    // The order changes nothing that comes out: every revision only takes away states
+    // no solution can use, so however they are ordered they stop at the same domains.
     bool ok = true;
     while (ok) {
-      if (vertexCount_ > 0) {
-        const int v = vertexQueue_[static_cast<std::size_t>(--vertexCount_)];
-        vertexQueued_[v] = 0;
-        revising_ = v;
-        ok = ReviseVertex(v);
-      } else if (clueCount_ > 0) {
+      if (clueCount_ > 0) {
         const int b = clueQueue_[static_cast<std::size_t>(--clueCount_)];
         clueQueued_[b] = 0;
         revisingClue_ = b;
         ok = ReviseClue(b);
+      } else if (vertexCount_ > 0) {
+        const int v = vertexQueue_[static_cast<std::size_t>(--vertexCount_)];
+        vertexQueued_[v] = 0;
+        revising_ = v;
+        ok = ReviseVertex(v);
       } else {
         break;
       }
