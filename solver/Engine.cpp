@@ -29,6 +29,11 @@ struct Tables {
   // of each place that take part in a fitting combination (WhiteSectorsFit) with
   // pairs of the other three. 0 when none remains.
   std::array<std::uint16_t, 65536> support{};
+  // Indexed by a cell's domain before and after a narrowing: bit k when the wedge pairs
+  // it can show at place k changed, so that the grid point there may now lose a state;
+  // bit 4 when the clues beside it may (whether it can be black, hold nothing or hold a
+  // triangle changed).
+  std::array<std::array<std::uint8_t, 64>, 64> changed{};
 
   Tables() {
     // A mark showing each pair, per place, to ask the rule with.
@@ -44,6 +49,18 @@ struct Tables {
         for (int set = 0; set < 16; ++set) {
           if ((set >> pair) & 1) states[place][set] |= static_cast<Domain>(1 << s);
         }
+      }
+    }
+    auto kinds = [](int d) {
+      return ((d & kBlackBit) ? 1 : 0) | ((d & kEmptyBit) ? 2 : 0) | ((d & kTriangleBits) ? 4 : 0);
+    };
+    for (int from = 0; from < 64; ++from) {
+      for (int to = 0; to < 64; ++to) {
+        int bits = kinds(from) != kinds(to) ? 16 : 0;
+        for (int place = 0; place < 4; ++place) {
+          if (pairs[place][from] != pairs[place][to]) bits |= 1 << place;
+        }
+        changed[from][to] = static_cast<std::uint8_t>(bits);
       }
     }
     // Each entry is the union over one place's pairs taken singly, so it is built from
@@ -161,7 +178,7 @@ void Engine::UseRandomOrder(Random* random, const std::uint32_t* weights) {
   weights_ = weights;
 }
 
-void Engine::Touch(int cell) {
+void Engine::Touch(int cell, unsigned what) {
   // The four grid points at the cell's corners, and the clues beside it. Written
   // without branches on whether each is queued already, which no processor guesses
   // well: the place after the queue's end is written either way, and kept when new.
@@ -172,13 +189,15 @@ void Engine::Touch(int cell) {
   int* const queue = vertexQueue_.data();
   const int revising = revising_;
   int count = vertexCount_;
-  for (int v : points) {
-    const int fresh = (queued[v] == 0) & (v != revising);
+  for (int k = 0; k < 4; ++k) {
+    const int v = points[k];
+    const int fresh = (queued[v] == 0) & (v != revising) & static_cast<int>((what >> k) & 1);
     queue[count] = v;
     count += fresh;
     queued[v] |= static_cast<std::uint8_t>(fresh);
   }
   vertexCount_ = count;
+  if (!(what & kClues)) return;
   const int sides[4] = {cell - stride_, cell + stride_, cell - 1, cell + 1};
   for (int b : sides) {
     if (counts_[b] && b != revisingClue_ && !clueQueued_[b]) {
@@ -208,9 +227,11 @@ bool Engine::Narrow(int index, Domain to) {
   if (to == dom_[index]) return true;
   if (to == 0) return false;
   if (!Open(index)) return true;
+  static const Tables& t = GetTables();
   trail_.emplace_back(index, dom_[index]);
+  const unsigned what = quiet_ ? t.changed[dom_[index] & 63][to & 63] : kEverything;
   dom_[index] = to;
-  Touch(index);
+  Touch(index, what);
   return true;
 }
 
@@ -280,6 +301,8 @@ bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
     // points would take them a state at a time, each step queueing three more points.
     // The order changes nothing that comes out: every revision only takes away states
     // no solution can use, so however they are ordered they stop at the same domains.
+    // For the same reason a narrowing need not queue the constraints it cannot change.
+    quiet_ = true;
     bool ok = true;
     while (ok) {
       if (clueCount_ > 0) {
@@ -298,6 +321,7 @@ bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
       revising_ = revisingClue_ = -1;
     }
     revising_ = revisingClue_ = -1;
+    quiet_ = false;
     if (ok) return true;
     ClearQueues();
     return false;

@@ -392,7 +392,6 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
         e.SetBlack(sr, sc, distance <= kLocalRadius + 1 ? cell : kNoClue);
       } else if (distance <= kLocalRadius) {
         open.emplace_back(e.Index(sr, sc), r * stride + c);
-        e.QueueAround(sr, sc);
       } else {
         e.Restrict(sr, sc, layout[static_cast<std::size_t>(r * stride + c)]);
       }
@@ -400,6 +399,8 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
   }
   e.Restrict(r0 - top + 1, c0 - left + 1,
              static_cast<Domain>(kWhiteBits & ~layout[static_cast<std::size_t>(r0 * stride + c0)]));
+  // Once every clue is in place, so that the clues beside the open cells are queued.
+  for (const auto& [i, k] : open) e.QueueAround(e.RowOf(i), e.ColOf(i));
   std::vector<int> differ;
   SearchLimits limits;
   limits.solutions = 1;
