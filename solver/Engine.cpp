@@ -183,19 +183,23 @@ void Engine::Touch(int cell, unsigned what) {
   // without branches on whether each is queued already, which no processor guesses
   // well: the place after the queue's end is written either way, and kept when new.
   // Held in locals: the flags are bytes, which the compiler must assume may alias any
-  // member, so it would otherwise load and store the count at every step.
-  const int points[4] = {cell, cell - 1, cell - stride_, cell - stride_ - 1};
+  // member, so it would otherwise load and store the count at every step. Spelt out
+  // point by point: this runs for every narrowing, and a loop costs twice as much.
   std::uint8_t* const queued = vertexQueued_.data();
   int* const queue = vertexQueue_.data();
   const int revising = revising_;
   int count = vertexCount_;
-  for (int k = 0; k < 4; ++k) {
-    const int v = points[k];
-    const int fresh = (queued[v] == 0) & (v != revising) & static_cast<int>((what >> k) & 1);
+  auto queueVertex = [&](int v, unsigned wanted) {
+    const unsigned fresh =
+        static_cast<unsigned>(queued[v] == 0) & static_cast<unsigned>(v != revising) & wanted;
     queue[count] = v;
-    count += fresh;
+    count += static_cast<int>(fresh);
     queued[v] |= static_cast<std::uint8_t>(fresh);
-  }
+  };
+  queueVertex(cell, what & 1);
+  queueVertex(cell - 1, (what >> 1) & 1);
+  queueVertex(cell - stride_, (what >> 2) & 1);
+  queueVertex(cell - stride_ - 1, (what >> 3) & 1);
   vertexCount_ = count;
   if (!(what & kClues)) return;
   const int sides[4] = {cell - stride_, cell + stride_, cell - 1, cell + 1};
@@ -246,8 +250,11 @@ bool Engine::ReviseVertex(int v) {
   // Held here, so that the hot path only tests that the tables are made.
   static const Tables& t = GetTables();
   const int cell[4] = {v, v + 1, v + stride_, v + stride_ + 1};
-  unsigned index = 0;
-  for (int k = 0; k < 4; ++k) index |= unsigned(t.pairs[k][dom_[cell[k]]]) << (4 * k);
+  // Spelt out: the loop is not unrolled at -O2, and this is the busiest line there is.
+  const Domain* const dom = dom_.data();
+  const unsigned index =
+      unsigned(t.pairs[0][dom[cell[0]]]) | unsigned(t.pairs[1][dom[cell[1]]]) << 4 |
+      unsigned(t.pairs[2][dom[cell[2]]]) << 8 | unsigned(t.pairs[3][dom[cell[3]]]) << 12;
   const unsigned kept = t.support[index];
   if (kept == index) return true;
   if (kept == 0) return false;
