@@ -178,7 +178,8 @@ void Engine::UseRandomOrder(Random* random, const std::uint32_t* weights) {
   weights_ = weights;
 }
 
-void Engine::Touch(int cell, unsigned what) {
+// Inline: it runs for every narrowing, and the call would cost a third of it.
+[[gnu::always_inline]] inline void Engine::Touch(int cell, unsigned what) {
   // The four grid points at the cell's corners, and the clues beside it. Written
   // without branches on whether each is queued already, which no processor guesses
   // well: the place after the queue's end is written either way, and kept when new.
@@ -211,6 +212,8 @@ void Engine::Touch(int cell, unsigned what) {
   }
 }
 
+void Engine::QueueAround(int row, int col) { Touch(Index(row, col), kEverything); }
+
 void Engine::QueueAll() {
   for (int r = 0; r <= rows_; ++r) {
     for (int c = 0; c <= cols_; ++c) {
@@ -227,7 +230,8 @@ void Engine::QueueAll() {
   }
 }
 
-bool Engine::Narrow(int index, Domain to) {
+// Inline in the revisions, which make most of the narrowings.
+[[gnu::always_inline]] inline bool Engine::NarrowHere(int index, Domain to) {
   if (to == dom_[index]) return true;
   if (to == 0) return false;
   if (!Open(index)) return true;
@@ -238,6 +242,8 @@ bool Engine::Narrow(int index, Domain to) {
   Touch(index, what);
   return true;
 }
+
+bool Engine::Narrow(int index, Domain to) { return NarrowHere(index, to); }
 
 void Engine::Undo(std::size_t mark) {
   while (trail_.size() > mark) {
@@ -261,7 +267,7 @@ bool Engine::ReviseVertex(int v) {
   for (int k = 0; k < 4; ++k) {
     const unsigned set = (kept >> (4 * k)) & 15;
     if (set != ((index >> (4 * k)) & 15) &&
-        !Narrow(cell[k], static_cast<Domain>(dom_[cell[k]] & t.states[k][set]))) {
+        !NarrowHere(cell[k], static_cast<Domain>(dom_[cell[k]] & t.states[k][set]))) {
       return false;
     }
   }
@@ -292,7 +298,7 @@ bool Engine::ReviseClue(int b) {
   for (int j : sides) {
     const Domain d = dom_[j];
     if ((d & kBlackBit) || !(d & kEmptyBit) || !(d & kTriangleBits)) continue;
-    if (!Narrow(j, static_cast<Domain>(d & keep))) return false;
+    if (!NarrowHere(j, static_cast<Domain>(d & keep))) return false;
   }
   return true;
 }

@@ -136,7 +136,7 @@ class Engine {
   static bool FitGridPoint(Domain (&cells)[4]);
   // Queues the constraints that touch the cell: the grid points at its corners and
   // the clues beside it.
-  void QueueAround(int row, int col) { Touch(Index(row, col), kEverything); }
+  void QueueAround(int row, int col);
 
   // Branching order. Random makes the generator's layouts: cells row by row, states
   // drawn with the given weights (one per state).
@@ -161,6 +161,7 @@ class Engine {
   bool Narrow(int index, Domain to);
 
  private:
+  bool NarrowHere(int index, Domain to);
   bool ReviseVertex(int v);
   bool ReviseClue(int cell);
   // Whether the cell may be narrowed now (not frozen, inside the confinement).
