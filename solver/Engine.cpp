@@ -29,6 +29,11 @@ struct Tables {
   // of each place that take part in a fitting combination (WhiteSectorsFit) with
   // pairs of the other three. 0 when none remains.
   std::array<std::uint16_t, 65536> support{};
+  // Indexed by a cell's domain before and after a narrowing: bit k when the wedge pairs
+  // it can show at place k changed, so that the grid point there may now lose a state;
+  // bit 4 when the clues beside it may (whether it can be black, hold nothing or hold a
+  // triangle changed).
+  std::array<std::array<std::uint8_t, 64>, 64> changed{};
 
   Tables() {
     // A mark showing each pair, per place, to ask the rule with.
@@ -44,6 +49,18 @@ struct Tables {
         for (int set = 0; set < 16; ++set) {
           if ((set >> pair) & 1) states[place][set] |= static_cast<Domain>(1 << s);
         }
+      }
+    }
+    auto kinds = [](int d) {
+      return ((d & kBlackBit) ? 1 : 0) | ((d & kEmptyBit) ? 2 : 0) | ((d & kTriangleBits) ? 4 : 0);
+    };
+    for (int from = 0; from < 64; ++from) {
+      for (int to = 0; to < 64; ++to) {
+        int bits = kinds(from) != kinds(to) ? 16 : 0;
+        for (int place = 0; place < 4; ++place) {
+          if (pairs[place][from] != pairs[place][to]) bits |= 1 << place;
+        }
+        changed[from][to] = static_cast<std::uint8_t>(bits);
       }
     }
     // Each entry is the union over one place's pairs taken singly, so it is built from
@@ -161,24 +178,31 @@ void Engine::UseRandomOrder(Random* random, const std::uint32_t* weights) {
   weights_ = weights;
 }
 
-void Engine::Touch(int cell) {
+// Inline: it runs for every narrowing, and the call would cost a third of it.
+[[gnu::always_inline]] inline void Engine::Touch(int cell, unsigned what) {
   // The four grid points at the cell's corners, and the clues beside it. Written
   // without branches on whether each is queued already, which no processor guesses
   // well: the place after the queue's end is written either way, and kept when new.
   // Held in locals: the flags are bytes, which the compiler must assume may alias any
-  // member, so it would otherwise load and store the count at every step.
-  const int points[4] = {cell, cell - 1, cell - stride_, cell - stride_ - 1};
+  // member, so it would otherwise load and store the count at every step. Spelt out
+  // point by point: this runs for every narrowing, and a loop costs twice as much.
   std::uint8_t* const queued = vertexQueued_.data();
   int* const queue = vertexQueue_.data();
   const int revising = revising_;
   int count = vertexCount_;
-  for (int v : points) {
-    const int fresh = (queued[v] == 0) & (v != revising);
+  auto queueVertex = [&](int v, unsigned wanted) {
+    const unsigned fresh =
+        static_cast<unsigned>(queued[v] == 0) & static_cast<unsigned>(v != revising) & wanted;
     queue[count] = v;
-    count += fresh;
+    count += static_cast<int>(fresh);
     queued[v] |= static_cast<std::uint8_t>(fresh);
-  }
+  };
+  queueVertex(cell, what & 1);
+  queueVertex(cell - 1, (what >> 1) & 1);
+  queueVertex(cell - stride_, (what >> 2) & 1);
+  queueVertex(cell - stride_ - 1, (what >> 3) & 1);
   vertexCount_ = count;
+  if (!(what & kClues)) return;
   const int sides[4] = {cell - stride_, cell + stride_, cell - 1, cell + 1};
   for (int b : sides) {
     if (counts_[b] && b != revisingClue_ && !clueQueued_[b]) {
@@ -187,6 +211,8 @@ void Engine::Touch(int cell) {
     }
   }
 }
+
+void Engine::QueueAround(int row, int col) { Touch(Index(row, col), kEverything); }
 
 void Engine::QueueAll() {
   for (int r = 0; r <= rows_; ++r) {
@@ -204,15 +230,20 @@ void Engine::QueueAll() {
   }
 }
 
-bool Engine::Narrow(int index, Domain to) {
+// Inline in the revisions, which make most of the narrowings.
+[[gnu::always_inline]] inline bool Engine::NarrowHere(int index, Domain to) {
   if (to == dom_[index]) return true;
   if (to == 0) return false;
   if (!Open(index)) return true;
+  static const Tables& t = GetTables();
   trail_.emplace_back(index, dom_[index]);
+  const unsigned what = quiet_ ? t.changed[dom_[index] & 63][to & 63] : kEverything;
   dom_[index] = to;
-  Touch(index);
+  Touch(index, what);
   return true;
 }
+
+bool Engine::Narrow(int index, Domain to) { return NarrowHere(index, to); }
 
 void Engine::Undo(std::size_t mark) {
   while (trail_.size() > mark) {
@@ -225,15 +256,18 @@ bool Engine::ReviseVertex(int v) {
   // Held here, so that the hot path only tests that the tables are made.
   static const Tables& t = GetTables();
   const int cell[4] = {v, v + 1, v + stride_, v + stride_ + 1};
-  unsigned index = 0;
-  for (int k = 0; k < 4; ++k) index |= unsigned(t.pairs[k][dom_[cell[k]]]) << (4 * k);
+  // Spelt out: the loop is not unrolled at -O2, and this is the busiest line there is.
+  const Domain* const dom = dom_.data();
+  const unsigned index =
+      unsigned(t.pairs[0][dom[cell[0]]]) | unsigned(t.pairs[1][dom[cell[1]]]) << 4 |
+      unsigned(t.pairs[2][dom[cell[2]]]) << 8 | unsigned(t.pairs[3][dom[cell[3]]]) << 12;
   const unsigned kept = t.support[index];
   if (kept == index) return true;
   if (kept == 0) return false;
   for (int k = 0; k < 4; ++k) {
     const unsigned set = (kept >> (4 * k)) & 15;
     if (set != ((index >> (4 * k)) & 15) &&
-        !Narrow(cell[k], static_cast<Domain>(dom_[cell[k]] & t.states[k][set]))) {
+        !NarrowHere(cell[k], static_cast<Domain>(dom_[cell[k]] & t.states[k][set]))) {
       return false;
     }
   }
@@ -264,7 +298,7 @@ bool Engine::ReviseClue(int b) {
   for (int j : sides) {
     const Domain d = dom_[j];
     if ((d & kBlackBit) || !(d & kEmptyBit) || !(d & kTriangleBits)) continue;
-    if (!Narrow(j, static_cast<Domain>(d & keep))) return false;
+    if (!NarrowHere(j, static_cast<Domain>(d & keep))) return false;
   }
   return true;
 }
@@ -276,24 +310,31 @@ bool Engine::Propagate() {
 
 bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
   if (!observe) {
+    // Clues first: one often settles all four cells beside it at once, where the grid
+    // points would take them a state at a time, each step queueing three more points.
+    // The order changes nothing that comes out: every revision only takes away states
+    // no solution can use, so however they are ordered they stop at the same domains.
+    // For the same reason a narrowing need not queue the constraints it cannot change.
+    quiet_ = true;
     bool ok = true;
     while (ok) {
-      if (vertexCount_ > 0) {
-        const int v = vertexQueue_[static_cast<std::size_t>(--vertexCount_)];
-        vertexQueued_[v] = 0;
-        revising_ = v;
-        ok = ReviseVertex(v);
-      } else if (clueCount_ > 0) {
+      if (clueCount_ > 0) {
         const int b = clueQueue_[static_cast<std::size_t>(--clueCount_)];
         clueQueued_[b] = 0;
         revisingClue_ = b;
         ok = ReviseClue(b);
+      } else if (vertexCount_ > 0) {
+        const int v = vertexQueue_[static_cast<std::size_t>(--vertexCount_)];
+        vertexQueued_[v] = 0;
+        revising_ = v;
+        ok = ReviseVertex(v);
       } else {
         break;
       }
       revising_ = revisingClue_ = -1;
     }
     revising_ = revisingClue_ = -1;
+    quiet_ = false;
     if (ok) return true;
     ClearQueues();
     return false;

@@ -136,7 +136,7 @@ class Engine {
   static bool FitGridPoint(Domain (&cells)[4]);
   // Queues the constraints that touch the cell: the grid points at its corners and
   // the clues beside it.
-  void QueueAround(int row, int col) { Touch(Index(row, col)); }
+  void QueueAround(int row, int col);
 
   // Branching order. Random makes the generator's layouts: cells row by row, states
   // drawn with the given weights (one per state).
@@ -161,11 +161,16 @@ class Engine {
   bool Narrow(int index, Domain to);
 
  private:
+  bool NarrowHere(int index, Domain to);
   bool ReviseVertex(int v);
   bool ReviseClue(int cell);
   // Whether the cell may be narrowed now (not frozen, inside the confinement).
   bool Open(int index) const { return stamp_[index] >= floor_; }
-  void Touch(int cell);
+  // Queues the constraints round the cell that `what` names: bit k the grid point
+  // where the cell is at place k (0 upper-left .. 3 lower-right of the point), kClues
+  // the clues beside it.
+  static constexpr unsigned kClues = 16, kEverything = 31;
+  void Touch(int cell, unsigned what);
   // Empties the queues after a contradiction.
   void ClearQueues();
   int PickCell() const;
@@ -187,6 +192,12 @@ class Engine {
   // states that take part in a fitting combination, which stay so). With an observer
   // the revisions keep their order of old, which the techniques' records follow.
   int revising_ = -1;
+  // While nobody watches: a revision that narrows a cell queues only the constraints
+  // whose view of it changed. Each constraint not queued holds for what it sees (it
+  // was revised since, or everything was queued at the start), so revising it again
+  // would change nothing. With an observer everything is queued as of old, which
+  // keeps the order of the revisions the techniques' records follow.
+  bool quiet_ = false;
   int revisingClue_ = -1;
   // Per cell, 0 when frozen; confinement gives the cells inside a stamp of its own and
   // raises the floor to it.

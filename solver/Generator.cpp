@@ -392,7 +392,6 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
         e.SetBlack(sr, sc, distance <= kLocalRadius + 1 ? cell : kNoClue);
       } else if (distance <= kLocalRadius) {
         open.emplace_back(e.Index(sr, sc), r * stride + c);
-        e.QueueAround(sr, sc);
       } else {
         e.Restrict(sr, sc, layout[static_cast<std::size_t>(r * stride + c)]);
       }
@@ -400,6 +399,8 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
   }
   e.Restrict(r0 - top + 1, c0 - left + 1,
              static_cast<Domain>(kWhiteBits & ~layout[static_cast<std::size_t>(r0 * stride + c0)]));
+  // Once every clue is in place, so that the clues beside the open cells are queued.
+  for (const auto& [i, k] : open) e.QueueAround(e.RowOf(i), e.ColOf(i));
   std::vector<int> differ;
   SearchLimits limits;
   limits.solutions = 1;
@@ -448,16 +449,45 @@ Window OpenWindow(const Puzzle& puzzle, int r0, int c0, int radius,
   return w;
 }
 
+// What propagation left in a window without the layout: the domains of the cells in
+// its box, row by row.
+struct Settled {
+  Box box;
+  std::vector<Domain> domains;
+};
+
 // Whether some filling of the window has another number than n of triangles beside
-// the cell (r, c), found within the nodes; also when the nodes run out.
+// the cell (r, c), found within the nodes; also when the nodes run out. A wider window
+// may start from what a narrower one round the same cell settled: it holds every
+// constraint the narrower one does, so its propagation ends where it would from
+// scratch, sooner.
 bool OtherCountNear(const Puzzle& puzzle, int r, int c, std::uint8_t n, std::uint64_t nodes,
-                    int radius, const std::vector<Domain>* layout) {
+                    int radius, const std::vector<Domain>* layout, const Settled* from = nullptr,
+                    Settled* settled = nullptr) {
   Window w = OpenWindow(puzzle, r, c, radius, layout);
   Engine& e = w.engine;
   const int er = r - w.box.top + 1, ec = c - w.box.left + 1;
   e.AllowCounts(er, ec, static_cast<std::uint8_t>(0x1F & ~(1 << n)));
   e.StartNear(er, ec);
+  if (from) {
+    std::size_t k = 0;
+    for (int br = from->box.top; br <= from->box.bottom; ++br) {
+      for (int bc = from->box.left; bc <= from->box.right; ++bc) {
+        e.Restrict(br - w.box.top + 1, bc - w.box.left + 1, from->domains[k++]);
+      }
+    }
+  }
   e.QueueAll();
+  if (settled) {
+    if (!e.Propagate()) return false;
+    settled->box = w.box;
+    settled->domains.clear();
+    for (int br = w.box.top; br <= w.box.bottom; ++br) {
+      for (int bc = w.box.left; bc <= w.box.right; ++bc) {
+        settled->domains.push_back(e.domain(e.Index(br - w.box.top + 1, bc - w.box.left + 1)));
+      }
+    }
+  }
   SearchLimits limits;
   limits.solutions = 1;
   limits.nodes = nodes;
@@ -476,9 +506,10 @@ constexpr int kNearProof = 5, kFarProof = 12;
 // clue.
 bool ClueNeeded(const Puzzle& puzzle, const std::vector<Domain>& layout, int r, int c,
                 std::uint8_t n, std::uint64_t nodes) {
-  if (!OtherCountNear(puzzle, r, c, n, nodes, kNearProof, nullptr)) return false;
+  Settled near;
+  if (!OtherCountNear(puzzle, r, c, n, nodes, kNearProof, nullptr, nullptr, &near)) return false;
   if (OtherCountNear(puzzle, r, c, n, nodes, kNearProof, &layout)) return true;
-  return OtherCountNear(puzzle, r, c, n, nodes, kFarProof, nullptr);
+  return OtherCountNear(puzzle, r, c, n, nodes, kFarProof, nullptr, &near);
 }
 
 // How far round a clue the test whether the techniques still do without it looks.
