@@ -107,17 +107,29 @@ const Tables& GetTables() {
 
 }  // namespace
 
-Engine::Engine(int rows, int cols, Domain interior)
-    : rows_(rows),
-      cols_(cols),
-      stride_(cols + 2),
-      dom_(static_cast<std::size_t>((rows + 2) * (cols + 2)), kBlackBit),
-      counts_(dom_.size(), 0),
-      vertexQueued_(dom_.size(), 0),
-      clueQueued_(dom_.size(), 0),
-      stamp_(dom_.size(), 1) {
-  vertexQueue_.resize(dom_.size() + 1);
-  clueQueue_.resize(dom_.size());
+Engine::Engine(int rows, int cols, Domain interior) { Reset(rows, cols, interior); }
+
+void Engine::Reset(int rows, int cols, Domain interior) {
+  rows_ = rows;
+  cols_ = cols;
+  stride_ = cols + 2;
+  const std::size_t size = static_cast<std::size_t>((rows + 2) * (cols + 2));
+  dom_.assign(size, kBlackBit);
+  counts_.assign(size, 0);
+  vertexQueued_.assign(size, 0);
+  clueQueued_.assign(size, 0);
+  stamp_.assign(size, 1);
+  trail_.clear();
+  vertexQueue_.resize(size + 1);
+  clueQueue_.resize(size);
+  vertexCount_ = clueCount_ = 0;
+  revising_ = revisingClue_ = -1;
+  quiet_ = false;
+  floor_ = nextStamp_ = 1;
+  last_ = -1;
+  scanFrom_ = 0;
+  random_ = nullptr;
+  weights_ = nullptr;
   GetTables();
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) dom_[Index(r, c)] = interior;

@@ -90,6 +90,9 @@ class Engine {
  public:
   // Interior cells start with the given domain; the border ring is black.
   Engine(int rows, int cols, Domain interior = kWhiteBits);
+  // Makes the engine what the constructor would, for a board of rows x cols, keeping
+  // the memory it holds: the generator asks thousands of small windows in turn.
+  void Reset(int rows, int cols, Domain interior = kWhiteBits);
 
   int rows() const { return rows_; }
   int cols() const { return cols_; }
@@ -176,7 +179,7 @@ class Engine {
   int PickCell() const;
   Domain PickState(int cell);
 
-  int rows_, cols_, stride_;
+  int rows_ = 0, cols_ = 0, stride_ = 2;
   std::vector<Domain> dom_;
   // Per black cell, the numbers of triangles beside it that are allowed, bit n for
   // n triangles; 0 where nothing is counted.

@@ -242,6 +242,14 @@ Box Around(int rows, int cols, int r0, int c0, int radius) {
           std::min(cols, c0 + radius)};
 }
 
+// The engine for the small areas the generator asks about one after another (a
+// change of layout, a window round a clue), one per thread: made anew for each, on the
+// memory of the last, as there are thousands of them.
+Engine& Scratch() {
+  thread_local Engine engine(1, 1);
+  return engine;
+}
+
 // Makes the cell black and lays out the cells within radius of it anew, keeping the
 // rest; the layout changes only when that works. The engine covers the square and a
 // ring that keeps the layout; the cells beyond the ring are frozen as they are, so
@@ -289,7 +297,8 @@ bool Relayout(int rows, int cols, std::vector<Domain>& layout, int cell, int rad
   const int cr = cell / stride, cc = cell % stride;
   const Box box = Around(rows, cols, cr, cc, radius + 1);
   const int h = box.bottom - box.top + 1, w = box.right - box.left + 1;
-  Engine e(h, w, kAnyState);
+  Engine& e = Scratch();
+  e.Reset(h, w, kAnyState);
   auto at = [&](int r, int c) -> Domain {
     return layout[static_cast<std::size_t>(r * stride + c)];
   };
@@ -380,7 +389,8 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
   const int top = std::max(1, r0 - reach), bottom = std::min(puzzle.rows, r0 + reach);
   const int left = std::max(1, c0 - reach), right = std::min(puzzle.cols, c0 + reach);
   const int stride = puzzle.cols + 2;
-  Engine e(bottom - top + 1, right - left + 1);
+  Engine& e = Scratch();
+  e.Reset(bottom - top + 1, right - left + 1);
   std::vector<std::pair<int, int>> open;  // (index in e, index in layout)
   for (int r = top; r <= bottom; ++r) {
     for (int c = left; c <= right; ++c) {
@@ -420,16 +430,12 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
 // so whatever the engine proves about the square holds on the whole board, whatever
 // lies outside. With the layout, the ring keeps the layout's states and the cells
 // beyond are frozen so: whatever the engine finds is a solution of the whole board.
-struct Window {
-  Box box;
-  Engine engine;
-};
-
-Window OpenWindow(const Puzzle& puzzle, int r0, int c0, int radius,
-                  const std::vector<Domain>* layout = nullptr) {
+// Returns the box of board cells inside the ring.
+Box OpenWindow(Engine& e, const Puzzle& puzzle, int r0, int c0, int radius,
+               const std::vector<Domain>* layout = nullptr) {
   const Box box = Around(puzzle.rows, puzzle.cols, r0, c0, layout ? radius + 1 : radius);
   const int stride = puzzle.cols + 2;
-  Window w{box, Engine(box.bottom - box.top + 1, box.right - box.left + 1)};
+  e.Reset(box.bottom - box.top + 1, box.right - box.left + 1);
   for (int r = box.top - 1; r <= box.bottom + 1; ++r) {
     for (int c = box.left - 1; c <= box.right + 1; ++c) {
       if (r < 1 || r > puzzle.rows || c < 1 || c > puzzle.cols) continue;
@@ -438,15 +444,15 @@ Window OpenWindow(const Puzzle& puzzle, int r0, int c0, int radius,
       const Domain kept = layout ? (*layout)[static_cast<std::size_t>(r * stride + c)]
                                  : (cell == kWhiteCell ? kWhiteBits : kBlackBit);
       if (r < box.top || r > box.bottom || c < box.left || c > box.right) {
-        w.engine.Freeze(er, ec, kept);
+        e.Freeze(er, ec, kept);
       } else if (cell != kWhiteCell) {
-        w.engine.SetBlack(er, ec, cell > kNoClue ? kNoClue : cell);
+        e.SetBlack(er, ec, cell > kNoClue ? kNoClue : cell);
       } else if (std::max(std::abs(r - r0), std::abs(c - c0)) > radius) {
-        w.engine.Restrict(er, ec, kept);
+        e.Restrict(er, ec, kept);
       }
     }
   }
-  return w;
+  return box;
 }
 
 // What propagation left in a window without the layout: the domains of the cells in
@@ -464,27 +470,27 @@ struct Settled {
 bool OtherCountNear(const Puzzle& puzzle, int r, int c, std::uint8_t n, std::uint64_t nodes,
                     int radius, const std::vector<Domain>* layout, const Settled* from = nullptr,
                     Settled* settled = nullptr) {
-  Window w = OpenWindow(puzzle, r, c, radius, layout);
-  Engine& e = w.engine;
-  const int er = r - w.box.top + 1, ec = c - w.box.left + 1;
+  Engine& e = Scratch();
+  const Box box = OpenWindow(e, puzzle, r, c, radius, layout);
+  const int er = r - box.top + 1, ec = c - box.left + 1;
   e.AllowCounts(er, ec, static_cast<std::uint8_t>(0x1F & ~(1 << n)));
   e.StartNear(er, ec);
   if (from) {
     std::size_t k = 0;
     for (int br = from->box.top; br <= from->box.bottom; ++br) {
       for (int bc = from->box.left; bc <= from->box.right; ++bc) {
-        e.Restrict(br - w.box.top + 1, bc - w.box.left + 1, from->domains[k++]);
+        e.Restrict(br - box.top + 1, bc - box.left + 1, from->domains[k++]);
       }
     }
   }
   e.QueueAll();
   if (settled) {
     if (!e.Propagate()) return false;
-    settled->box = w.box;
+    settled->box = box;
     settled->domains.clear();
-    for (int br = w.box.top; br <= w.box.bottom; ++br) {
-      for (int bc = w.box.left; bc <= w.box.right; ++bc) {
-        settled->domains.push_back(e.domain(e.Index(br - w.box.top + 1, bc - w.box.left + 1)));
+    for (int br = box.top; br <= box.bottom; ++br) {
+      for (int bc = box.left; bc <= box.right; ++bc) {
+        settled->domains.push_back(e.domain(e.Index(br - box.top + 1, bc - box.left + 1)));
       }
     }
   }
@@ -520,10 +526,10 @@ constexpr int kReasonRadius = 5;
 // When they settle them all there, they settle them on the whole board too, and the
 // clue adds nothing to what they find.
 bool ClueNeededAtLevel(const Puzzle& puzzle, int r, int c, int level) {
-  Window w = OpenWindow(puzzle, r, c, kReasonRadius);
-  Engine& e = w.engine;
+  Engine& e = Scratch();
+  const Box box = OpenWindow(e, puzzle, r, c, kReasonRadius);
   e.QueueAll();
-  const int b = e.Index(r - w.box.top + 1, c - w.box.left + 1);
+  const int b = e.Index(r - box.top + 1, c - box.left + 1);
   const int stride = e.cols() + 2;
   auto settled = [&] {
     for (int j : {b - stride, b + stride, b - 1, b + 1}) {
