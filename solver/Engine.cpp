@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "board/Cell.h"
 #include "board/WhiteSectors.h"
@@ -397,18 +398,38 @@ int Engine::PickCell() const {
   const int lr = last_ < 0 ? 1 : RowOf(last_), lc = last_ < 0 ? 1 : ColOf(last_);
   const int reach = std::max(std::max(lr - 1, rows_ - lr), std::max(lc - 1, cols_ - lc));
   int best = -1, bestSize = 99;
+  const Domain* const dom = dom_.data();
+  // Whether the cell is open and better than the best so far; stops at two states.
+  auto visit = [&](int i) {
+    const int size = Size(dom[i]);
+    if (size < 2 || size >= bestSize) return false;
+    best = i;
+    bestSize = size;
+    return size == 2;
+  };
   for (int d = 0; d <= reach; ++d) {
     for (int r = std::max(1, lr - d); r <= std::min(rows_, lr + d); ++r) {
-      const bool full = r == lr - d || r == lr + d;
-      const int step = full || d == 0 ? 1 : 2 * d;
-      for (int c = lc - d; c <= lc + d; c += step) {
-        if (c < 1 || c > cols_) continue;
-        const int i = Index(r, c);
-        const int size = Size(dom_[i]);
-        if (size < 2 || size >= bestSize) continue;
-        if (size == 2) return i;
-        best = i;
-        bestSize = size;
+      if (r == lr - d || r == lr + d) {
+        // A whole row of the ring, where most cells are settled late in a search: eight
+        // at a time are passed over when none of them is open (a state bit set with
+        // another in one of the bytes; bit 7 stops the borrow between bytes).
+        const int from = std::max(1, lc - d), to = std::min(cols_, lc + d);
+        int c = from;
+        for (; c + 8 <= to + 1; c += 8) {
+          std::uint64_t block;
+          std::memcpy(&block, dom + Index(r, c), sizeof block);
+          const std::uint64_t less = (block | 0x8080808080808080ull) - 0x0101010101010101ull;
+          if ((block & less & 0x7F7F7F7F7F7F7F7Full) == 0) continue;
+          for (int k = 0; k < 8; ++k) {
+            if (visit(Index(r, c + k))) return best;
+          }
+        }
+        for (; c <= to; ++c) {
+          if (visit(Index(r, c))) return best;
+        }
+      } else {
+        if (lc - d >= 1 && visit(Index(r, lc - d))) return best;
+        if (lc + d <= cols_ && visit(Index(r, lc + d))) return best;
       }
     }
   }
