@@ -67,13 +67,16 @@ SolveResult Solve(const Puzzle& puzzle, const SolveOptions& options) {
   limits.cancel = options.cancel;
   engine.QueueAll();
   const SearchOutcome outcome = engine.Search(limits, [&](const std::vector<Domain>& dom) {
-    Solution solution;
-    solution.reserve(puzzle.cells.size());
+    // Written in place: a whole board's solution is tens of thousands of cells, and the
+    // generator asks for two at every repair of its layout.
+    Solution solution(puzzle.cells.size());
+    std::uint8_t* out = solution.data();
     for (int r = 1; r <= puzzle.rows; ++r) {
-      for (int c = 1; c <= puzzle.cols; ++c) {
-        const Domain d = dom[static_cast<std::size_t>(engine.Index(r, c))];
-        solution.push_back(d == kBlackBit ? std::uint8_t{Wall}
-                                          : static_cast<std::uint8_t>(std::countr_zero(d)));
+      const Domain* row = dom.data() + engine.Index(r, 1);
+      for (int c = 0; c < puzzle.cols; ++c) {
+        const Domain d = row[c];
+        *out++ =
+            d == kBlackBit ? std::uint8_t{Wall} : static_cast<std::uint8_t>(std::countr_zero(d));
       }
     }
     result.solutions.push_back(std::move(solution));
