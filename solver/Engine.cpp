@@ -227,6 +227,8 @@ void Engine::UseRandomOrder(Random* random, const std::uint32_t* weights) {
 
 void Engine::QueueAround(int row, int col) { Touch(Index(row, col), kEverything); }
 
+void Engine::QueueAround(int index) { Touch(index, kEverything); }
+
 void Engine::QueueAll() {
   for (int r = 0; r <= rows_; ++r) {
     for (int c = 0; c <= cols_; ++c) {

@@ -140,6 +140,8 @@ class Engine {
   // Queues the constraints that touch the cell: the grid points at its corners and
   // the clues beside it.
   void QueueAround(int row, int col);
+  // The same for the cell of the index (Index).
+  void QueueAround(int index);
 
   // Branching order. Random makes the generator's layouts: cells row by row, states
   // drawn with the given weights (one per state).

@@ -410,7 +410,7 @@ std::vector<int> SecondSolutionNear(const Puzzle& puzzle, const std::vector<Doma
   e.Restrict(r0 - top + 1, c0 - left + 1,
              static_cast<Domain>(kWhiteBits & ~layout[static_cast<std::size_t>(r0 * stride + c0)]));
   // Once every clue is in place, so that the clues beside the open cells are queued.
-  for (const auto& [i, k] : open) e.QueueAround(e.RowOf(i), e.ColOf(i));
+  for (const auto& [i, k] : open) e.QueueAround(i);
   std::vector<int> differ;
   SearchLimits limits;
   limits.solutions = 1;
