@@ -458,12 +458,8 @@ Domain Engine::PickState(int cell) {
 SearchOutcome Engine::Search(const SearchLimits& limits,
                              const std::function<void(const std::vector<Domain>&)>& onSolution) {
   SearchOutcome out;
-  struct Frame {
-    std::size_t mark;
-    int cell;
-    Domain state;  // the state of the first branch; 0 once the second branch runs
-  };
-  std::vector<Frame> stack;
+  std::vector<Frame>& stack = stack_;
+  stack.clear();
   const std::size_t base = trail_.size();
   scanFrom_ = 0;
   bool ok = Propagate();

@@ -208,6 +208,13 @@ class Engine {
   // raises the floor to it.
   std::vector<std::uint32_t> stamp_;
   std::uint32_t floor_ = 1, nextStamp_ = 1;
+  // The search's open branches, kept between searches for their memory.
+  struct Frame {
+    std::size_t mark;
+    int cell;
+    Domain state;  // the state of the first branch; 0 once the second branch runs
+  };
+  std::vector<Frame> stack_;
   int last_ = -1;     // the cell of the latest branch
   int scanFrom_ = 0;  // in random order: every cell before this one is fixed
   Random* random_ = nullptr;
