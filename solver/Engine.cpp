@@ -338,15 +338,18 @@ bool Engine::Propagate(const std::function<void(const Revision&)>& observe) {
         clueQueued_[b] = 0;
         revisingClue_ = b;
         ok = ReviseClue(b);
-      } else if (vertexCount_ > 0) {
+        revisingClue_ = -1;
+        continue;
+      }
+      if (vertexCount_ == 0) break;
+      // Grid points one after another while no clue is waiting.
+      do {
         const int v = vertexQueue_[static_cast<std::size_t>(--vertexCount_)];
         vertexQueued_[v] = 0;
         revising_ = v;
         ok = ReviseVertex(v);
-      } else {
-        break;
-      }
-      revising_ = revisingClue_ = -1;
+      } while (ok && clueCount_ == 0 && vertexCount_ > 0);
+      revising_ = -1;
     }
     revising_ = revisingClue_ = -1;
     quiet_ = false;
