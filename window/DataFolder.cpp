@@ -19,7 +19,13 @@ bool StartedFromMenu(const QStringList& arguments) {
   return arguments.mid(1).contains(QStringLiteral("--from-menu"));
 }
 
-QString FileArgument(const QStringList& arguments) {
+namespace {
+
+// The arguments after the program's name as the window reads them: "--" ends the
+// options and "--lang" takes the next word; each other one is handed to visit, with
+// whether it is an option, until visit answers false.
+template <typename Visit>
+void WalkArguments(const QStringList& arguments, Visit visit) {
   bool options = true;
   for (int i = 1; i < arguments.size(); ++i) {
     const QString& a = arguments[i];
@@ -27,11 +33,22 @@ QString FileArgument(const QStringList& arguments) {
       options = false;
     } else if (options && a == QLatin1String("--lang")) {
       ++i;
-    } else if (!options || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
-      return a;
+    } else if (!visit(a, options && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-"))) {
+      return;
     }
   }
-  return {};
+}
+
+}  // namespace
+
+QString FileArgument(const QStringList& arguments) {
+  QString file;
+  WalkArguments(arguments, [&file](const QString& a, bool isOption) {
+    if (isOption) return true;
+    file = a;
+    return false;
+  });
+  return file;
 }
 
 namespace {
@@ -54,23 +71,17 @@ bool IsQtOption(const QString& argument) {
 }  // namespace
 
 QString RefusedArgument(const QStringList& arguments, bool qtOptionsLeft) {
-  bool options = true;
+  QString refused;
   int files = 0;
-  for (int i = 1; i < arguments.size(); ++i) {
-    const QString& a = arguments[i];
-    if (options && a == QLatin1String("--")) {
-      options = false;
-    } else if (options && a == QLatin1String("--lang")) {
-      ++i;
-    } else if (options &&
-               (a.startsWith(QLatin1String("--lang=")) || a == QLatin1String("--from-menu"))) {
-    } else if (options && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
-      if (!qtOptionsLeft || (a.startsWith(QLatin1String("--")) && !IsQtOption(a))) return a;
-    } else if (++files > 1) {
-      return a;
-    }
-  }
-  return {};
+  WalkArguments(arguments, [&](const QString& a, bool isOption) {
+    const bool ours = a.startsWith(QLatin1String("--lang=")) || a == QLatin1String("--from-menu");
+    const bool refuse = isOption ? !ours && (!qtOptionsLeft ||
+                                             (a.startsWith(QLatin1String("--")) && !IsQtOption(a)))
+                                 : ++files > 1;
+    if (refuse) refused = a;
+    return !refuse;
+  });
+  return refused;
 }
 
 QString MenuFolder() {
